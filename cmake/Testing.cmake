@@ -1,0 +1,13 @@
+find_package(GTest REQUIRED CONFIG)
+include(GoogleTest)
+
+# tinkerlight_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2)
+# One test executable per area; every case is registered with CTest.
+function(tinkerlight_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} tinkerlight_test_support
+                        GTest::gtest GTest::gmock GTest::gtest_main tinkerlight_warnings)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;TINKERLIGHT_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
