@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 namespace engine {
 
@@ -11,11 +12,18 @@ std::string DottedTypeName(const std::type_info& type) {
   int status = 0;
   std::unique_ptr<char, decltype(&std::free)> demangled(
       abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
-  std::string name = (status == 0 && demangled) ? demangled.get() : type.name();
-  for (std::size_t pos = name.find("::"); pos != std::string::npos; pos = name.find("::", pos + 1)) {
-    name.replace(pos, 2, ".");
+  const std::string_view name = (status == 0 && demangled) ? demangled.get() : type.name();
+  std::string dotted;
+  dotted.reserve(name.size());
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (name.compare(i, 2, "::") == 0) {
+      dotted += '.';
+      ++i;
+    } else {
+      dotted += name[i];
+    }
   }
-  return name;
+  return dotted;
 }
 
 }  // namespace engine

@@ -10,8 +10,8 @@ using Journal = std::vector<std::string>;
 
 class LifecycleTest : public ::testing::Test {
  protected:
+  Journal journal;  // outlives the runtime: its teardown still records OnDestroy
   CoreRuntime runtime;
-  Journal journal;
 };
 
 TEST_F(LifecycleTest, CallsRunInOrderAndStartPrecedesFirstUpdate) {

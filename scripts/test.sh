@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Installs what the project needs, then builds and runs the whole test suite
+# twice: a plain Debug build (build/test), then under AddressSanitizer and
+# UndefinedBehaviorSanitizer (build/asan). A failing test, a sanitizer finding
+# or a suite without tests fails the script.
+set -euo pipefail
+# shellcheck source=scripts/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+cd "$repo_root"
+
+# run_suite BUILD_DIR CMAKE_ARGS...
+run_suite() {
+  local build_dir="$1"
+  shift
+  local started=$SECONDS
+  configure_and_build "$build_dir" -DCMAKE_BUILD_TYPE=Debug -DTINKERLIGHT_TESTS=ON "$@"
+
+  local ctest=(ctest --test-dir "$build_dir" --output-on-failure --no-tests=error
+               --parallel "$jobs" --timeout 300)
+  if no_display; then
+    echo "test: no display is set, so the suite runs under xvfb-run"
+    ctest=(xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" "${ctest[@]}")
+  fi
+  local log="$build_dir/ctest.log"
+  local status=0
+  "${ctest[@]}" 2>&1 | tee "$log" || status=$?
+
+  if grep -q "No tests were found" "$log"; then
+    echo "test: ctest found no tests in $build_dir" >&2
+    return 1
+  fi
+  echo "test: $build_dir finished in $((SECONDS - started)) s with status $status"
+  return "$status"
+}
+
+scripts/install-deps.sh
+
+run_suite build/test -DTINKERLIGHT_SANITIZE=OFF -DTINKERLIGHT_BENCH=ON
+
+# The options make every finding fatal; the suppressions cover leaks inside
+# system libraries only.
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:report_error_type=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+export LSAN_OPTIONS="suppressions=$repo_root/scripts/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+run_suite build/asan -DTINKERLIGHT_SANITIZE=ON -DTINKERLIGHT_BENCH=OFF
