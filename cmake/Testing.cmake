@@ -8,6 +8,10 @@ function(tinkerlight_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} tinkerlight_test_support
                         GTest::gtest GTest::gmock GTest::gtest_main tinkerlight_warnings)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;TINKERLIGHT_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  # gtest_discover_tests splits a list-valued ENVIRONMENT property into separate
+  # properties (only the first variable would arrive), so the tests are started
+  # through `cmake -E env`, which GoogleTest uses for discovery and for each case.
+  set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env
+    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy TINKERLIGHT_SOURCE_DIR=${PROJECT_SOURCE_DIR})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()

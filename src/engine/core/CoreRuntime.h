@@ -36,6 +36,8 @@ class CoreRuntime {
 
   void StepFrame(double realSeconds = FrameClock::kHeadlessStep);
   void AddParticipant(FrameParticipant& participant) { participants_.push_back(&participant); }
+  // Runs before every other participant (scripted input, which others read).
+  void AddParticipantFirst(FrameParticipant& participant) { participants_.insert(participants_.begin(), &participant); }
   void RemoveParticipant(FrameParticipant& participant);
 
   FrameClock& clock() { return clock_; }

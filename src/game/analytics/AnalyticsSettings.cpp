@@ -1,0 +1,84 @@
+#include "game/analytics/AnalyticsSettings.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/core/Log.h"
+
+namespace App::scripts::Analytics {
+
+namespace {
+
+struct UrlDeleter {
+  void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+
+std::string UrlPart(CURLU* url, CURLUPart part) {
+  char* text = nullptr;
+  if (curl_url_get(url, part, &text, 0) != CURLUE_OK || text == nullptr) return {};
+  std::string out(text);
+  curl_free(text);
+  return out;
+}
+
+bool HasBlankOrControl(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte <= 0x20 || byte == 0x7F;
+  });
+}
+
+}  // namespace
+
+bool DoNotTrackRequested(const char* doNotTrackValue) {
+  if (doNotTrackValue == nullptr) return false;
+  const std::string_view value(doNotTrackValue);
+  return !value.empty() && value != "0" && value != "false";
+}
+
+bool DoNotTrackRequested() { return DoNotTrackRequested(std::getenv("DO_NOT_TRACK")); }
+
+bool IsAcceptedEndpoint(std::string_view endpoint) {
+  if (endpoint.empty() || HasBlankOrControl(endpoint)) return false;
+  std::unique_ptr<CURLU, UrlDeleter> url(curl_url());
+  if (!url) return false;
+  const std::string text(endpoint);
+  // Without a default scheme curl refuses "example.org/collect", so the
+  // scheme the player wrote is the one we check.
+  if (curl_url_set(url.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) return false;
+  const std::string scheme = UrlPart(url.get(), CURLUPART_SCHEME);
+  return (scheme == "http" || scheme == "https") && !UrlPart(url.get(), CURLUPART_HOST).empty();
+}
+
+bool ShouldSend(const AnalyticsSettings& settings, bool doNotTrack) {
+  bool send = true;
+  if (!settings.endpoint.empty() && !IsAcceptedEndpoint(settings.endpoint)) {
+    engine::Log::Warnf("[GoogleAnalytics] Endpoint refused, only http:// and https:// addresses are accepted: {}",
+                       settings.endpoint);
+    send = false;
+  }
+  if (HasBlankOrControl(settings.trackingId)) {
+    engine::Log::Warnf("[GoogleAnalytics] Tracking id refused, it contains blanks or control characters: \"{}\"",
+                       settings.trackingId);
+    send = false;
+  }
+  if (settings.trackingId.empty() || settings.endpoint.empty()) {
+    engine::Log::Info("[GoogleAnalytics] Sending off: no tracking id and endpoint configured");
+    send = false;
+  }
+  if (!settings.enabled) {
+    engine::Log::Info("[GoogleAnalytics] Sending off: switched off in the settings");
+    send = false;
+  }
+  if (doNotTrack) {
+    engine::Log::Info("[GoogleAnalytics] Sending off: DO_NOT_TRACK is set");
+    send = false;
+  }
+  if (send) engine::Log::Infof("[GoogleAnalytics] Sending hits to {}", settings.endpoint);
+  return send;
+}
+
+}  // namespace App::scripts::Analytics
