@@ -1,0 +1,159 @@
+#include "App.h"
+
+#include <iostream>
+
+#include "AppOptions.h"
+#include "AssetPaths.h"
+#include "GameVersion.h"
+#include "PlayerSettings.h"
+#include "RunReport.h"
+#include "SceneRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/input/script/ScriptRunner.h"
+#include "engine/platform/AppPaths.h"
+#include "engine/render/RenderMetrics.h"
+#include "engine/runtime/Runtime.h"
+
+namespace tinkerlight {
+namespace {
+
+void StartLogging(const AppOptions& options, const engine::AppPaths& paths) {
+  engine::Log::SetConsoleLevel(engine::Log::ParseLevel(options.logLevel));
+  engine::Log::OpenFile((paths.state / "tinkerlight.log").string());
+  engine::Log::Infof("[App] Tinkerlight {} starting; saves in {}", kGameVersion, paths.data.string());
+}
+
+engine::RuntimeOptions MakeRuntimeOptions(const AppOptions& options, const PlayerSettings& settings,
+                                          const engine::AppPaths& paths, const std::filesystem::path& assets) {
+  engine::RuntimeOptions runtime;
+  runtime.window.title = "Tinkerlight";
+  runtime.window.headless = options.headless;
+  const WindowSize size = options.window.value_or(settings.window);
+  runtime.window.width = size.width;
+  runtime.window.height = size.height;
+  runtime.window.fullscreen = options.fullscreen || settings.fullscreen;
+  runtime.prefsFile = paths.data / "prefs.sqlite";
+  runtime.controllerMappings = assets / "input" / "gamecontrollerdb.txt";
+  runtime.seed = options.seed;
+  return runtime;
+}
+
+// Drives a run frame by frame and knows when a batch run is over.
+class RunLoop {
+ public:
+  RunLoop(engine::Runtime& runtime, const AppOptions& options, engine::ScriptRunner* script)
+      : runtime_(runtime), options_(options), script_(script) {}
+
+  int Run(RunReport& report) {
+    while (!runtime_.quitRequested()) {
+      const std::uint64_t frame = runtime_.core().clock().frameCount() + 1;
+      if (options_.frames && frame > *options_.frames) break;
+      RequestScreenshots(frame);
+      report.RecordFrame(runtime_.RunFrame());
+      if (script_ != nullptr && script_->failed()) {
+        failure_ = script_->failureMessage();
+        std::cerr << "script failed: " << failure_ << '\n';
+        return 1;
+      }
+      // A headless script run ends with its script; a windowed one hands over to the player.
+      if (script_ != nullptr && script_->finished() && runtime_.headless() && !options_.frames) break;
+    }
+    return captureFailed_ ? 1 : 0;
+  }
+
+  const std::string& failure() const { return failure_; }
+
+ private:
+  void RequestScreenshots(std::uint64_t frame) {
+    for (const ScreenshotRequest& request : options_.screenshots) {
+      if (request.frame != frame) continue;
+      runtime_.CaptureAfterDrawing(request.file, [this, file = request.file](bool written) {
+        if (written) return;
+        captureFailed_ = true;
+        failure_ = "could not write screenshot " + file.string();
+      });
+    }
+  }
+
+  engine::Runtime& runtime_;
+  const AppOptions& options_;
+  engine::ScriptRunner* script_;
+  std::string failure_;
+  bool captureFailed_ = false;
+};
+
+std::unique_ptr<engine::ScriptRunner> LoadScript(engine::Runtime& runtime, const std::filesystem::path& file) {
+  auto script = std::make_unique<engine::ScriptRunner>(runtime.input());
+  // Scripts give points as on a 1920x1080 screenshot (y down); the canvas has y up.
+  script->SetCanvasToWindow([&runtime](engine::Vec2 shot) {
+    return runtime.window().CanvasToWindow({shot.x, engine::kCanvasHeight - shot.y});
+  });
+  script->SetScreenshotHandler([&runtime](const std::filesystem::path& shot) {
+    runtime.CaptureAfterDrawing(shot, [shot](bool written) {
+      if (!written) engine::Log::Errorf("[Script] could not write screenshot {}", shot.string());
+    });
+    return std::string();
+  });
+  RegisterScriptCommands(runtime, script->commands());
+  if (!script->Load(file)) {
+    for (const std::string& error : script->errors()) std::cerr << error << '\n';
+    return nullptr;
+  }
+  return script;
+}
+
+void RememberWindow(engine::Runtime& runtime, PlayerSettings& settings, const std::filesystem::path& file) {
+  if (runtime.headless()) return;
+  settings.fullscreen = runtime.window().fullscreen();
+  if (!settings.fullscreen) {
+    const engine::FrameLayout layout = runtime.window().layout();
+    settings.window = {layout.outputWidth(), layout.outputHeight()};
+  }
+  settings.Save(file);
+}
+
+}  // namespace
+
+int RunApp(int argc, const char* const* argv) {
+  ParsedOptions parsed = ParseOptions(argc, argv);
+  if (!parsed.options) return parsed.exitCode;
+  const AppOptions& options = *parsed.options;
+
+  const engine::AppPaths paths = engine::AppPaths::Resolve("tinkerlight", options.dataDir);
+  if (!paths.CreateAll()) return 1;
+  StartLogging(options, paths);
+  const std::filesystem::path settingsFile = paths.config / "settings.ini";
+  PlayerSettings settings = PlayerSettings::Load(settingsFile);
+  const std::filesystem::path assets = FindAssetsDir(argv[0]);
+
+  std::string error;
+  auto runtime = engine::Runtime::Create(MakeRuntimeOptions(options, settings, paths, assets), &error);
+  if (runtime == nullptr) {
+    std::cerr << "tinkerlight: " << error << '\n';
+    return 1;
+  }
+  RunReport report;
+  RegisterScenes(*runtime, assets, report);
+
+  // The script starts before the first scene so that expect-log sees its whole log.
+  std::unique_ptr<engine::ScriptRunner> script;
+  if (options.script) {
+    script = LoadScript(*runtime, *options.script);
+    if (script == nullptr) return 2;
+    runtime->core().AddParticipantFirst(*script);
+  }
+  const std::string firstScene = options.scene.value_or(FirstSceneName(*runtime));
+  if (!runtime->core().scenes().LoadSceneNow(firstScene)) {
+    std::cerr << "tinkerlight: no scene named \"" << firstScene << "\"\n";
+    return 2;
+  }
+
+  RunLoop loop(*runtime, options, script.get());
+  const int exitCode = loop.Run(report);
+  RememberWindow(*runtime, settings, settingsFile);
+  if (options.report) report.Write(*options.report, runtime->core().scenes().activeSceneName(), exitCode, loop.failure());
+  engine::Log::Infof("[App] {} frames, {:.3f} ms a frame on average", report.frames(), report.averageFrameMs());
+  return exitCode;
+}
+
+}  // namespace tinkerlight

@@ -1,0 +1,38 @@
+#include "RunReport.h"
+
+#include <fstream>
+
+#include "engine/core/Log.h"
+
+namespace tinkerlight {
+
+void RunReport::RecordFrame(double milliseconds) {
+  ++frames_;
+  totalMs_ += milliseconds;
+  maxMs_ = std::max(maxMs_, milliseconds);
+}
+
+nlohmann::ordered_json RunReport::Build(const std::string& scene, int exitCode, const std::string& failure) const {
+  nlohmann::ordered_json report;
+  report["frames"] = frames_;
+  report["scene"] = scene;
+  report["average_frame_ms"] = averageFrameMs();
+  report["max_frame_ms"] = maxMs_;
+  report["exit_code"] = exitCode;
+  if (!failure.empty()) report["failure"] = failure;
+  for (const Contributor& contributor : contributors_) contributor(report);
+  return report;
+}
+
+bool RunReport::Write(const std::filesystem::path& file, const std::string& scene, int exitCode,
+                      const std::string& failure) const {
+  std::ofstream out(file, std::ios::trunc);
+  out << Build(scene, exitCode, failure).dump(2) << '\n';
+  if (!out) {
+    engine::Log::Errorf("[Report] cannot write {}", file.string());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace tinkerlight

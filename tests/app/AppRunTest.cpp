@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "ProgramRun.h"
+#include "TempDir.h"
+
+using testing_support::RunTinkerlight;
+using testing_support::TempDir;
+
+namespace {
+
+nlohmann::json ReadJson(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  return nlohmann::json::parse(in, nullptr, false);
+}
+
+void WriteFile(const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; }
+
+bool IsPng(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  char magic[8] = {};
+  in.read(magic, 8);
+  return in && std::string(magic + 1, 3) == "PNG";
+}
+
+class AppRunTest : public ::testing::Test {
+ protected:
+  TempDir dir;
+  std::vector<std::string> Headless(std::vector<std::string> extra) const {
+    std::vector<std::string> args{"--headless", "--data-dir", dir.str(), "--log-level", "warn"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return args;
+  }
+};
+
+}  // namespace
+
+TEST_F(AppRunTest, VersionAndHelp) {
+  const auto version = RunTinkerlight({"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_NE(version.output.find("1.00.01"), std::string::npos) << version.output;
+
+  const auto help = RunTinkerlight({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  for (const char* option : {"--headless", "--frames", "--script", "--data-dir", "--scene", "--fullscreen",
+                             "--window", "--seed", "--log-level", "--screenshot", "--report"}) {
+    EXPECT_NE(help.output.find(option), std::string::npos) << option;
+  }
+}
+
+TEST_F(AppRunTest, MistakesOnTheCommandLineAreRefused) {
+  EXPECT_NE(RunTinkerlight({"--frames", "ten"}).exitCode, 0);
+  const auto window = RunTinkerlight(Headless({"--window", "12x9"}));
+  EXPECT_EQ(window.exitCode, 2);
+  EXPECT_NE(window.output.find("--window"), std::string::npos);
+  const auto shot = RunTinkerlight(Headless({"--screenshot", "nocolon.png"}));
+  EXPECT_EQ(shot.exitCode, 2);
+  const auto scene = RunTinkerlight(Headless({"--scene", "Nowhere", "--frames", "1"}));
+  EXPECT_EQ(scene.exitCode, 2);
+  EXPECT_NE(scene.output.find("Nowhere"), std::string::npos);
+}
+
+TEST_F(AppRunTest, HeadlessRunWritesItsReportAndScreenshots) {
+  const auto report = dir.path() / "report.json";
+  const auto shot = dir.path() / "frame10.png";
+  const auto run = RunTinkerlight(Headless({"--frames", "600", "--report", report.string(), "--screenshot",
+                                            "10:" + shot.string()}));
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const auto json = ReadJson(report);
+  EXPECT_EQ(json["frames"], 600);
+  EXPECT_EQ(json["scene"], "EngineCheck");
+  EXPECT_GT(json["average_frame_ms"].get<double>(), 0.0);
+  EXPECT_TRUE(IsPng(shot));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "logs" / "tinkerlight.log"));
+}
+
+TEST_F(AppRunTest, ScriptWithABadLineStopsBeforeRunning) {
+  const auto script = dir.path() / "bad.script";
+  WriteFile(script, "wait 2\npress NOSUCHKEY\n");
+  const auto run = RunTinkerlight(Headless({"--script", script.string()}));
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.output.find("bad.script:2"), std::string::npos) << run.output;
+}
+
+TEST_F(AppRunTest, ScriptExpectationsDecideTheExitCode) {
+  const auto pass = dir.path() / "pass.script";
+  WriteFile(pass, "wait 3\ntap Z\nexpect-log [Scene] load EngineCheck\n");
+  const auto report = dir.path() / "report.json";
+  const auto ok = RunTinkerlight(Headless({"--script", pass.string(), "--report", report.string()}));
+  EXPECT_EQ(ok.exitCode, 0) << ok.output;
+  EXPECT_EQ(ReadJson(report)["exit_code"], 0);
+
+  const auto fail = dir.path() / "fail.script";
+  WriteFile(fail, "wait 3\nexpect-log this line was never logged\n");
+  const auto failed = RunTinkerlight(Headless({"--script", fail.string(), "--report", report.string()}));
+  EXPECT_EQ(failed.exitCode, 1);
+  EXPECT_NE(failed.output.find("fail.script:2"), std::string::npos) << failed.output;
+  EXPECT_NE(ReadJson(report)["failure"].get<std::string>().find("fail.script:2"), std::string::npos);
+}
+
+TEST_F(AppRunTest, DamagedSaveStoreIsMovedAsideAndReported) {
+  WriteFile(dir.path() / "prefs.sqlite", std::string(4096, 'x'));
+  const auto run = RunTinkerlight({"--headless", "--data-dir", dir.str(), "--frames", "2"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  bool movedAside = false;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    movedAside |= entry.path().filename().string().starts_with("prefs.sqlite.damaged");
+  }
+  EXPECT_TRUE(movedAside);
+  EXPECT_NE(run.output.find("damaged"), std::string::npos) << run.output;
+}
