@@ -1,0 +1,154 @@
+#include "game/system/SaveDataManager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <ctime>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
+#include "engine/prefs/PreferencesStore.h"
+#include "game/system/StopwatchPlayTime.h"
+
+namespace App::scripts::System {
+namespace {
+
+engine::PreferencesStore& Store() { return engine::PreferencesStore::Current(); }
+
+std::string LocalSlotDate() {
+  const std::tm local = engine::WallClock::ToLocal(engine::WallClock::Current().UtcNow());
+  char text[32];
+  std::strftime(text, sizeof text, "%Y_%m%d_%H%M_%S", &local);
+  return text;
+}
+
+[[noreturn]] void Fail(const std::string& message) {
+  engine::Log::Error(message);
+  throw std::logic_error(message);
+}
+
+}  // namespace
+
+std::string SaveDataManager::FlagKey(Define::Flag flag) {
+  return std::string(kFlagPrefix) + Brindle::Utility::ToString(flag);
+}
+
+std::string SaveDataManager::SlotKey(int index) { return fmt::format(fmt::runtime(SLOT_PREFS_KEY), index); }
+
+std::vector<Define::Flag> SaveDataManager::Load(std::span<const Define::Flag> all) const {
+  std::vector<Define::Flag> on;
+  for (const Define::Flag flag : all) {
+    if (!IsFlag(flag)) continue;
+    on.push_back(flag);
+    engine::Log::Debug("[SAVE][LOAD]" + FlagKey(flag));
+  }
+  return on;
+}
+
+bool SaveDataManager::IsFlag(Define::Flag flag) const { return Store().GetInt(FlagKey(flag), 0) != 0; }
+
+void SaveDataManager::SetFlag(Define::Flag flag) {
+  const std::string key = FlagKey(flag);
+  Store().SetInt(key, 1);
+  engine::Log::Debug("[SAVE][SetFlag]" + key);
+}
+
+void SaveDataManager::OffFlag(Define::Flag flag) {
+  const std::string key = FlagKey(flag);
+  Store().SetInt(key, 0);
+  engine::Log::Debug("[SAVE][OffFlag]" + key);
+}
+
+void SaveDataManager::SetName(std::string_view name) {
+  Store().SetString(kNameKey, name);
+  engine::Log::Debugf("[SAVE][NAME]{} : {}", kNameKey, name);
+}
+
+std::string SaveDataManager::GetName() const { return Store().GetString(kNameKey, kDefaultName); }
+
+void SaveDataManager::SetSE(int val) {
+  Store().SetInt(kSEKey, val);
+  engine::Log::Debugf("[SAVE][SE]{} : {}", kSEKey, val);
+}
+
+void SaveDataManager::SetBGM(int val) {
+  Store().SetInt(kBGMKey, val);
+  engine::Log::Debugf("[SAVE][BGM]{} : {}", kBGMKey, val);
+}
+
+int SaveDataManager::GetSE() const { return Store().GetInt(kSEKey, kDefaultVolume); }
+
+int SaveDataManager::GetBGM() const { return Store().GetInt(kBGMKey, kDefaultVolume); }
+
+void SaveDataManager::SetMemo(std::string_view json, int index) {
+  Store().SetString(std::string(kMemoPrefix) + std::to_string(index), json);
+}
+
+std::string SaveDataManager::GetMemo(int index) const {
+  return Store().GetString(std::string(kMemoPrefix) + std::to_string(index), "");
+}
+
+void SaveDataManager::SetPlayTime(std::int64_t time) {
+  Store().SetInt(kPlayTimeKey, static_cast<int>(std::clamp<std::int64_t>(time, 0, INT32_MAX)));
+}
+
+int SaveDataManager::GetPlayTime() const { return std::max(0, Store().GetInt(kPlayTimeKey, 0)); }
+
+void SaveDataManager::Save() {
+  if (StopwatchPlayTime* stopwatch = StopwatchPlayTime::I()) stopwatch->UpdateTime();
+  Store().Flush();
+}
+
+void SaveDataManager::Delete() { Store().DeleteAll(); }
+
+void SaveDataManager::LoadFromPrefs() {
+  _SlotList.assign(Slot::kSlotCount, std::nullopt);
+  for (int index = 0; index < Slot::kSlotCount; ++index) {
+    const std::string key = SlotKey(index);
+    if (!Store().HasKey(key)) continue;
+    std::string error;
+    _SlotList[index] = Slot::FromJson(Store().GetString(key), error);
+    if (!_SlotList[index]) engine::Log::Warnf("[SAVE][SLOT]{} cannot be read ({}); it is left empty", key, error);
+  }
+}
+
+void SaveDataManager::SaveSlot() {
+  if (_SlotList.size() != Slot::kSlotCount) Fail("[SAVE][SLOT] SaveSlot needs the slots read by LoadFromPrefs");
+  const auto free = std::find(_SlotList.begin(), _SlotList.end(), std::nullopt);
+  Slot slot;
+  // With every slot taken, the first one is overwritten.
+  slot.Index = free != _SlotList.end() ? static_cast<int>(free - _SlotList.begin()) : 0;
+  slot.Date = LocalSlotDate();
+  for (const auto& entry : Brindle::Utility::EnumTable<Define::Flag>()) {
+    slot.KeyList.push_back(static_cast<int>(entry.value));
+    slot.ValueList.push_back(IsFlag(entry.value));
+  }
+  Store().SetString(SlotKey(slot.Index), slot.ToJson());
+}
+
+void SaveDataManager::LoadSlot(int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= _SlotList.size() || !_SlotList[index]) {
+    Fail(fmt::format("[SAVE][SLOT] LoadSlot({}) has no slot read by LoadFromPrefs", index));
+  }
+  const Slot& slot = *_SlotList[index];
+  for (std::size_t i = 0; i < slot.KeyList.size(); ++i) {
+    const auto flag = static_cast<Define::Flag>(slot.KeyList[i]);
+    if (slot.ValueList[i]) {
+      SetFlag(flag);
+    } else {
+      OffFlag(flag);
+    }
+  }
+}
+
+void SaveDataManager::DeleteSlot(int index) {
+  const std::string key = SlotKey(index);
+  if (!Store().HasKey(key)) return;
+  if (index >= 0 && static_cast<std::size_t>(index) < _SlotList.size()) _SlotList[index].reset();
+  Store().DeleteKey(key);
+}
+
+}  // namespace App::scripts::System

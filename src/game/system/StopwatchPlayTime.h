@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/core/WallClock.h"
+#include "game/utility/SingletonComponent.h"
+
+namespace App::scripts::System {
+
+// Play time in wall-clock milliseconds, added up across sessions and app
+// pauses and stored through SaveDataManager (which must be in the scene).
+// Time spent in the background is not counted, nor is time the system clock
+// is set back by. The total stops at the largest value the save data holds.
+class StopwatchPlayTime : public Assets::Brindle::Utility::SingletonComponent<StopwatchPlayTime> {
+ public:
+  void Awake() override;
+  void OnApplicationPause(bool paused) override;
+
+  // Counts the time since the last count and stores the total (no flush).
+  void UpdateTime();
+  // "hh:mm:ss", hours with more digits once past 99; also logs the milliseconds.
+  std::string GetTime() const;
+  // The same three numbers as the digits of one integer: 1 h 02 min 03 s is 10203.
+  int GetIntTime() const;
+
+ private:
+  struct Clock {
+    std::int64_t hours, minutes, seconds;
+  };
+  Clock Split() const;
+
+  engine::WallClock::TimePoint _Current;
+  std::int64_t _Ticks = 0;
+};
+
+}  // namespace App::scripts::System

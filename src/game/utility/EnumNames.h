@@ -1,0 +1,59 @@
+#pragma once
+#include <concepts>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace Brindle::Utility {
+
+template <class E>
+struct EnumName {
+  E value;
+  std::string_view name;
+};
+
+// Member names are printed in log lines and stored in the save data, so every
+// such enumeration spells them out once in a table beside its declaration,
+// found by argument-dependent lookup (a free function in the enumeration's
+// namespace, or a friend of the class it is nested in):
+//   std::span<const EnumName<E>> EnumNames(E);
+// The table lists every member once, in ascending value order.
+template <class E>
+concept NamedEnum = std::is_enum_v<E> && requires(E e) {
+  { EnumNames(e) } -> std::convertible_to<std::span<const EnumName<E>>>;
+};
+
+template <NamedEnum E>
+std::span<const EnumName<E>> EnumTable() {
+  return EnumNames(E{});
+}
+
+template <NamedEnum E>
+bool IsDefined(E value) {
+  for (const auto& entry : EnumTable<E>()) {
+    if (entry.value == value) return true;
+  }
+  return false;
+}
+
+// The member name; a value that is no member prints as its number.
+template <NamedEnum E>
+std::string ToString(E value) {
+  for (const auto& entry : EnumTable<E>()) {
+    if (entry.value == value) return std::string(entry.name);
+  }
+  return std::to_string(static_cast<std::underlying_type_t<E>>(value));
+}
+
+// The member of exactly this name (case-sensitive), if there is one.
+template <NamedEnum E>
+std::optional<E> FromString(std::string_view name) {
+  for (const auto& entry : EnumTable<E>()) {
+    if (entry.name == name) return entry.value;
+  }
+  return std::nullopt;
+}
+
+}  // namespace Brindle::Utility

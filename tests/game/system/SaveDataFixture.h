@@ -1,0 +1,48 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+
+#include "TempDir.h"
+#include "engine/core/CoreRuntime.h"
+#include "engine/core/Log.h"
+#include "engine/core/Service.h"
+#include "engine/core/WallClock.h"
+#include "engine/prefs/PreferencesStore.h"
+#include "game/system/SaveDataManager.h"
+
+namespace system_test {
+
+// 2020-03-07 15:30:12 in Tokyo, where these tests pretend to run.
+inline engine::WallClock::TimePoint SnapshotMoment() {
+  using namespace std::chrono;
+  return sys_days{year{2020} / March / 7} + hours{6} + minutes{30} + seconds{12};
+}
+
+// A game scene with the save data on a real store file, a hand-driven wall
+// clock and a fixed time zone.
+class SaveDataFixture : public ::testing::Test {
+ protected:
+  SaveDataFixture() {
+    setenv("TZ", "JST-9", 1);
+    tzset();
+    runtime_.UseWallClock(clock_);
+    saveData_ = &runtime_.scene().CreateObject("SaveData").AddComponent<App::scripts::System::SaveDataManager>();
+  }
+
+  std::unique_ptr<engine::PreferencesStore> ReopenFile() const { return engine::PreferencesStore::Open(file_); }
+
+  testing_support::TempDir dir_;
+  std::filesystem::path file_ = dir_.path() / "prefs.sqlite";
+  std::unique_ptr<engine::PreferencesStore> store_ = engine::PreferencesStore::Open(file_);
+  engine::ServiceScope<engine::PreferencesStore> storeScope_{*store_};
+  engine::ManualWallClock clock_{SnapshotMoment()};
+  engine::CoreRuntime runtime_;
+  engine::LogCapture log_;
+  App::scripts::System::SaveDataManager* saveData_ = nullptr;
+};
+
+}  // namespace system_test

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "SaveDataFixture.h"
+#include "game/system/StopwatchPlayTime.h"
+
+using App::scripts::System::StopwatchPlayTime;
+using std::chrono::milliseconds;
+using system_test::SaveDataFixture;
+
+namespace {
+
+class StopwatchPlayTimeTest : public SaveDataFixture {
+ protected:
+  StopwatchPlayTime& Start(int storedMilliseconds) {
+    saveData_->SetPlayTime(storedMilliseconds);
+    return runtime_.scene().CreateObject("PlayTime").AddComponent<StopwatchPlayTime>();
+  }
+};
+
+TEST_F(StopwatchPlayTimeTest, FormatsHoursMinutesAndSeconds) {
+  const struct {
+    int ticks;
+    const char* text;
+    int digits;
+  } cases[] = {
+      {3'723'000, "01:02:03", 10203},      {0, "00:00:00", 0},
+      {360'000'000, "100:00:00", 1000000}, {59'999, "00:00:59", 59},
+      {INT_MAX, "596:31:23", 5963123},
+  };
+  for (const auto& c : cases) {
+    StopwatchPlayTime& stopwatch = Start(c.ticks);
+    EXPECT_EQ(stopwatch.GetTime(), c.text) << c.ticks;
+    EXPECT_EQ(stopwatch.GetIntTime(), c.digits) << c.ticks;
+    EXPECT_TRUE(log_.Contains("[StopwatchPlayTime][GetTime]" + std::to_string(c.ticks)));
+    runtime_.scene().Destroy(stopwatch.gameObject());
+  }
+}
+
+TEST_F(StopwatchPlayTimeTest, AddsWallClockTimeToWhatEarlierSessionsStored) {
+  StopwatchPlayTime& stopwatch = Start(60'000);
+  runtime_.clock().setTimeScale(0.0f);
+  clock_.Advance(milliseconds(1'500));
+  runtime_.StepFrame();
+  stopwatch.UpdateTime();
+  EXPECT_EQ(saveData_->GetPlayTime(), 61'500) << "frame time and its scale play no part";
+  EXPECT_FALSE(ReopenFile()->HasKey("REPAIR_PlayTime")) << "counting does not flush";
+}
+
+TEST_F(StopwatchPlayTimeTest, FractionsOfAMillisecondAreNotLost) {
+  StopwatchPlayTime& stopwatch = Start(0);
+  for (int i = 0; i < 4; ++i) {
+    clock_.Set(clock_.UtcNow() + std::chrono::microseconds(600));
+    stopwatch.UpdateTime();
+  }
+  EXPECT_EQ(saveData_->GetPlayTime(), 2);
+}
+
+TEST_F(StopwatchPlayTimeTest, TimeInTheBackgroundIsNotCounted) {
+  Start(0);
+  clock_.Advance(milliseconds(4'000));
+  runtime_.scene().BroadcastApplicationPause(true);
+  EXPECT_EQ(saveData_->GetPlayTime(), 4'000) << "the time up to the pause is stored";
+  clock_.Advance(std::chrono::minutes(10));
+  runtime_.scene().BroadcastApplicationPause(false);
+  clock_.Advance(milliseconds(1'000));
+  StopwatchPlayTime::I()->UpdateTime();
+  EXPECT_EQ(saveData_->GetPlayTime(), 5'000);
+}
+
+TEST_F(StopwatchPlayTimeTest, AClockSetBackNeverTakesTimeAway) {
+  StopwatchPlayTime& stopwatch = Start(10'000);
+  clock_.Advance(milliseconds(-5'000));
+  stopwatch.UpdateTime();
+  EXPECT_EQ(saveData_->GetPlayTime(), 10'000);
+  clock_.Advance(milliseconds(700));
+  stopwatch.UpdateTime();
+  EXPECT_EQ(saveData_->GetPlayTime(), 10'700) << "counting goes on from the new time";
+}
+
+TEST_F(StopwatchPlayTimeTest, TheTotalStopsAtWhatTheSaveDataHolds) {
+  StopwatchPlayTime& stopwatch = Start(INT_MAX - 1'000);
+  clock_.Advance(milliseconds(5'000));
+  stopwatch.UpdateTime();
+  EXPECT_EQ(saveData_->GetPlayTime(), INT_MAX);
+  EXPECT_EQ(stopwatch.GetTime(), "596:31:23");
+  clock_.Advance(milliseconds(5'000));
+  stopwatch.UpdateTime();
+  EXPECT_EQ(saveData_->GetPlayTime(), INT_MAX);
+}
+
+TEST_F(StopwatchPlayTimeTest, ANegativeStoredTimeStartsFromZero) {
+  store_->SetInt("REPAIR_PlayTime", -5);
+  StopwatchPlayTime& stopwatch = runtime_.scene().CreateObject("PlayTime").AddComponent<StopwatchPlayTime>();
+  EXPECT_EQ(stopwatch.GetTime(), "00:00:00");
+}
+
+}  // namespace
