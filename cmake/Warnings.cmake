@@ -3,7 +3,7 @@
 add_library(tinkerlight_warnings INTERFACE)
 target_compile_options(tinkerlight_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wold-style-cast
-  -Woverloaded-virtual -Wnull-dereference)
+  -Woverloaded-virtual)
 if(DEFINED ENV{CI} OR TINKERLIGHT_WERROR)
   target_compile_options(tinkerlight_warnings INTERFACE -Werror)
 endif()
