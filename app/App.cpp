@@ -1,5 +1,6 @@
 #include "App.h"
 
+#include <chrono>
 #include <iostream>
 
 #include "AppOptions.h"
@@ -38,11 +39,16 @@ engine::RuntimeOptions MakeRuntimeOptions(const AppOptions& options, const Playe
   return runtime;
 }
 
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 // Drives a run frame by frame and knows when a batch run is over.
 class RunLoop {
  public:
-  RunLoop(engine::Runtime& runtime, const AppOptions& options, engine::ScriptRunner* script)
-      : runtime_(runtime), options_(options), script_(script) {}
+  RunLoop(engine::Runtime& runtime, const AppOptions& options, engine::ScriptRunner* script,
+          std::chrono::steady_clock::time_point started)
+      : runtime_(runtime), options_(options), script_(script), started_(started) {}
 
   int Run(RunReport& report) {
     while (!runtime_.quitRequested()) {
@@ -50,6 +56,7 @@ class RunLoop {
       if (options_.frames && frame > *options_.frames) break;
       RequestScreenshots(frame);
       report.RecordFrame(runtime_.RunFrame());
+      if (frame == 1) report.RecordFirstFrame(MillisecondsSince(started_));
       if (script_ != nullptr && script_->failed()) {
         failure_ = script_->failureMessage();
         std::cerr << "script failed: " << failure_ << '\n';
@@ -78,6 +85,7 @@ class RunLoop {
   engine::Runtime& runtime_;
   const AppOptions& options_;
   engine::ScriptRunner* script_;
+  std::chrono::steady_clock::time_point started_;
   std::string failure_;
   bool captureFailed_ = false;
 };
@@ -115,6 +123,7 @@ void RememberWindow(engine::Runtime& runtime, PlayerSettings& settings, const st
 }  // namespace
 
 int RunApp(int argc, const char* const* argv) {
+  const auto started = std::chrono::steady_clock::now();
   ParsedOptions parsed = ParseOptions(argc, argv);
   if (!parsed.options) return parsed.exitCode;
   const AppOptions& options = *parsed.options;
@@ -148,7 +157,7 @@ int RunApp(int argc, const char* const* argv) {
     return 2;
   }
 
-  RunLoop loop(*runtime, options, script.get());
+  RunLoop loop(*runtime, options, script.get(), started);
   const int exitCode = loop.Run(report);
   RememberWindow(*runtime, settings, settingsFile);
   if (options.report) report.Write(*options.report, runtime->core().scenes().activeSceneName(), exitCode, loop.failure());

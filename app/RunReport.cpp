@@ -1,10 +1,21 @@
 #include "RunReport.h"
 
+#include <sys/resource.h>
+
 #include <fstream>
 
 #include "engine/core/Log.h"
 
 namespace tinkerlight {
+namespace {
+
+double PeakMemoryMb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;  // Linux reports kilobytes
+}
+
+}  // namespace
 
 void RunReport::RecordFrame(double milliseconds) {
   ++frames_;
@@ -18,6 +29,8 @@ nlohmann::ordered_json RunReport::Build(const std::string& scene, int exitCode, 
   report["scene"] = scene;
   report["average_frame_ms"] = averageFrameMs();
   report["max_frame_ms"] = maxMs_;
+  report["first_frame_ms"] = firstFrameMs_;
+  report["peak_memory_mb"] = PeakMemoryMb();
   report["exit_code"] = exitCode;
   if (!failure.empty()) report["failure"] = failure;
   for (const Contributor& contributor : contributors_) contributor(report);

@@ -17,6 +17,8 @@ class RunReport {
 
   void AddContributor(Contributor contributor) { contributors_.push_back(std::move(contributor)); }
   void RecordFrame(double milliseconds);
+  // Time from the program's start until its first frame was on screen.
+  void RecordFirstFrame(double millisecondsSinceStart) { firstFrameMs_ = millisecondsSinceStart; }
 
   nlohmann::ordered_json Build(const std::string& scene, int exitCode, const std::string& failure) const;
   bool Write(const std::filesystem::path& file, const std::string& scene, int exitCode,
@@ -30,6 +32,7 @@ class RunReport {
   std::uint64_t frames_ = 0;
   double totalMs_ = 0.0;
   double maxMs_ = 0.0;
+  double firstFrameMs_ = 0.0;
 };
 
 }  // namespace tinkerlight
