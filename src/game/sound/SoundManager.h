@@ -1,0 +1,104 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/WeakRef.h"
+#include "game/sound/AudioSourceEx.h"
+#include "game/sound/SoundAssetUserData.h"
+#include "game/utility/EnumNames.h"
+#include "game/utility/SingletonComponent.h"
+
+namespace Brindle::SoundManager::Scripts {
+
+// The game's music and effects, reached as SoundManager::I(). Music changes
+// cross-fade over half a second on channels 0-3; every effect is a one-shot on
+// channel 4. The player's two volumes are steps 0..Max, saved with the game.
+//
+// Made in the title scene (SoundManagerPrefab) and kept across scene loads;
+// a manager made while one already exists removes its own object, so the one
+// that came over from the first title scene stays in charge.
+class SoundManager : public Assets::Brindle::Utility::SingletonComponent<SoundManager> {
+ public:
+  // The value is the position in the BGM list.
+  enum class BGM : std::int32_t {
+    Opening = 0,
+    Game = 1,
+    SoloEnd = 2,
+    RepairEnd = 3,
+  };
+  // The value is the position in the SE list.
+  enum class SE : std::int32_t {
+    Button = 0,
+    Click = 1,
+    Solve = 2,
+    CommandDel = 3,
+    CommandAdd = 4,
+    CommandStp = 5,
+    CommandChg = 6,
+    CommandMov = 7,
+    Door = 8,
+    MakeBug = 9,
+    NoCommand = 10,
+  };
+  friend std::span<const Brindle::Utility::EnumName<BGM>> EnumNames(BGM);
+  friend std::span<const Brindle::Utility::EnumName<SE>> EnumNames(SE);
+
+  // The top volume step: step / Max is the volume scale.
+  static constexpr int Max = 7;
+  static constexpr int kBgmChannelCount = 4;
+  static constexpr int kSEChannel = 4;
+  static constexpr int kChannelCount = 5;
+  static constexpr float kCrossFade = 0.5f;
+
+  // Loads "<soundFolder>/<member name>.wav" for every BGM and SE when it
+  // takes charge.
+  explicit SoundManager(std::filesystem::path soundFolder);
+  // Lists indexed by the BGM and SE values.
+  SoundManager(std::vector<SoundAssetUserData> bgmList, std::vector<SoundAssetUserData> seList);
+
+  void Awake() override;
+
+  // Fades every music channel out and the new music in, both over 0.5 s. The
+  // music already playing is not recognised: it starts again beside itself.
+  void PlayBGM(BGM bgm, bool isLoop);
+  // Takes the first channel that is not playing (the effect channel
+  // included); its Index, or -1 when every channel is busy.
+  int PlayBGM(std::shared_ptr<const engine::AudioClip> clip, bool isLoop, float fade, float volume);
+  // False when there is no such channel or it is silent.
+  bool StopBGM(int index, float fade);
+  // Effects never queue or cut each other.
+  void PlaySE(SE se);
+  AudioSourceEx* GetAudioSource(int index) const;
+
+  // Apply the step and save it (flushed with the save data).
+  void SetBGMVolume(int val);
+  // Silences the effect channel until the next effect, which plays at the new level.
+  void SetSEVolume(int val);
+  int GetBGMVolume() const { return _bgmVolume; }
+  int GetSEVolume() const { return _seVolume; }
+  // The music goes on silently.
+  void PauseBGM();
+  // Back to the saved music step.
+  void ResumeBGM();
+  // Sounds are loaded when the manager takes charge; nothing is left to load.
+  void Load() {}
+
+ private:
+  static float Scale(int step) { return static_cast<float>(step / static_cast<double>(Max)); }
+  void SetChannelVolumes(int first, int last, float f) const;
+  int SavedBGMStep() const;
+
+  std::optional<std::filesystem::path> _soundFolder;
+  std::vector<engine::WeakRef<AudioSourceEx>> _audioList;
+  std::vector<SoundAssetUserData> _bgmList;
+  std::vector<SoundAssetUserData> _seList;
+  int _bgmVolume = 3;
+  int _seVolume = 3;
+};
+
+}  // namespace Brindle::SoundManager::Scripts
