@@ -1,0 +1,81 @@
+#pragma once
+#include <functional>
+#include <span>
+
+#include "engine/core/Math.h"
+#include "game/utility/EnumNames.h"
+#include "game/utility/GameTimer.h"
+#include "game/utility/SingletonComponent.h"
+#include "game/utility/StateMachine.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace App::scripts::System {
+
+// Places the world camera: on the player inside the world's limits, along
+// scripted moves, or shaking around a point. After a move or a shake the
+// camera stays still until FollowPlayer is called again.
+class CameraManager : public Assets::Brindle::Utility::SingletonComponent<CameraManager> {
+ public:
+  enum class State { None = 0, FollowPlayer = 1, Move = 2, Shake = 3 };
+  friend std::span<const Brindle::Utility::EnumName<State>> EnumNames(State);
+
+  static constexpr float kSoftShake = 0.1f;
+  static constexpr float kStrongShake = 1.0f;
+
+  void Awake() override;
+  void Start() override;
+  // The camera is placed after the frame's movement is done.
+  void LateUpdate() override;
+
+  engine::Vec2 Position() const;
+  void FollowPlayer();
+  // Travels to `targetPos` (kept inside the limits) in `duration` seconds; a
+  // duration of 0 cuts there on the next frame.
+  void Move(engine::Vec2 targetPos, float duration, std::function<void()> onEnd);
+  // A soft shake around where the camera is now.
+  void Shake(float duration, std::function<void()> onEnd);
+  // A strong shake around `targetPos`.
+  void Shake(engine::Vec2 targetPos, float duration, std::function<void()> onEnd);
+
+  // The nearest centre to `wanted` that keeps the view inside the limits;
+  // where the world is narrower or lower than the view, the right or bottom
+  // limit wins.
+  engine::Vec2 Limit(engine::Vec2 wanted) const;
+
+  State CurrentState() const { return _StateMachine.CurrentState(); }
+  // The camera to place; by default the scene's main camera.
+  void SetCamera(engine::Camera* camera) { _Camera = camera; }
+
+  // Upper-left and lower-right corners of the playable world.
+  engine::Vec2 LimitUpLeft;
+  engine::Vec2 LimitDownRight;
+  // Half the visible width and height.
+  engine::Vec2 Offset{5.5f, 3.0f};
+
+ private:
+  using Machine = Brindle::Utility::StateMachine<State>;
+
+  void SetupStateNone();
+  void SetupStateFollowPlayer();
+  void SetupStateMove();
+  void SetupStateShake();
+  void Place(engine::Vec2 centre);
+  void StartShake(engine::Vec2 centre, float amplitude, float duration, std::function<void()> onEnd);
+  // Still, then the caller's completion (which may start the next move).
+  void Finish();
+
+  Machine _StateMachine;
+  float _initZ = 0.0f;
+  engine::Vec2 _TargetPos;
+  engine::Vec2 _MoveStart;
+  Brindle::Utility::GameTimer _MoveTimer{1.0f};
+  Brindle::Utility::GameTimer _ShakeTimer{1.0f};
+  std::function<void()> _OnEnd = [] {};
+  engine::Camera* _Camera = nullptr;
+  float _ShakeValue = 1.0f;
+};
+
+}  // namespace App::scripts::System

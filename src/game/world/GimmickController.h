@@ -1,0 +1,102 @@
+#pragma once
+#include <functional>
+#include <span>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "game/system/Flag.h"
+#include "game/utility/EnumNames.h"
+#include "game/utility/GameTimer.h"
+#include "game/utility/StateMachine.h"
+#include "game/world/Anim2DUserData.h"
+#include "game/world/GimmickUserData.h"
+
+namespace engine {
+class Collider2D;
+class SpriteMask;
+}  // namespace engine
+
+namespace App::scripts::Anim2D {
+class Anim2DBehavior;
+}
+
+namespace App::scripts::Gimmick {
+
+// A world object whose look and behaviour follow the flags: whenever they
+// change it selects its current state from its authored list, and the state
+// decides its animation, whether it blocks the player and what talking to or
+// repairing it does. It registers with the GimmickManager on its first frame.
+//
+// Its collision shape and animation may be given by the builder; otherwise
+// the object's own collider and the animation on it or a child are used.
+// From creation it shows state 0, until a flag change selects another state.
+class GimmickController : public engine::Component {
+ public:
+  enum class State { None = 0, Gimmick = 1, Move = 2, DelBugy = 3 };
+  friend std::span<const Brindle::Utility::EnumName<State>> EnumNames(State);
+
+  static constexpr float kMoveSeconds = 1.0f;
+  static constexpr float kDelBugySeconds = 3.0f;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  // Selects the state from the flags that are on; a new selection shows its
+  // view, sets the collision and, for IsMoved, places the object.
+  void UpdateData(std::span<const Define::Flag> flagList);
+  // Slides the object by `move` over one second, or at once; then `onEnd`.
+  void Move(engine::Vec2 move, std::function<void()> onEnd, bool isMoveOneFrame);
+  // Jitters the object for three seconds while its sprite mask grows to
+  // erase it; then `onEnd`.
+  void DelBugy(std::function<void()> onEnd);
+  // Shows another animation without changing the state.
+  void ChangeSprite(Anim2D::Anim2DUserDataRef data);
+
+  int CurrentIndex() const { return _CurrentIndex; }
+  engine::Vec3 Position() const;
+  // The current state; the gimmick must have states (std::logic_error otherwise).
+  const GimmickStateData& CurrentData() const;
+  bool IsBug() const { return CurrentData().IsBug; }
+  State CurrentState() const { return _StateMachine.CurrentState(); }
+
+  // Shows state 0 and sets its collision, filling in the collider and the
+  // animation from the object when none was given. Runs at creation.
+  void SetupBehaviour();
+
+  void SetGimmickUserData(GimmickUserDataRef data) { _GimmickUserData = std::move(data); }
+  const GimmickUserDataRef& UserData() const { return _GimmickUserData; }
+  void SetCollider(engine::Collider2D* collider) { _Collider = collider; }
+  void SetAnimation(Anim2D::Anim2DBehavior* animation) { _Animation = animation; }
+
+  // The index the flags select: the last state whose flags are all on, else 0.
+  static int GetIndex(std::span<const GimmickStateData> stateList, std::span<const Define::Flag> flagList);
+
+ private:
+  using Machine = Brindle::Utility::StateMachine<State>;
+
+  void SetupStateNone();
+  void SetupStateGimmick();
+  void SetupStateMove();
+  void SetupStateDelBugy();
+  // Back to idle, then the caller's completion (which may start a new move).
+  void Finish(const std::function<void()>& onEnd);
+
+  Machine _StateMachine;
+  std::function<void()> _OnEnd = [] {};
+  engine::Vec2 _MoveVec;
+  engine::Vec2 _MoveStart;
+  Brindle::Utility::GameTimer _MoveTimer{kMoveSeconds};
+  GimmickUserDataRef _GimmickUserData;
+  engine::Collider2D* _Collider = nullptr;
+  Anim2D::Anim2DBehavior* _Animation = nullptr;
+  engine::SpriteMask* _SpriteMask = nullptr;
+  int _CurrentIndex = 0;
+  bool _isMoveOneFrame = false;
+  std::function<void()> _onEnd = [] {};
+  engine::Vec3 _DelBugyPos;
+  Brindle::Utility::GameTimer _DelBugyTimer{kDelBugySeconds};
+};
+
+}  // namespace App::scripts::Gimmick

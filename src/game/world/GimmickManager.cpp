@@ -1,0 +1,74 @@
+#include "game/world/GimmickManager.h"
+
+#include <algorithm>
+
+#include "engine/physics/PhysicsWorld.h"
+#include "game/world/GimmickController.h"
+
+namespace App::scripts::Gimmick {
+namespace {
+
+float SquaredDistance(engine::Vec3 a, engine::Vec3 b) {
+  const engine::Vec3 d = a - b;
+  return d.x * d.x + d.y * d.y + d.z * d.z;
+}
+
+bool HiddenByWall(engine::Vec3 from, engine::Vec3 to) {
+  const engine::Vec2 ray = to.xy() - from.xy();
+  return engine::PhysicsWorld::Current()
+      .Raycast(from.xy(), ray, ray.Length(), GimmickManager::kRayWallLayer)
+      .has_value();
+}
+
+}  // namespace
+
+void GimmickManager::Add(GimmickController* gimmick) { _GimmickList.push_back(gimmick); }
+
+void GimmickManager::Remove(GimmickController* gimmick) { std::erase(_GimmickList, gimmick); }
+
+void GimmickManager::UpdateData(std::span<const Define::Flag> flagList) {
+  for (GimmickController* gimmick : _GimmickList) gimmick->UpdateData(flagList);
+}
+
+int GimmickManager::CountBug() const {
+  return static_cast<int>(
+      std::count_if(_GimmickList.begin(), _GimmickList.end(), [](const GimmickController* g) { return g->IsBug(); }));
+}
+
+template <class Filter>
+GimmickController* GimmickManager::Nearest(engine::Vec3 pos, float length, Filter isCandidate) const {
+  GimmickController* nearest = nullptr;
+  float nearestDistance = 0.0f;
+  for (GimmickController* gimmick : _GimmickList) {
+    if (!isCandidate(*gimmick)) continue;
+    const float distance = SquaredDistance(pos, gimmick->Position());
+    // Strictly closer only: on a tie the one registered first stays.
+    if (nearest == nullptr || distance < nearestDistance) {
+      nearest = gimmick;
+      nearestDistance = distance;
+    }
+  }
+  if (nearest == nullptr || nearestDistance > length * length) return nullptr;
+  if (HiddenByWall(pos, nearest->Position())) return nullptr;
+  return nearest;
+}
+
+GimmickController* GimmickManager::GetNear(engine::Vec3 pos, float length) const {
+  return Nearest(pos, length, [](const GimmickController&) { return true; });
+}
+
+GimmickController* GimmickManager::GetNearIconGimmick(engine::Vec3 pos, float length) const {
+  return Nearest(pos, length, [](const GimmickController& g) { return g.CurrentData().IsIcon; });
+}
+
+GimmickController* GimmickManager::GetNearBugGimmick(engine::Vec3 pos, float length) const {
+  return Nearest(pos, length, [](const GimmickController& g) { return g.IsBug(); });
+}
+
+void GimmickManager::OpenDoor() {
+  for (GimmickController* gimmick : _GimmickList) {
+    if (gimmick->CurrentData().IsCloseDoor) gimmick->ChangeSprite(_OpenDoor);
+  }
+}
+
+}  // namespace App::scripts::Gimmick

@@ -1,0 +1,58 @@
+#pragma once
+#include <functional>
+#include <span>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "game/utility/EnumNames.h"
+#include "game/utility/GameTimer.h"
+#include "game/utility/StateMachine.h"
+
+namespace App::scripts::Anim2D {
+class Anim2DBehavior;
+}
+
+namespace App::scripts::Gimmick {
+
+// Slides an event or ending actor in a straight line to a point, in a time
+// that follows from the distance (2 × Speed world units per second), and
+// reports the arrival once.
+class GimmickMove : public engine::Component {
+ public:
+  enum class State { None = 0, Move = 1, MoveEvent = 2 };
+  friend std::span<const Brindle::Utility::EnumName<State>> EnumNames(State);
+
+  void Awake() override;
+  void Update() override;
+
+  // Starts (or restarts, from where the actor is now) a walk to `targetPos`.
+  void MoveEvent(engine::Vec2 targetPos, std::function<void()> onEnd);
+  void SetAnim2D(int index, float speed);
+  // Places the actor at once; a running walk goes on from its own start.
+  void ForceSetEvent(engine::Vec3 position);
+  // Only remembers the target; nothing moves.
+  void Move(engine::Vec2 targetPos) { _TargetPos = targetPos; }
+  // Has no effect; kept for the callers that ask.
+  void Stop() {}
+
+  float Speed() const { return _Speed; }
+  void SetSpeed(float speed) { _Speed = speed; }
+  State CurrentState() const { return _StateMachine.CurrentState(); }
+
+ private:
+  using Machine = Brindle::Utility::StateMachine<State>;
+
+  void SetupStateNone();
+  void SetupStateMove();
+  void SetupStateMoveEvent();
+
+  Machine _StateMachine;
+  engine::Vec2 _TargetPos;
+  engine::Vec2 _StartPos;
+  Brindle::Utility::GameTimer _MoveTimer;
+  std::function<void()> _OnEnd = [] {};
+  Anim2D::Anim2DBehavior* _anim2D = nullptr;
+  float _Speed = 1.0f;
+};
+
+}  // namespace App::scripts::Gimmick

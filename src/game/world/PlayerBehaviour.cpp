@@ -1,0 +1,97 @@
+#include "game/world/PlayerBehaviour.h"
+
+#include <cmath>
+
+#include "engine/core/FrameClock.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/world/PlayerBody.h"
+#include "game/world/PlayerManager.h"
+
+namespace App::scripts::Player {
+namespace {
+
+constexpr float kEventWalkFactor = 0.8f;
+// Arrival margin in frames of walking, so the last step never overshoots.
+constexpr float kArrivalFrames = 1.5f;
+
+float Length(engine::Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+
+}  // namespace
+
+void PlayerBehaviour::Awake() {
+  if (_Rigidbody == nullptr) _Rigidbody = gameObject().GetComponent<engine::Rigidbody2D>();
+  if (_Body == nullptr) _Body = gameObject().GetComponentInChildren<PlayerBody>(true);
+}
+
+void PlayerBehaviour::Start() {
+  // Face down, at idle speed.
+  if (_Body == nullptr) return;
+  _Body->Move({0.0f, -1.0f});
+  _Body->Move({0.0f, 0.0f});
+}
+
+void PlayerBehaviour::Update() {
+  if (isMoveEvent) StepMoveEvent();
+}
+
+void PlayerBehaviour::OnTriggerEnter2D(engine::Collider2D& other) {
+  const auto onTrigger = _OnTrigger;  // the handler may install another one
+  onTrigger(other);
+}
+
+engine::Vec3 PlayerBehaviour::Position() const { return transform().position(); }
+
+void PlayerBehaviour::SetVelocity(engine::Vec2 velocity) {
+  if (_Rigidbody != nullptr) _Rigidbody->setVelocity(velocity);
+}
+
+void PlayerBehaviour::Move(engine::Vec2 move) {
+  if (_isDel) return;
+  SetVelocity(move.Normalized() * PlayerManager::Speed);
+  if (_Body != nullptr) _Body->Move(move);
+}
+
+void PlayerBehaviour::Stop() {
+  if (_isDel) return;
+  SetVelocity({});
+}
+
+void PlayerBehaviour::Del() {
+  SetVelocity({});
+  _isDel = true;
+  gameObject().SetActive(false);
+}
+
+void PlayerBehaviour::Disappear() {
+  SetVelocity({});
+  gameObject().SetActive(false);
+}
+
+void PlayerBehaviour::Appear() {
+  SetVelocity({});
+  gameObject().SetActive(true);
+}
+
+void PlayerBehaviour::MoveEvent(engine::Vec3 target, std::function<void()> onEnd) {
+  _TargetEvent = target;
+  _OnEndEvent = std::move(onEnd);
+  isMoveEvent = true;
+}
+
+void PlayerBehaviour::StepMoveEvent() {
+  const engine::Vec3 d = _TargetEvent - Position();
+  const float distance = Length(d);
+  const engine::Vec3 unit = distance > 0.0f ? d * (1.0f / distance) : engine::Vec3{};
+  SetVelocity(engine::Vec2(unit.x, unit.y) * (PlayerManager::Speed * kEventWalkFactor));
+  if (_Body != nullptr) _Body->Move({d.x, d.y});
+  if (distance >= PlayerManager::Speed * engine::Time::deltaTime() * kArrivalFrames) return;
+  transform().setPosition(_TargetEvent);
+  // Standing on the point: no drift while the event takes its next step.
+  SetVelocity({});
+  isMoveEvent = false;
+  const auto onEnd = _OnEndEvent;
+  onEnd();
+}
+
+}  // namespace App::scripts::Player

@@ -1,0 +1,64 @@
+#pragma once
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class Collider2D;
+class Rigidbody2D;
+}  // namespace engine
+
+namespace App::scripts::Player {
+
+class PlayerBody;
+
+// The player character: a physics body steered by velocity. It turns the
+// pad's steering vector into a walking velocity, walks itself to a point for
+// events, can be hidden or deleted for good, and passes the start of every
+// trigger contact (event zones) to the callback the game mode installs.
+//
+// The body is the Rigidbody2D on the player object unless one is given.
+class PlayerBehaviour : public engine::Component {
+ public:
+  using TriggerCallback = std::function<void(engine::Collider2D&)>;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnTriggerEnter2D(engine::Collider2D& other) override;
+
+  engine::Vec3 Position() const;
+  void Setup(TriggerCallback onTrigger) { _OnTrigger = std::move(onTrigger); }
+  // Walks at PlayerManager::Speed along `move` (a zero vector stands still)
+  // and faces that way; ignored once the player is deleted.
+  void Move(engine::Vec2 move);
+  void Stop();
+  // Stops, hides the player and ignores all steering from now on.
+  void Del();
+  void Disappear();
+  void Appear();
+  // Walks the player to `target` (at 4 units per second) and calls `onEnd`
+  // there; the player stands still on the point afterwards.
+  void MoveEvent(engine::Vec3 target, std::function<void()> onEnd);
+
+  bool IsDel() const { return _isDel; }
+  void SetBody(PlayerBody* body) { _Body = body; }
+  void SetRigidbody(engine::Rigidbody2D* rigidbody) { _Rigidbody = rigidbody; }
+
+  // Events drive an event walk through these directly.
+  engine::Vec3 _TargetEvent;
+  std::function<void()> _OnEndEvent = [] {};
+  bool isMoveEvent = false;
+
+ private:
+  void SetVelocity(engine::Vec2 velocity);
+  void StepMoveEvent();
+
+  PlayerBody* _Body = nullptr;
+  engine::Rigidbody2D* _Rigidbody = nullptr;
+  bool _isDel = false;
+  TriggerCallback _OnTrigger = [](engine::Collider2D&) {};
+};
+
+}  // namespace App::scripts::Player

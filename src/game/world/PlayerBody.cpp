@@ -1,0 +1,41 @@
+#include "game/world/PlayerBody.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "game/world/Anim2DBehavior.h"
+
+namespace App::scripts::Player {
+namespace {
+
+struct Facing {
+  int player;
+  int mirror;
+};
+
+constexpr Facing kDown{0, 2};
+constexpr Facing kLeft{1, 3};
+constexpr Facing kUp{2, 0};
+constexpr Facing kRight{3, 1};
+
+}  // namespace
+
+void PlayerBody::Awake() {
+  if (_Anim2D == nullptr) _Anim2D = gameObject().GetComponentInChildren<Anim2D::Anim2DBehavior>(true);
+}
+
+void PlayerBody::Move(engine::Vec2 move) {
+  const bool still = move.x == 0.0f && move.y == 0.0f;
+  if (!still) {
+    // An exact diagonal counts as horizontal.
+    const bool vertical = std::fabs(move.x) < std::fabs(move.y);
+    const Facing facing = vertical ? (move.y < 0.0f ? kDown : kUp) : (move.x > 0.0f ? kRight : kLeft);
+    if (_Anim2D != nullptr) _Anim2D->Play(facing.player);
+    if (_MirrorAnim2D != nullptr) _MirrorAnim2D->Play(facing.mirror);
+  }
+  const float scale = still ? kIdleScale : kWalkScale;
+  if (_Anim2D != nullptr) _Anim2D->SetScale(scale);
+  if (_MirrorAnim2D != nullptr) _MirrorAnim2D->SetScale(scale);
+}
+
+}  // namespace App::scripts::Player
