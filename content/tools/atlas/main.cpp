@@ -1,0 +1,65 @@
+// tinkerlight-atlas: packs palette-indexed text sprite sheets into a PNG atlas and its JSON index.
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "Atlas.h"
+
+namespace {
+
+using namespace tinkerlight::atlas;
+
+bool WriteJson(const std::filesystem::path& path, const nlohmann::ordered_json& json) {
+  std::ofstream out(path);
+  out << json.dump(1) << '\n';
+  return static_cast<bool>(out);
+}
+
+int Report(const Diagnostics& diagnostics) {
+  for (const Diagnostic& diagnostic : diagnostics) std::cerr << diagnostic.ToString() << '\n';
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Packs text sprite sheets into a texture atlas (PNG + JSON)"};
+  std::filesystem::path palette;
+  std::filesystem::path outDir;
+  AtlasOptions options;
+  bool tileset = false;
+  std::vector<std::filesystem::path> sheets;
+  app.add_option("--palette", palette, "palette file")->required()->check(CLI::ExistingFile);
+  app.add_option("--name", options.name, "atlas name (file stem of the outputs)")->required();
+  app.add_option("--out-dir", outDir, "folder for <name>.png and <name>.json")->required();
+  app.add_option("--grid", options.gridColumns, "lay equal frames out in this many columns");
+  app.add_flag("--tileset", tileset, "also write <name>.tsj, a tileset for a tile-map editor (needs --grid)");
+  app.add_option("sheets", sheets, "sprite sheet sources")->required();
+  CLI11_PARSE(app, argc, argv);
+
+  if (tileset && options.gridColumns <= 0) {
+    std::cerr << "--tileset needs --grid\n";
+    return 1;
+  }
+  Diagnostics diagnostics;
+  FrameSet frames = LoadFrames(palette, sheets, diagnostics);
+  if (!diagnostics.empty()) return Report(diagnostics);
+  std::optional<Atlas> atlas = LayOut(frames, options, diagnostics);
+  if (!atlas) return Report(diagnostics);
+
+  std::error_code ignored;
+  std::filesystem::create_directories(outDir, ignored);
+  std::string error;
+  if (!WritePng(outDir / (options.name + ".png"), atlas->width, atlas->height, Compose(*atlas), error)) {
+    std::cerr << (outDir / (options.name + ".png")).string() << ": " << error << '\n';
+    return 1;
+  }
+  if (!WriteJson(outDir / (options.name + ".json"), ToAtlasJson(*atlas)) ||
+      (tileset && !WriteJson(outDir / (options.name + ".tsj"), ToTilesetJson(*atlas, options.gridColumns)))) {
+    std::cerr << outDir.string() << ": cannot write the atlas index\n";
+    return 1;
+  }
+  return 0;
+}

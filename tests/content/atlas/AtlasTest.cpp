@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <fstream>
+
+#include "Atlas.h"
+#include "SheetParser.h"
+#include "TempDir.h"
+
+namespace tinkerlight::atlas {
+namespace {
+
+FrameSet Frames(const char* sheet) {
+  Palette palette;
+  palette.Set('r', {200, 10, 20, 255});
+  palette.Set('b', {10, 20, 200, 255});
+  FrameSet frames;
+  Diagnostics diagnostics;
+  ParseSheet(sheet, "s.txt", palette, frames, diagnostics);
+  EXPECT_TRUE(diagnostics.empty());
+  return frames;
+}
+
+TEST(Atlas, JsonIndexesEveryFrameWhereItWasDrawn) {
+  FrameSet frames = Frames("pivot 0.5 0.25\nframe tall\nr\nr\nr\nb\n\nframe wide pivot 0 1\nbbr\n");
+  Diagnostics diagnostics;
+  std::optional<Atlas> atlas = LayOut(frames, {"things", 1, 0}, diagnostics);
+  ASSERT_TRUE(atlas);
+  std::vector<Rgba> image = Compose(*atlas);
+  nlohmann::ordered_json json = ToAtlasJson(*atlas);
+  EXPECT_EQ(json["image"], "things.png");
+  EXPECT_EQ(json["pixelsPerUnit"], 16);
+  const auto& tall = json["frames"]["tall"];
+  EXPECT_EQ(tall["w"], 1);
+  EXPECT_EQ(tall["h"], 4);
+  EXPECT_EQ(tall["pivotY"], 0.25);
+  const int x = tall["x"], y = tall["y"];
+  EXPECT_EQ(image[static_cast<std::size_t>((y + 3) * atlas->width + x)], (Rgba{10, 20, 200, 255}));
+  const auto& wide = json["frames"]["wide"];
+  const int wx = wide["x"], wy = wide["y"];
+  EXPECT_EQ(image[static_cast<std::size_t>(wy * atlas->width + wx + 2)], (Rgba{200, 10, 20, 255}));
+  EXPECT_EQ(wide["pivotX"], 0.0);
+}
+
+TEST(Atlas, GridLayoutRefusesUnequalFramesAndNamesThem) {
+  FrameSet frames = Frames("frame a\nrr\nrr\n\nframe b\nrrr\nrrr\n");
+  Diagnostics diagnostics;
+  EXPECT_FALSE(LayOut(frames, {"tiles", 1, 4}, diagnostics));
+  ASSERT_EQ(diagnostics.size(), 1u);
+  EXPECT_EQ(diagnostics.front().line, 5);
+  EXPECT_NE(diagnostics.front().message.find("frame 'b' is 3x2"), std::string::npos);
+}
+
+TEST(Atlas, EmptyAtlasIsAnError) {
+  Diagnostics diagnostics;
+  EXPECT_FALSE(LayOut(FrameSet{}, {"none", 1, 0}, diagnostics));
+  EXPECT_EQ(diagnostics.size(), 1u);
+}
+
+TEST(Atlas, TilesetCarriesFrameNamesInTileOrder) {
+  FrameSet frames = Frames("frame a\nrr\nrr\n\nframe b\nbb\nbb\n\nframe c\nrb\nbr\n");
+  Diagnostics diagnostics;
+  std::optional<Atlas> atlas = LayOut(frames, {"tiles", 1, 2}, diagnostics);
+  ASSERT_TRUE(atlas);
+  nlohmann::ordered_json tileset = ToTilesetJson(*atlas, 2);
+  EXPECT_EQ(tileset["type"], "tileset");
+  EXPECT_EQ(tileset["tilecount"], 3);
+  EXPECT_EQ(tileset["imagewidth"], 4);
+  EXPECT_EQ(tileset["imageheight"], 4);
+  EXPECT_EQ(tileset["tiles"][2]["id"], 2);
+  EXPECT_EQ(tileset["tiles"][2]["properties"][0]["value"], "c");
+}
+
+TEST(Atlas, PngRoundTripKeepsEveryPixelAndTransparency) {
+  FrameSet frames = Frames("frame a\nr.\n.b\n");
+  Diagnostics diagnostics;
+  std::optional<Atlas> atlas = LayOut(frames, {"a", 1, 0}, diagnostics);
+  ASSERT_TRUE(atlas);
+  std::vector<Rgba> image = Compose(*atlas);
+  testing_support::TempDir dir;
+  std::string error;
+  ASSERT_TRUE(WritePng(dir.path() / "a.png", atlas->width, atlas->height, image, error)) << error;
+
+  SDL_Surface* loaded = IMG_Load((dir.path() / "a.png").string().c_str());
+  ASSERT_NE(loaded, nullptr) << IMG_GetError();
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_NE(rgba, nullptr);
+  ASSERT_EQ(rgba->w, atlas->width);
+  ASSERT_EQ(rgba->h, atlas->height);
+  for (int y = 0; y < rgba->h; ++y) {
+    for (int x = 0; x < rgba->w; ++x) {
+      const auto* px = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+      const Rgba& want = image[static_cast<std::size_t>(y * atlas->width + x)];
+      EXPECT_EQ((Rgba{px[0], px[1], px[2], px[3]}), want) << x << "," << y;
+    }
+  }
+  SDL_FreeSurface(rgba);
+}
+
+TEST(Atlas, UnwritablePathReportsTheCause) {
+  std::string error;
+  EXPECT_FALSE(WritePng("/nonexistent-folder/x/a.png", 1, 1, {Rgba{}}, error));
+  EXPECT_FALSE(error.empty());
+}
+
+TEST(Atlas, LoadFramesReportsMissingFiles) {
+  testing_support::TempDir dir;
+  std::ofstream(dir.path() / "palette.txt") << "r #ff0000\n";
+  Diagnostics diagnostics;
+  LoadFrames(dir.path() / "palette.txt", {dir.path() / "missing.txt"}, diagnostics);
+  ASSERT_EQ(diagnostics.size(), 1u);
+  EXPECT_NE(diagnostics.front().message.find("cannot read the sprite sheet"), std::string::npos);
+  diagnostics.clear();
+  LoadFrames(dir.path() / "nope.txt", {}, diagnostics);
+  ASSERT_EQ(diagnostics.size(), 1u);
+  EXPECT_NE(diagnostics.front().message.find("cannot read the palette"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tinkerlight::atlas
