@@ -1,0 +1,35 @@
+#pragma once
+#include <string_view>
+
+namespace engine {
+class GameObject;
+}
+
+namespace App::scripts::Effect {
+
+// Canvases above every window: the letterbox bars under the screen fade, so a
+// fade to black covers the bars too.
+inline constexpr int kMovieBarsSortingOrder = 900;
+inline constexpr int kFadeSortingOrder = 1000;
+// 24 view pixels: the bars end on the world's pixel grid.
+inline constexpr float kMovieBarHeight = 144.0f;
+// The effects are drawn over the world's sprites.
+inline constexpr std::string_view kEffectSortingLayer = "Default";
+inline constexpr int kEffectSortingOrder = 1000;
+
+// Scene objects as the editor would author them; use with Scene::Instantiate.
+//
+// A screen canvas with the full-screen overlay and a FadeManager. The overlay
+// takes pointers while it shows, so nothing is pressed through a fade.
+void BuildFadeManager(engine::GameObject& object);
+// A screen canvas with the two letterbox bars and a MovieFadeManager. The bars
+// let pointers through.
+void BuildMovieFadeManager(engine::GameObject& object);
+// An EffectManager with its repair effect on a child object named
+// "EffectRepair" (animator with the "EffectRepair" state, sprite batch).
+void BuildEffectManager(engine::GameObject& object);
+// A glitch tile: the mosaic sprite (its lower-left corner on the object) and
+// a MozaicBehavior.
+void BuildMozaicTile(engine::GameObject& object);
+
+}  // namespace App::scripts::Effect
