@@ -28,8 +28,9 @@ bool IsPng(const std::filesystem::path& file) {
 class AppRunTest : public ::testing::Test {
  protected:
   TempDir dir;
+  // The engine check scene: these tests are about the program, not the game.
   std::vector<std::string> Headless(std::vector<std::string> extra) const {
-    std::vector<std::string> args{"--headless", "--data-dir", dir.str(), "--log-level", "warn"};
+    std::vector<std::string> args{"--headless", "--data-dir", dir.str(), "--log-level", "warn", "--scene", "EngineCheck"};
     args.insert(args.end(), extra.begin(), extra.end());
     return args;
   }
@@ -57,7 +58,7 @@ TEST_F(AppRunTest, MistakesOnTheCommandLineAreRefused) {
   EXPECT_NE(window.output.find("--window"), std::string::npos);
   const auto shot = RunTinkerlight(Headless({"--screenshot", "nocolon.png"}));
   EXPECT_EQ(shot.exitCode, 2);
-  const auto scene = RunTinkerlight(Headless({"--scene", "Nowhere", "--frames", "1"}));
+  const auto scene = RunTinkerlight({"--headless", "--data-dir", dir.str(), "--scene", "Nowhere", "--frames", "1"});
   EXPECT_EQ(scene.exitCode, 2);
   EXPECT_NE(scene.output.find("Nowhere"), std::string::npos);
 }
@@ -100,9 +101,22 @@ TEST_F(AppRunTest, ScriptExpectationsDecideTheExitCode) {
   EXPECT_NE(ReadJson(report)["failure"].get<std::string>().find("fail.script:2"), std::string::npos);
 }
 
+TEST_F(AppRunTest, ScriptedClickPlaysTheSoundAndTheWalkerSlidesAlongTheWall) {
+  const auto script = dir.path() / "check.script";
+  WriteFile(script,
+            "wait 5\n"
+            "click 1630 945\n"
+            "wait 2\n"
+            "expect-log [EngineCheck] sound button pressed 1 times\n"
+            "wait 300\n"
+            "expect-log [EngineCheck] the walker reached the end of the wall\n");
+  const auto run = RunTinkerlight(Headless({"--script", script.string()}));
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
 TEST_F(AppRunTest, DamagedSaveStoreIsMovedAsideAndReported) {
   WriteFile(dir.path() / "prefs.sqlite", std::string(4096, 'x'));
-  const auto run = RunTinkerlight({"--headless", "--data-dir", dir.str(), "--frames", "2"});
+  const auto run = RunTinkerlight({"--headless", "--data-dir", dir.str(), "--scene", "EngineCheck", "--frames", "2"});
   ASSERT_EQ(run.exitCode, 0) << run.output;
   bool movedAside = false;
   for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {

@@ -6,17 +6,6 @@
 
 namespace engine {
 
-// Last participant of every frame's drawing: takes the requested captures of
-// the finished picture, then shows it.
-class Runtime::Presenter final : public FrameParticipant {
- public:
-  explicit Presenter(Runtime& runtime) : runtime_(runtime) {}
-  void AfterLateUpdate() override { runtime_.PresentFrame(); }
-
- private:
-  Runtime& runtime_;
-};
-
 std::unique_ptr<Runtime> Runtime::Create(const RuntimeOptions& options, std::string* error) {
   std::unique_ptr<Runtime> runtime(new Runtime(options, error));
   if (!runtime->sdl_.ok() || runtime->window_ == nullptr) return nullptr;
@@ -30,17 +19,20 @@ Runtime::Runtime(const RuntimeOptions& options, std::string* error)
   window_ = Window::Create(options.window, error);
   if (window_ == nullptr) return;
   window_->SetPauseCallback([this](bool paused) { core_.scene().BroadcastApplicationPause(paused); });
+  renderer_ = std::make_unique<Renderer>(*window_);
+  drawing_ = std::make_unique<RenderParticipant>(*window_, *renderer_);
 
   audio_ = std::make_unique<AudioSystem>(headless_ ? AudioOutput::Silent : AudioOutput::Device);
   prefs_ = options.prefsFile.empty() ? PreferencesStore::InMemory() : PreferencesStore::Open(options.prefsFile);
   prefsScope_ = std::make_unique<ServiceScope<PreferencesStore>>(*prefs_);
   if (options.seed) core_.random().Seed(*options.seed);
 
-  presenter_ = std::make_unique<Presenter>(*this);
+  // BeforeUpdate order: sound catches up, the UI takes this frame's pointer
+  // presses, physics steps; the input latches clear last of all.
   core_.AddParticipant(*audio_);
+  core_.AddParticipant(*drawing_);
   core_.AddParticipant(physics_);
   core_.AddParticipant(input_);
-  core_.AddParticipant(*presenter_);
 }
 
 Runtime::~Runtime() = default;
@@ -63,18 +55,11 @@ double Runtime::RunFrame() {
   return workMs;
 }
 
-void Runtime::CaptureAfterDrawing(std::filesystem::path file, std::function<void(bool)> done) {
-  captures_.push_back({std::move(file), std::move(done)});
-}
-
-void Runtime::PresentFrame() {
-  for (PendingCapture& capture : captures_) {
-    const bool written = window_->Capture(capture.file.string());
-    if (written) Log::Infof("[Capture] wrote {}", capture.file.string());
-    if (capture.done) capture.done(written);
-  }
-  captures_.clear();
-  window_->Present();
+void Runtime::CaptureAfterDrawing(const std::filesystem::path& file, std::function<void(bool)> done) {
+  drawing_->RequestCapture(file.string(), [file, done = std::move(done)](bool written) {
+    if (written) Log::Infof("[Capture] wrote {}", file.string());
+    if (done) done(written);
+  });
 }
 
 }  // namespace engine

@@ -12,6 +12,8 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/render/RenderParticipant.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/runtime/FrameTimer.h"
 #include "engine/runtime/SdlContext.h"
@@ -45,26 +47,27 @@ class Runtime {
 
   // Writes the picture of the frame being drawn once it is complete (after the
   // UI, before it is presented). `done` learns whether it was written.
-  void CaptureAfterDrawing(std::filesystem::path file, std::function<void(bool written)> done = {});
+  void CaptureAfterDrawing(const std::filesystem::path& file, std::function<void(bool written)> done = {});
 
   CoreRuntime& core() { return core_; }
   Window& window() { return *window_; }
+  Renderer& renderer() { return *renderer_; }
   Input& input() { return input_; }
   PhysicsWorld& physics() { return physics_; }
   AudioSystem& audio() { return *audio_; }
   PreferencesStore& prefs() { return *prefs_; }
 
  private:
-  class Presenter;
   explicit Runtime(const RuntimeOptions& options, std::string* error);
   void PumpEvents();
-  void PresentFrame();
 
   // Declaration order is teardown order reversed: the object world goes
   // first, while the subsystems its components talk to still exist, and SDL last.
   bool headless_;
   SdlContext sdl_;
   std::unique_ptr<Window> window_;
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<RenderParticipant> drawing_;
   Input input_;
   ServiceScope<Input> inputScope_{input_};
   PhysicsWorld physics_;
@@ -72,13 +75,7 @@ class Runtime {
   std::unique_ptr<PreferencesStore> prefs_;
   std::unique_ptr<ServiceScope<PreferencesStore>> prefsScope_;
   CoreRuntime core_;
-  std::unique_ptr<Presenter> presenter_;
   FrameTimer timer_;
-  struct PendingCapture {
-    std::filesystem::path file;
-    std::function<void(bool)> done;
-  };
-  std::vector<PendingCapture> captures_;
   bool quit_ = false;
 };
 

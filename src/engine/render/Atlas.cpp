@@ -1,0 +1,168 @@
+#include "engine/render/Atlas.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kCheckerSize = 16;
+constexpr int kCheckerCell = 4;
+
+std::optional<std::string> ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+SDL_Surface* MakeChecker() {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kCheckerSize, kCheckerSize, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (surface == nullptr) return nullptr;
+  auto* pixels = static_cast<Uint32*>(surface->pixels);
+  const int pitch = surface->pitch / 4;
+  for (int y = 0; y < kCheckerSize; ++y) {
+    for (int x = 0; x < kCheckerSize; ++x) {
+      const bool odd = ((x / kCheckerCell) + (y / kCheckerCell)) % 2 != 0;
+      pixels[y * pitch + x] = odd ? 0xFF000000u : 0xFFFF00FFu;
+    }
+  }
+  return surface;
+}
+
+// A copy of an ARGB8888 surface mirrored left-right and/or top-bottom.
+SDL_Surface* Mirrored(SDL_Surface* source, bool flipX, bool flipY) {
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, source->w, source->h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (out == nullptr) return nullptr;
+  const auto* from = static_cast<const Uint32*>(source->pixels);
+  auto* to = static_cast<Uint32*>(out->pixels);
+  const int fromPitch = source->pitch / 4;
+  const int toPitch = out->pitch / 4;
+  for (int y = 0; y < source->h; ++y) {
+    const int sy = flipY ? source->h - 1 - y : y;
+    for (int x = 0; x < source->w; ++x) {
+      const int sx = flipX ? source->w - 1 - x : x;
+      to[y * toPitch + x] = from[sy * fromPitch + sx];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+const AtlasFrame* Sprite::info() const { return *this ? &atlas->frame(frame) : nullptr; }
+
+Atlas::~Atlas() {
+  if (image_ != nullptr) SDL_FreeSurface(image_);
+}
+
+std::shared_ptr<Atlas> Atlas::Failed(const RenderDeviceRef& device, std::string name, std::string error) {
+  Log::Error("[Render] " + error);
+  return Placeholder(device, std::move(name), std::move(error));
+}
+
+std::shared_ptr<Atlas> Atlas::Placeholder(const RenderDeviceRef& device, std::string name, std::string error) {
+  std::shared_ptr<Atlas> atlas(new Atlas());
+  atlas->name_ = std::move(name);
+  atlas->error_ = std::move(error);
+  atlas->device_ = device;
+  atlas->image_ = MakeChecker();
+  atlas->answersEveryName_ = true;
+  atlas->frames_.push_back({"missing", {0, 0, kCheckerSize, kCheckerSize}, {0.5f, 0.5f}});
+  return atlas;
+}
+
+std::shared_ptr<Atlas> Atlas::Load(const RenderDeviceRef& device, const std::string& jsonPath,
+                                   std::shared_ptr<const Atlas> placeholder) {
+  const auto text = ReadText(jsonPath);
+  if (!text) return Failed(device, jsonPath, "atlas '" + jsonPath + "': the file cannot be read");
+  std::string error;
+  const auto description = ParseAtlasJson(*text, jsonPath, &error);
+  if (!description) return Failed(device, jsonPath, error);
+  const std::string imagePath = (std::filesystem::path(jsonPath).parent_path() / description->image).string();
+  SDL_Surface* image = IMG_Load(imagePath.c_str());
+  if (image == nullptr) {
+    return Failed(device, jsonPath,
+                  "atlas '" + jsonPath + "': field 'image': cannot load '" + imagePath + "': " + IMG_GetError());
+  }
+  return FromImage(device, *description, image, jsonPath, std::move(placeholder));
+}
+
+std::shared_ptr<Atlas> Atlas::FromImage(const RenderDeviceRef& device, const AtlasDescription& description,
+                                        SDL_Surface* image, std::string name,
+                                        std::shared_ptr<const Atlas> placeholder) {
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(image);
+  if (converted == nullptr) return Failed(device, name, "atlas '" + name + "': " + SDL_GetError());
+  std::shared_ptr<Atlas> atlas(new Atlas());
+  atlas->image_ = converted;
+  for (const AtlasFrameInfo& info : description.frames) {
+    const IntRect rect{info.x, info.y, info.w, info.h};
+    if (rect.right() > converted->w || rect.bottom() > converted->h) {
+      return Failed(device, name,
+                    fmt::format("atlas '{}': field 'frames.{}' lies outside the {}x{} image", name, info.name,
+                                converted->w, converted->h));
+    }
+    atlas->byName_.emplace(info.name, static_cast<FrameId>(atlas->frames_.size()));
+    atlas->frames_.push_back({info.name, rect, {info.pivotX, info.pivotY}});
+  }
+  atlas->name_ = std::move(name);
+  atlas->pixelsPerUnit_ = description.pixelsPerUnit;
+  atlas->placeholder_ = std::move(placeholder);
+  atlas->device_ = device;
+  return atlas;
+}
+
+FrameId Atlas::FindFrame(std::string_view name) const {
+  if (answersEveryName_) return 0;
+  const auto it = byName_.find(std::string(name));
+  return it != byName_.end() ? it->second : kNoFrame;
+}
+
+Sprite Atlas::sprite(std::string_view name) const {
+  const FrameId id = FindFrame(name);
+  if (id != kNoFrame) return sprite(id);
+  if (std::find(reportedMissing_.begin(), reportedMissing_.end(), name) == reportedMissing_.end()) {
+    reportedMissing_.emplace_back(name);
+    Log::Errorf("[Render] atlas '{}' has no frame '{}'", name_, name);
+  }
+  return placeholder_ != nullptr ? placeholder_->sprite(0) : Sprite{};
+}
+
+Sprite Atlas::sprite(FrameId frame) const {
+  if (frame < 0 || static_cast<std::size_t>(frame) >= frames_.size()) {
+    return placeholder_ != nullptr ? placeholder_->sprite(0) : Sprite{};
+  }
+  return Sprite{shared_from_this(), frame};
+}
+
+SDL_Texture* Atlas::texture(bool flipX, bool flipY) const {
+  Texture& slot = textures_[(flipX ? 1u : 0u) | (flipY ? 2u : 0u)];
+  if (!slot && image_ != nullptr && device_.alive()) {
+    if (!flipX && !flipY) {
+      slot = Texture::FromSurface(device_, image_);
+    } else {
+      SDL_Surface* mirrored = Mirrored(image_, flipX, flipY);
+      slot = Texture::FromSurface(device_, mirrored);
+      SDL_FreeSurface(mirrored);
+    }
+  }
+  return slot.get();
+}
+
+IntRect Atlas::SourceRect(FrameId id, bool flipX, bool flipY) const {
+  IntRect rect = frame(id).rect;
+  if (flipX) rect.x = image_->w - rect.x - rect.w;
+  if (flipY) rect.y = image_->h - rect.y - rect.h;
+  return rect;
+}
+
+}  // namespace engine

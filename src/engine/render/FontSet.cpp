@@ -1,0 +1,64 @@
+#include "engine/render/FontSet.h"
+
+#include <SDL_ttf.h>
+
+#include <string_view>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+// Noto's collection order is JP, KR, SC, TC, HK, then the Mono faces; read
+// the names rather than trusting the order.
+int FindJapaneseFace(const std::string& path) {
+  TTF_Font* first = TTF_OpenFontIndex(path.c_str(), 12, 0);
+  if (first == nullptr) return -1;
+  const long faces = TTF_FontFaces(first);
+  TTF_CloseFont(first);
+  for (long index = 0; index < faces; ++index) {
+    TTF_Font* face = TTF_OpenFontIndex(path.c_str(), 12, index);
+    if (face == nullptr) continue;
+    const char* family = TTF_FontFaceFamilyName(face);
+    const std::string name = family != nullptr ? family : "";  // owned by the face
+    TTF_CloseFont(face);
+    if (name.ends_with(" JP") && name.find("Mono") == std::string::npos) return static_cast<int>(index);
+  }
+  return 0;
+}
+
+}  // namespace
+
+FontSet::FontSet(FontFiles files) : files_(std::move(files)), started_(TTF_Init() == 0) {
+  if (!started_) Log::Errorf("[Render] SDL_ttf cannot start: {}", TTF_GetError());
+}
+
+FontSet::~FontSet() {
+  for (const auto& [key, font] : fonts_) TTF_CloseFont(font);
+  if (started_) TTF_Quit();
+}
+
+const std::string& FontSet::PathOf(FontStyle style) const {
+  return style == FontStyle::Bold ? files_.bold : files_.regular;
+}
+
+int FontSet::FaceIndex(FontStyle style) {
+  if (const auto it = faceIndex_.find(style); it != faceIndex_.end()) return it->second;
+  const int index = started_ ? FindJapaneseFace(PathOf(style)) : -1;
+  if (index < 0) {
+    Log::Errorf("[Render] font '{}' cannot be opened: {}; its texts are not drawn", PathOf(style), TTF_GetError());
+  }
+  faceIndex_.emplace(style, index);
+  return index;
+}
+
+TTF_Font* FontSet::Get(FontStyle style, int pixelSize) {
+  const auto key = std::make_pair(style, pixelSize);
+  if (const auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  const int face = FaceIndex(style);
+  TTF_Font* font = face >= 0 ? TTF_OpenFontIndex(PathOf(style).c_str(), pixelSize, face) : nullptr;
+  if (font != nullptr) fonts_.emplace(key, font);
+  return font;
+}
+
+}  // namespace engine

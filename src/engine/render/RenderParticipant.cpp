@@ -1,0 +1,32 @@
+#include "engine/render/RenderParticipant.h"
+
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+
+namespace engine {
+
+RenderParticipant::RenderParticipant(Window& window, Renderer& renderer) : window_(window), renderer_(renderer) {}
+
+void RenderParticipant::RequestCapture(std::string path, CaptureDone done) {
+  captures_.push_back({std::move(path), std::move(done)});
+}
+
+void RenderParticipant::BeforeUpdate() {
+  renderer_.ui().SetLayout(window_.layout());
+  if (const Input* input = Service<Input>::Find()) renderer_.ui().ProcessPointers(input->pointers());
+}
+
+void RenderParticipant::AfterLateUpdate() {
+  renderer_.DrawFrame();
+  // Handlers may request further captures; those wait for the next frame.
+  std::vector<CaptureRequest> due;
+  due.swap(captures_);
+  for (CaptureRequest& request : due) {
+    const bool written = window_.Capture(request.path);
+    if (request.done) request.done(written);
+  }
+  window_.Present();
+}
+
+}  // namespace engine

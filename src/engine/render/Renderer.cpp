@@ -1,0 +1,73 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Window.h"
+
+namespace engine {
+namespace {
+
+Texture WhitePixel(const RenderDeviceRef& device) {
+  SDL_Surface* pixel = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (pixel == nullptr) return {};
+  SDL_FillRect(pixel, nullptr, 0xFFFFFFFFu);
+  Texture texture = Texture::FromSurface(device, pixel);
+  SDL_FreeSurface(pixel);
+  return texture;
+}
+
+}  // namespace
+
+Renderer::Renderer(Window& window, RendererOptions options)
+    : window_(window),
+      fonts_(std::move(options.fonts)),
+      atlases_(window.device()),
+      texts_(window.device(), fonts_),
+      layers_(std::move(options.sortingLayers)),
+      world_(window.device()),
+      white_(WhitePixel(window.device())),
+      textScale_(window.layout().uiScale()) {
+  ui_.SetLayout(window.layout());
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::PrewarmText(std::string_view text, float size, FontStyle style) {
+  texts_.Prewarm(text, style, size, ui_.layout().uiScale());
+}
+
+void Renderer::DrawFrame() {
+  const FrameLayout layout = window_.layout();
+  ui_.SetLayout(layout);
+  if (layout.uiScale() != textScale_) {
+    // Every text is rendered at the window's resolution; a new scale makes
+    // every cached glyph and text the wrong size (prewarmed ones included).
+    texts_.Clear();
+    textScale_ = layout.uiScale();
+  }
+  world_.Draw(Camera::main(), layers_);
+  Compose(layout);
+  texts_.EndFrame();
+}
+
+void Renderer::Compose(const FrameLayout& layout) {
+  SDL_Renderer* renderer = window_.device().renderer;
+  SDL_SetRenderTarget(renderer, nullptr);
+  // The view covers its rectangle opaquely; only bars need clearing, and a
+  // GPU likes a full clear anyway.
+  if (layout.hasBars() || !window_.device().software) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+  }
+  const IntRect& v = layout.viewport();
+  const SDL_Rect viewport{v.x, v.y, v.w, v.h};
+  if (SDL_Texture* view = world_.target()) SDL_RenderCopy(renderer, view, nullptr, &viewport);
+
+  SDL_RenderSetClipRect(renderer, &viewport);
+  UiDrawContext context{window_.device(), layout, &texts_, white_.get()};
+  ui_.Draw(context);
+  SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#include "engine/render/UiImage.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "engine/render/Atlas.h"
+
+namespace engine {
+namespace {
+
+// Whole window pixels, rounding the edges so neighbours meet without gaps.
+SDL_Rect WindowRect(const FrameLayout& layout, const Rect& canvas) {
+  const Rect w = layout.CanvasRectToWindow(canvas);
+  const int left = static_cast<int>(std::lround(w.x));
+  const int top = static_cast<int>(std::lround(w.y));
+  return {left, top, static_cast<int>(std::lround(w.x + w.w)) - left, static_cast<int>(std::lround(w.y + w.h)) - top};
+}
+
+void Copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source, const SDL_Rect& dest, Color color,
+          const UiPlacement& placement) {
+  SDL_SetTextureColorMod(texture, Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b));
+  SDL_SetTextureAlphaMod(texture, Color::ToByte(color.a));
+  if (std::fmod(placement.rotation, 360.0f) == 0.0f) {
+    SDL_RenderCopy(renderer, texture, source, &dest);
+    return;
+  }
+  // SDL turns clockwise about a point measured from the top-left corner.
+  const SDL_Point pivot{static_cast<int>(std::lround(placement.pivot.x * static_cast<float>(dest.w))),
+                        static_cast<int>(std::lround((1.0f - placement.pivot.y) * static_cast<float>(dest.h)))};
+  SDL_RenderCopyEx(renderer, texture, source, &dest, -placement.rotation, &pivot, SDL_FLIP_NONE);
+}
+
+}  // namespace
+
+void UiImage::setPicture(std::shared_ptr<const Picture> picture) {
+  picture_ = std::move(picture);
+  pictureTexture_.reset();
+  uploadedRevision_ = 0;
+}
+
+SDL_Texture* UiImage::PictureTexture(const RenderDeviceRef& device) {
+  if (!pictureTexture_ || pictureTexture_.width() != picture_->width() ||
+      pictureTexture_.height() != picture_->height()) {
+    pictureTexture_ = Texture::Streaming(device, picture_->width(), picture_->height());
+    uploadedRevision_ = 0;
+  }
+  if (pictureTexture_ && uploadedRevision_ != picture_->revision()) {
+    SDL_UpdateTexture(pictureTexture_.get(), nullptr, picture_->rowsFromTop(),
+                      picture_->width() * static_cast<int>(sizeof(std::uint32_t)));
+    uploadedRevision_ = picture_->revision();
+  }
+  return pictureTexture_.get();
+}
+
+void UiImage::Draw(UiDrawContext& context, const UiPlacement& placement) {
+  const Color color = EffectiveColor(placement.alpha);
+  if (color.a <= 0.0f) return;
+  const SDL_Rect dest = WindowRect(context.layout, placement.frame.rect);
+  if (dest.w <= 0 || dest.h <= 0) return;
+  SDL_Renderer* renderer = context.device.renderer;
+  if (picture_ != nullptr) {
+    if (SDL_Texture* texture = PictureTexture(context.device)) {
+      Copy(renderer, texture, nullptr, dest, color, placement);
+    }
+    return;
+  }
+  if (const AtlasFrame* frame = sprite_.info()) {
+    if (SDL_Texture* texture = sprite_.atlas->texture()) {
+      const SDL_Rect source{frame->rect.x, frame->rect.y, frame->rect.w, frame->rect.h};
+      Copy(renderer, texture, &source, dest, color, placement);
+    }
+    return;
+  }
+  if (std::fmod(placement.rotation, 360.0f) != 0.0f && context.white != nullptr) {
+    Copy(renderer, context.white, nullptr, dest, color, placement);
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer, Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b),
+                         Color::ToByte(color.a));
+  SDL_RenderFillRect(renderer, &dest);
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+#include <span>
+#include <vector>
+
+#include "engine/core/Service.h"
+#include "engine/core/WeakRef.h"
+#include "engine/input/PointerState.h"
+#include "engine/render/FrameLayout.h"
+#include "engine/render/PointerEvent.h"
+#include "engine/render/UiTree.h"
+
+namespace engine {
+
+class Button;
+class PointerArea;
+
+// The running screen UI: hands pointers to the topmost element under them
+// and draws the canvases. It knows the current window layout to convert
+// window pixels to canvas units.
+class UiSystem {
+ public:
+  UiSystem();
+  UiSystem(const UiSystem&) = delete;
+  UiSystem& operator=(const UiSystem&) = delete;
+
+  static UiSystem* Current() { return Service<UiSystem>::Find(); }
+
+  void SetLayout(const FrameLayout& layout) { layout_ = layout; }
+  const FrameLayout& layout() const { return layout_; }
+
+  // Once per frame, before the game's Update, with the input layer's pointers
+  // (window pixels): presses and releases of this frame reach the elements
+  // under them. Handlers run inside this call.
+  void ProcessPointers(std::span<const PointerState> pointers);
+  // The topmost graphic taking pointers at a canvas point, or null.
+  UiGraphic* Raycast(Vec2 canvas);
+  void Draw(UiDrawContext& context);
+
+ private:
+  struct Press {
+    int pointerId = 0;
+    WeakRef<Button> button;
+    WeakRef<PointerArea> area;
+  };
+  struct Target {
+    Button* button = nullptr;
+    PointerArea* area = nullptr;
+  };
+
+  Target TargetAt(Vec2 window);
+  void PointerDown(const PointerState& pointer);
+  void PointerUp(const PointerState& pointer);
+  PointerEvent EventFor(const PointerState& pointer) const;
+
+  FrameLayout layout_ = FrameLayout::ForOutput(1920, 1080);
+  std::vector<UiNode> nodes_;
+  std::vector<Press> presses_;
+  ServiceScope<UiSystem> scope_{*this};
+};
+
+}  // namespace engine
