@@ -13,6 +13,7 @@
 #include "engine/input/script/ScriptRunner.h"
 #include "engine/platform/AppPaths.h"
 #include "engine/render/RenderMetrics.h"
+#include "game/analytics/AnalyticsSettings.h"
 #include "engine/runtime/Runtime.h"
 
 namespace tinkerlight {
@@ -33,6 +34,7 @@ engine::RuntimeOptions MakeRuntimeOptions(const AppOptions& options, const Playe
   runtime.window.width = size.width;
   runtime.window.height = size.height;
   runtime.window.fullscreen = options.fullscreen || settings.fullscreen;
+  runtime.window.softwareRenderer = options.softwareRenderer || settings.softwareRenderer;
   runtime.prefsFile = paths.data / "prefs.sqlite";
   runtime.controllerMappings = assets / "input" / "gamecontrollerdb.txt";
   runtime.seed = options.seed;
@@ -41,6 +43,16 @@ engine::RuntimeOptions MakeRuntimeOptions(const AppOptions& options, const Playe
 
 double MillisecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Options win over the settings file, so a packager's or a test's choice holds for one run.
+App::scripts::Analytics::AnalyticsSettings MakeAnalyticsSettings(const AppOptions& options,
+                                                                 const PlayerSettings& settings) {
+  App::scripts::Analytics::AnalyticsSettings analytics;
+  analytics.endpoint = options.analyticsEndpoint.value_or(settings.analyticsEndpoint);
+  analytics.trackingId = options.analyticsId.value_or(settings.analyticsTrackingId);
+  analytics.enabled = settings.analyticsEnabled;
+  return analytics;
 }
 
 // Drives a run frame by frame and knows when a batch run is over.
@@ -134,6 +146,8 @@ int RunApp(int argc, const char* const* argv) {
   const std::filesystem::path settingsFile = paths.config / "settings.ini";
   PlayerSettings settings = PlayerSettings::Load(settingsFile);
   const std::filesystem::path assets = FindAssetsDir(argv[0]);
+  auto analytics = MakeAnalyticsSettings(options, settings);
+  engine::ServiceScope<App::scripts::Analytics::AnalyticsSettings> analyticsScope(analytics);
 
   std::string error;
   auto runtime = engine::Runtime::Create(MakeRuntimeOptions(options, settings, paths, assets), &error);

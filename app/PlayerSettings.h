@@ -12,6 +12,7 @@ namespace tinkerlight {
 struct PlayerSettings {
   WindowSize window{1280, 720};
   bool fullscreen = false;
+  bool softwareRenderer = false;
   std::string analyticsEndpoint;
   std::string analyticsTrackingId;
   bool analyticsEnabled = true;

@@ -16,10 +16,14 @@ for i in $(seq "$runs"); do
   "$game" --data-dir "$data" --frames 1 --report "$data/r.json" --log-level error >/dev/null 2>&1
   python3 -c 'import json,sys; r=json.load(open(sys.argv[1])); print(r["first_frame_ms"], r["peak_memory_mb"])' "$data/r.json"
 done > "$data/game.txt"
+for i in $(seq "$runs"); do
+  "$game" --data-dir "$data" --frames 1 --report "$data/r.json" --log-level error --software-renderer >/dev/null 2>&1
+  python3 -c 'import json,sys; r=json.load(open(sys.argv[1])); print(r["first_frame_ms"], r["peak_memory_mb"])' "$data/r.json"
+done > "$data/game-sw.txt"
 for i in $(seq "$runs"); do "$bare"; done > "$data/bare.txt"
 for i in $(seq "$runs"); do "$bare" --software; done > "$data/bare-sw.txt"
 
-for name in game bare bare-sw; do
+for name in game game-sw bare bare-sw; do
   ms=$(cut -d' ' -f1 "$data/$name.txt" | median)
   mb=$(cut -d' ' -f2 "$data/$name.txt" | median)
   printf '%-8s first frame %8.1f ms   peak memory %6.1f MB   (median of %d)\n' "$name" "$ms" "$mb" "$runs"
