@@ -34,7 +34,7 @@ engine::RuntimeOptions MakeRuntimeOptions(const AppOptions& options, const Playe
   runtime.window.width = size.width;
   runtime.window.height = size.height;
   runtime.window.fullscreen = options.fullscreen || settings.fullscreen;
-  runtime.window.softwareRenderer = options.softwareRenderer || settings.softwareRenderer;
+  runtime.window.softwareRenderer = options.renderer.value_or(settings.renderer) == "software";
   runtime.prefsFile = paths.data / "prefs.sqlite";
   runtime.controllerMappings = assets / "input" / "gamecontrollerdb.txt";
   runtime.seed = options.seed;

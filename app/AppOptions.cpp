@@ -57,8 +57,9 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
   auto* dataOpt = cli.add_option("--data-dir", dataDir, "Keep saves, settings and logs in DIR");
   auto* sceneOpt = cli.add_option("--scene", scene, "Start in the scene NAME instead of the first one");
   cli.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen");
-  cli.add_flag("--software-renderer", options.softwareRenderer,
-               "Draw without the GPU (less memory, no vsync); also [window] renderer = software");
+  std::string renderer;
+  auto* rendererOpt = cli.add_option("--renderer", renderer, "software (default) or hardware (GPU, vsync)")
+                          ->check(CLI::IsMember({"software", "hardware"}));
   auto* windowOpt = cli.add_option("--window", window, "Window size WxH, e.g. 1280x720");
   auto* seedOpt = cli.add_option("--seed", seed, "Seed for random numbers, for repeatable runs");
   cli.add_option("--log-level", options.logLevel, "Console log level")
@@ -82,6 +83,7 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
   if (*reportOpt) options.report = report;
   if (*endpointOpt) options.analyticsEndpoint = endpoint;
   if (*idOpt) options.analyticsId = trackingId;
+  if (*rendererOpt) options.renderer = renderer;
   if (*windowOpt) {
     options.window = ParseWindowSize(window);
     if (!options.window) {

@@ -25,8 +25,8 @@ struct AppOptions {
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::string> scene;
   bool fullscreen = false;
-  // The software renderer: no GPU needed, far less memory, no vsync.
-  bool softwareRenderer = false;
+  // "software" (the default: no GPU needed, little memory) or "hardware" (GPU with vsync).
+  std::optional<std::string> renderer;
   std::optional<WindowSize> window;
   std::optional<std::uint32_t> seed;
   std::string logLevel = "info";

@@ -16,7 +16,7 @@ tinkerlight::ParsedOptions Parse(std::vector<const char*> args) {
 TEST(OptionsTest, ReadsEveryOption) {
   const auto parsed = Parse({"--headless", "--frames", "600", "--scene", "Game", "--window", "1600x900", "--seed",
                              "7", "--screenshot", "10:a.png", "--screenshot", "20:b/c.png", "--fullscreen",
-                             "--log-level", "debug", "--report", "r.json", "--data-dir", "/tmp/x"});
+                             "--log-level", "debug", "--report", "r.json", "--data-dir", "/tmp/x", "--renderer", "hardware"});
   ASSERT_TRUE(parsed.options);
   const auto& o = *parsed.options;
   EXPECT_TRUE(o.headless);
@@ -33,6 +33,7 @@ TEST(OptionsTest, ReadsEveryOption) {
   EXPECT_EQ(o.logLevel, "debug");
   EXPECT_EQ(o.report, std::filesystem::path("r.json"));
   EXPECT_EQ(o.dataDir, std::filesystem::path("/tmp/x"));
+  EXPECT_EQ(o.renderer, "hardware");
 }
 
 TEST(OptionsTest, RefusesMalformedValues) {
@@ -41,7 +42,7 @@ TEST(OptionsTest, RefusesMalformedValues) {
   };
   const Case cases[] = {
       {{"--window", "1600"}},   {{"--window", "100x100"}}, {{"--window", "axb"}},   {{"--screenshot", "x:a.png"}},
-      {{"--screenshot", "5:"}}, {{"--frames", "0"}},       {{"--log-level", "loud"}}, {{"--no-such-option"}},
+      {{"--screenshot", "5:"}}, {{"--frames", "0"}},       {{"--log-level", "loud"}}, {{"--no-such-option"}}, {{"--renderer", "gpu"}},
   };
   for (const Case& c : cases) {
     testing::internal::CaptureStderr();

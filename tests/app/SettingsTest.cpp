@@ -14,6 +14,7 @@ TEST(PlayerSettingsTest, RoundTripsAndKeepsOtherLines) {
   EXPECT_EQ(settings.window.height, 900);
   EXPECT_FALSE(settings.fullscreen);
   EXPECT_TRUE(settings.analyticsEndpoint.empty());
+  EXPECT_EQ(settings.renderer, "software");
   settings.fullscreen = true;
   ASSERT_TRUE(settings.Save(file));
   const auto again = tinkerlight::PlayerSettings::Load(file);
@@ -26,8 +27,9 @@ TEST(PlayerSettingsTest, RoundTripsAndKeepsOtherLines) {
 TEST(PlayerSettingsTest, AbsurdWindowSizesAreClamped) {
   testing_support::TempDir dir;
   const auto file = dir.path() / "settings.ini";
-  std::ofstream(file) << "[window]\nwidth = 5\nheight = 999999\n";
+  std::ofstream(file) << "[window]\nwidth = 5\nheight = 999999\nrenderer = quantum\n";
   const auto settings = tinkerlight::PlayerSettings::Load(file);
   EXPECT_EQ(settings.window.width, 320);
   EXPECT_EQ(settings.window.height, 16384);
+  EXPECT_EQ(settings.renderer, "software");
 }
