@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace App::scripts::System {
+
+// The game scene before its game flow exists: on the first frame (once
+// every gimmick has registered) the saved flags are restored and the world
+// selects its states; from then on the player walks by the keyboard and pad
+// axes every frame.
+class FreeWalk : public engine::Component {
+ public:
+  void Update() override;
+
+ private:
+  bool _IsRestored = false;
+};
+
+}  // namespace App::scripts::System

@@ -1,0 +1,81 @@
+#include "game/scene/GameScene.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "game/scene/FreeWalk.h"
+#include "game/scene/GameWorldSource.h"
+#include "game/scene/WorldLayers.h"
+#include "game/scene/WorldParts.h"
+#include "game/system/FlagManager.h"
+#include "game/system/SaveDataManager.h"
+#include "game/system/StopwatchPlayTime.h"
+#include "game/world/CameraManager.h"
+#include "game/world/GimmickManager.h"
+#include "game/world/PlayerManager.h"
+
+namespace App::scripts::System {
+namespace {
+
+// In front of the world, as the camera looks into it.
+constexpr float kCameraDepth = -10.0f;
+
+void UseSortingLayers(const Map::TileMap& map) {
+  engine::Renderer* renderer = engine::Renderer::Current();
+  if (renderer == nullptr) return;
+  std::vector<std::string> layers{"Default"};
+  layers.insert(layers.end(), map.drawOrder.begin(), map.drawOrder.end());
+  renderer->SetSortingLayers(std::move(layers));
+}
+
+void BuildManagers(engine::Scene& scene, const GameWorld& world, Player::PlayerBehaviour& player) {
+  engine::GameObject& managers = scene.CreateObject("GameManagers");
+  managers.AddComponent<SaveDataManager>();
+  auto& gimmicks = managers.AddComponent<Gimmick::GimmickManager>();
+  gimmicks.SetOpenDoor(world.openDoor);
+  managers.AddComponent<FlagManager>().SetBugCounter([] { return Gimmick::GimmickManager::I()->CountBug(); });
+  managers.AddComponent<StopwatchPlayTime>();
+  managers.AddComponent<Player::PlayerManager>().SetPlayer(&player);
+  managers.AddComponent<FreeWalk>();
+}
+
+void BuildCamera(engine::Scene& scene, const Map::TileMap& map) {
+  engine::GameObject& object = scene.CreateObject("Main Camera");
+  object.transform().setPosition(engine::Vec3(map.player.position, kCameraDepth));
+  auto& camera = object.AddComponent<engine::Camera>();
+  auto& manager = object.AddComponent<CameraManager>();
+  manager.SetCamera(&camera);
+  const engine::Rect& limits = map.cameraLimits;
+  manager.LimitUpLeft = {limits.x, limits.y + limits.h};
+  manager.LimitDownRight = {limits.x + limits.w, limits.y};
+  manager.Offset = map.cameraOffset.value_or(engine::Camera::kViewSize / 2.0f);
+}
+
+}  // namespace
+
+void BuildGameScene(engine::Scene& scene, const GameWorld& world, const AtlasSource& atlases) {
+  SetupWorldCollisions(engine::PhysicsWorld::Current());
+  UseSortingLayers(world.map);
+  BuildTiles(scene, world.map, atlases);
+  BuildWalls(scene, world.map);
+  BuildGimmicks(scene, world, atlases);
+  BuildDecorations(scene, world.map, atlases);
+  BuildEventZones(scene, world.map);
+  BuildPoints(scene, world.map);
+  Player::PlayerBehaviour& player = BuildPlayer(scene, world, atlases);
+  BuildCamera(scene, world.map);
+  BuildManagers(scene, world, player);
+}
+
+void BuildGameScene(engine::Scene& scene, GameWorldSource& source) {
+  const GameWorld* world = source.Get();
+  if (world == nullptr) {
+    engine::Log::Errorf("[Game] cannot build the world: {}", source.error());
+    return;
+  }
+  BuildGameScene(scene, *world, AtlasesIn(source.SpritesDir()));
+}
+
+}  // namespace App::scripts::System

@@ -1,0 +1,146 @@
+#include "game/scene/GameWorld.h"
+
+#include <map>
+#include <stdexcept>
+
+#include "game/world/Anim2DUserDataJson.h"
+#include "game/world/GimmickUserDataJson.h"
+#include "game/world/map/AtlasCatalog.h"
+#include "game/world/map/TileMapLoader.h"
+
+namespace App::scripts::System {
+namespace {
+
+using Anim2D::Anim2DUserDataRef;
+
+// A problem found while reading; the first one ends the load.
+struct WorldError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+bool Shows(const Anim2DUserDataRef& animation) { return animation != nullptr && !animation->_SpriteDataList.empty(); }
+
+// Every frame of `animation` must be a frame of the atlas it names.
+void CheckFrames(Map::AtlasCatalog& atlases, const Anim2DUserDataRef& animation, const std::string& where) {
+  if (!Shows(animation)) return;
+  std::string error;
+  const Map::AtlasCatalog::FrameNames* names = atlases.Frames(animation->_Atlas, &error);
+  if (names == nullptr) throw WorldError(where + ": " + error);
+  for (const Anim2D::SpriteData& frame : animation->_SpriteDataList) {
+    if (!names->contains(frame._Sprite)) {
+      throw WorldError(where + ": frame '" + frame._Sprite + "' is not in atlas '" + animation->_Atlas + "'");
+    }
+  }
+}
+
+// The one atlas all these looks are drawn from; empty when none shows anything.
+class SharedAtlas {
+ public:
+  // `owner` names the object in messages.
+  explicit SharedAtlas(std::string owner) : _Owner(std::move(owner)) {}
+
+  void Add(const Anim2DUserDataRef& animation, const std::string& where) {
+    if (!Shows(animation)) return;
+    if (_Atlas.empty()) {
+      _Atlas = animation->_Atlas;
+      _First = where;
+    } else if (animation->_Atlas != _Atlas) {
+      throw WorldError(_Owner + ": " + where + ": draws from atlas '" + animation->_Atlas + "' but " + _First +
+                       " from '" + _Atlas + "'; one object shows one atlas");
+    }
+  }
+  const std::string& atlas() const { return _Atlas; }
+
+ private:
+  std::string _Owner;
+  std::string _Atlas;
+  std::string _First;
+};
+
+Anim2DUserDataRef Animation(const GameWorld& world, const std::string& name, const std::string& where) {
+  Anim2DUserDataRef animation = world.animations.Find(name);
+  if (animation == nullptr) throw WorldError(where + ": " + world.map.animations + " has no animation '" + name + "'");
+  return animation;
+}
+
+void LoadGimmick(GameWorld& world, Map::AtlasCatalog& atlases, const Map::MapGimmick& gimmick,
+                 const Gimmick::GimmickUserDataRef& states, const std::string& where) {
+  SharedAtlas atlas(where);
+  for (std::size_t i = 0; i < states->StateList.size(); ++i) {
+    const std::string view = gimmick.stateList + ": StateList[" + std::to_string(i) + "].View";
+    CheckFrames(atlases, states->StateList[i].View, where + ": " + view);
+    atlas.Add(states->StateList[i].View, view);
+  }
+  if (gimmick.look == Map::kNoLook) {
+    if (Shows(states->StateList.front().View)) {
+      throw WorldError(where + ": property 'look' says state 0 shows nothing, but its View in " + gimmick.stateList +
+                       " does");
+    }
+  } else if (!gimmick.look.empty() && Animation(world, gimmick.look, where) != states->StateList.front().View) {
+    throw WorldError(where + ": property 'look' is '" + gimmick.look + "', which is not the View of state 0 in " +
+                     gimmick.stateList);
+  }
+  world.gimmickStates.push_back(states);
+  world.gimmickAtlases.push_back(atlas.atlas());
+}
+
+void LoadGimmicks(GameWorld& world, Map::AtlasCatalog& atlases, const std::string& mapName) {
+  std::map<std::string, Gimmick::GimmickUserDataRef> loaded;  // gimmicks may share a list
+  for (const Map::MapGimmick& gimmick : world.map.gimmicks) {
+    const std::string where = mapName + ": gimmick '" + gimmick.name + "'";
+    Gimmick::GimmickUserDataRef& states = loaded[gimmick.stateList];
+    std::string error;
+    if (states == nullptr) {
+      states = Gimmick::LoadGimmickUserData(world.map.Resolve(gimmick.stateList), world.animations, &error);
+    }
+    if (states == nullptr) throw WorldError(where + ": " + error);
+    LoadGimmick(world, atlases, gimmick, states, where);
+  }
+}
+
+void LoadPlayer(GameWorld& world, Map::AtlasCatalog& atlases, const std::string& mapName) {
+  const std::string where = mapName + ": object 'PlayerStart'";
+  SharedAtlas atlas(where);
+  for (const std::string& name : world.map.player.animations) {
+    Anim2DUserDataRef animation = Animation(world, name, where);
+    const std::string what = "animation '" + name + "'";
+    CheckFrames(atlases, animation, where + ": " + what);
+    atlas.Add(animation, what);
+    world.playerAnimations.push_back(std::move(animation));
+  }
+  world.playerAtlas = atlas.atlas();
+}
+
+std::shared_ptr<GameWorld> Load(const std::filesystem::path& mapFile, const std::filesystem::path& spritesDir) {
+  Map::AtlasCatalog atlases(spritesDir);
+  std::string error;
+  auto map = Map::LoadTileMap(mapFile, &atlases, &error);
+  if (!map) throw WorldError(error);
+  auto world = std::make_shared<GameWorld>();
+  world->map = std::move(*map);
+  auto animations = Anim2D::LoadAnim2DUserDataSet(world->map.Resolve(world->map.animations), &error);
+  if (!animations) throw WorldError(error);
+  world->animations = std::move(*animations);
+  const std::string mapName = mapFile.filename().string();
+  LoadGimmicks(*world, atlases, mapName);
+  LoadPlayer(*world, atlases, mapName);
+  if (!world->map.openDoor.empty()) {
+    world->openDoor = Animation(*world, world->map.openDoor, mapName + ": property 'openDoor'");
+    CheckFrames(atlases, world->openDoor, mapName + ": property 'openDoor'");
+  }
+  return world;
+}
+
+}  // namespace
+
+std::shared_ptr<const GameWorld> LoadGameWorld(const std::filesystem::path& mapFile,
+                                               const std::filesystem::path& spritesDir, std::string* error) {
+  try {
+    return Load(mapFile, spritesDir);
+  } catch (const WorldError& problem) {
+    if (error != nullptr) *error = problem.what();
+    return nullptr;
+  }
+}
+
+}  // namespace App::scripts::System

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace App::scripts::System {
+
+// After a flag change: every gimmick re-selects its state from the flags
+// that are on, the remaining-bug flags follow the world, and the gimmicks
+// select again (a state may depend on those flags). Needs the scene's
+// FlagManager and GimmickManager.
+void ReselectWorld();
+
+// The saved flags are turned on in the flag table, then the world re-selects.
+void RestoreSavedFlags();
+
+}  // namespace App::scripts::System

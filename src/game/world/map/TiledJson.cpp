@@ -1,0 +1,72 @@
+#include "game/world/map/TiledJson.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "game/world/map/MapFormatError.h"
+
+namespace App::scripts::Map {
+namespace {
+
+using json = nlohmann::json;
+
+std::string Field(const char* key) { return std::string("field '") + key + "'"; }
+
+}  // namespace
+
+const json& RequireField(const json& record, const char* key, const std::string& where) {
+  const auto it = record.find(key);
+  if (it == record.end()) throw MapFormatError(where, "missing " + Field(key));
+  return *it;
+}
+
+int IntField(const json& record, const char* key, const std::string& where) {
+  const json& value = RequireField(record, key, where);
+  if (!value.is_number_integer()) throw MapFormatError(where, Field(key) + " must be a whole number");
+  return value.get<int>();
+}
+
+double NumberField(const json& record, const char* key, const std::string& where) {
+  const json& value = RequireField(record, key, where);
+  if (!value.is_number()) throw MapFormatError(where, Field(key) + " must be a number");
+  return value.get<double>();
+}
+
+std::string StringField(const json& record, const char* key, const std::string& where) {
+  const json& value = RequireField(record, key, where);
+  if (!value.is_string()) throw MapFormatError(where, Field(key) + " must be a text");
+  return value.get<std::string>();
+}
+
+std::string OptionalString(const json& record, const char* key, const std::string& fallback,
+                           const std::string& where) {
+  return record.contains(key) ? StringField(record, key, where) : fallback;
+}
+
+double OptionalNumber(const json& record, const char* key, double fallback, const std::string& where) {
+  return record.contains(key) ? NumberField(record, key, where) : fallback;
+}
+
+bool OptionalBool(const json& record, const char* key, bool fallback, const std::string& where) {
+  if (!record.contains(key)) return fallback;
+  const json& value = record.at(key);
+  if (!value.is_boolean()) throw MapFormatError(where, Field(key) + " must be true or false");
+  return value.get<bool>();
+}
+
+json ParseJsonObject(std::string_view text, const std::string& where) {
+  json root = json::parse(text, nullptr, false);
+  if (root.is_discarded()) throw MapFormatError(where, "is not valid JSON");
+  if (!root.is_object()) throw MapFormatError(where, "must hold a JSON object");
+  return root;
+}
+
+json ReadJsonFile(const std::filesystem::path& file, const std::string& where) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw MapFormatError(where, "cannot be read");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return ParseJsonObject(text.str(), where);
+}
+
+}  // namespace App::scripts::Map
