@@ -152,6 +152,25 @@ ScriptAction ParseExpectNear(const ScriptArgs& args, const Names& names) {
   };
 }
 
+ScriptAction ParseExpectState(const ScriptArgs& args, const Names& names) {
+  args.ExpectWords(2);
+  CheckName(args, names, true);
+  const int expected = args.Integer(1);
+  if (expected < 0) args.Fail(fmt::format("expect-state: \"{}\" is no state index", args.word(1)));
+  return [name = args.word(0), expected](ScriptContext& ctx) {
+    const engine::GameObject* place = FindPlace(name);
+    const auto* gimmick = place != nullptr ? place->GetComponent<Gimmick::GimmickController>() : nullptr;
+    if (gimmick == nullptr) {
+      ctx.Fail(fmt::format("expect-state: the scene has no gimmick named \"{}\"", name));
+      return ScriptStatus::Next;
+    }
+    if (gimmick->CurrentIndex() != expected) {
+      ctx.Fail(fmt::format("expect-state: {} is in state {}, not {}", name, gimmick->CurrentIndex(), expected));
+    }
+    return ScriptStatus::Next;
+  };
+}
+
 }  // namespace
 
 ScriptWorldNames NamesOf(const Map::TileMap& map) {
@@ -169,6 +188,8 @@ void RegisterGameScriptCommands(engine::ScriptCommands& commands, std::optional<
   commands.Register("expect-bugs", "expect-bugs N", ParseExpectBugs);
   commands.Register("expect-near", "expect-near NAME|none",
                     [shared](const ScriptArgs& args) { return ParseExpectNear(args, shared); });
+  commands.Register("expect-state", "expect-state NAME N",
+                    [shared](const ScriptArgs& args) { return ParseExpectState(args, shared); });
 }
 
 }  // namespace App::scripts::System
