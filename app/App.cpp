@@ -102,7 +102,8 @@ class RunLoop {
   bool captureFailed_ = false;
 };
 
-std::unique_ptr<engine::ScriptRunner> LoadScript(engine::Runtime& runtime, const std::filesystem::path& file) {
+std::unique_ptr<engine::ScriptRunner> LoadScript(engine::Runtime& runtime, const SceneRegistry& registry,
+                                                 const std::filesystem::path& file) {
   auto script = std::make_unique<engine::ScriptRunner>(runtime.input());
   // Scripts give points as on a 1920x1080 screenshot (y down); the canvas has y up.
   script->SetCanvasToWindow([&runtime](engine::Vec2 shot) {
@@ -114,7 +115,7 @@ std::unique_ptr<engine::ScriptRunner> LoadScript(engine::Runtime& runtime, const
     });
     return std::string();
   });
-  RegisterScriptCommands(runtime, script->commands());
+  registry.RegisterScriptCommands(script->commands());
   if (!script->Load(file)) {
     for (const std::string& error : script->errors()) std::cerr << error << '\n';
     return nullptr;
@@ -156,16 +157,17 @@ int RunApp(int argc, const char* const* argv) {
     return 1;
   }
   RunReport report;
-  RegisterScenes(*runtime, assets, report);
+  const SceneRegistry registry(assets);
+  registry.RegisterScenes(runtime->core().scenes(), report);
 
   // The script starts before the first scene so that expect-log sees its whole log.
   std::unique_ptr<engine::ScriptRunner> script;
   if (options.script) {
-    script = LoadScript(*runtime, *options.script);
+    script = LoadScript(*runtime, registry, *options.script);
     if (script == nullptr) return 2;
     runtime->core().AddParticipantFirst(*script);
   }
-  const std::string firstScene = options.scene.value_or(FirstSceneName(*runtime));
+  const std::string firstScene = options.scene.value_or(SceneRegistry::FirstSceneName(runtime->core().scenes()));
   if (!runtime->core().scenes().LoadSceneNow(firstScene)) {
     std::cerr << "tinkerlight: no scene named \"" << firstScene << "\"\n";
     return 2;

@@ -1,22 +1,38 @@
 #pragma once
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace engine {
-class Runtime;
+class SceneManager;
 class ScriptCommands;
 }  // namespace engine
+
+namespace App::scripts::System {
+class GameWorldSource;
+}
 
 namespace tinkerlight {
 
 class RunReport;
 
-// Registers every scene the program can load, and what the game adds to the
-// run report.
-void RegisterScenes(engine::Runtime& runtime, const std::filesystem::path& assets, RunReport& report);
-// The scene a run starts in when none is named on the command line.
-std::string FirstSceneName(const engine::Runtime& runtime);
-// The game's own script commands, on top of the input ones.
-void RegisterScriptCommands(engine::Runtime& runtime, engine::ScriptCommands& commands);
+// Every scene the program can load, and what the game adds to scripts and to
+// the run report. It holds the world of the run, which the game scene builds
+// from and the script commands check their names against.
+class SceneRegistry {
+ public:
+  explicit SceneRegistry(const std::filesystem::path& assets);
+  ~SceneRegistry();
+
+  void RegisterScenes(engine::SceneManager& scenes, RunReport& report) const;
+  // The scene a run starts in when none is named on the command line.
+  static std::string FirstSceneName(const engine::SceneManager& scenes);
+  // The game's own script commands, on top of the input ones.
+  void RegisterScriptCommands(engine::ScriptCommands& commands) const;
+
+ private:
+  std::filesystem::path assets_;
+  std::shared_ptr<App::scripts::System::GameWorldSource> world_;
+};
 
 }  // namespace tinkerlight
