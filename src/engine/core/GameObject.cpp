@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -24,7 +25,13 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::SetParent(GameObject* parent) {
-  if (parent == parent_ || parent == this) return;
+  if (parent == parent_) return;
+  for (const GameObject* above = parent; above != nullptr; above = above->parent_) {
+    if (above == this) {
+      Log::Errorf("[Scene] \"{}\" cannot become a child of itself or of its own descendant", name_);
+      return;
+    }
+  }
   const Vec3 world = transform_.position();
   DetachFromParent();
   parent_ = parent;

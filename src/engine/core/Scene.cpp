@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Scheduler.h"
 #include "engine/core/Service.h"
@@ -171,13 +172,12 @@ Scene::ConstructionBatch::ConstructionBatch(Scene& scene) : scene_(scene) { ++sc
 
 Scene::ConstructionBatch::~ConstructionBatch() {
   if (--scene_.batchDepth_ > 0) return;
-  // Waking a component may add more; those are woken in the same pass.
-  for (std::size_t i = 0; i < scene_.waiting_.size(); ++i) {
-    Component* component = scene_.waiting_[i];
-    scene_.waiting_[i] = nullptr;
-    if (component != nullptr) scene_.WakeIfActive(*component);
+  // The list is taken before anything wakes: an Awake that builds a prefab
+  // opens and closes a batch of its own, which must wake only its own objects.
+  while (!scene_.waiting_.empty()) {
+    const std::vector<Component*> batch = std::exchange(scene_.waiting_, {});
+    for (Component* component : batch) scene_.WakeIfActive(*component);
   }
-  scene_.waiting_.clear();
 }
 
 }  // namespace engine

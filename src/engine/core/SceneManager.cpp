@@ -33,8 +33,9 @@ bool SceneManager::ApplyPendingLoad() {
   if (!pending_) return false;
   const std::string name = std::move(*pending_);
   pending_.reset();
+  // The old objects are freed at the end of the next frame, like any other
+  // destroyed object, so the subsystems still see them go (a trigger's exit).
   scene_.DestroyNonPersistent();
-  scene_.CollectDestroyed();
   active_ = name;
   Log::Infof("[Scene] load {}", name);
   Scene::ConstructionBatch batch(scene_);

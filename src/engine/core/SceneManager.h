@@ -23,10 +23,10 @@ class SceneManager {
 
   // Returns false (and logs) for an unknown name; the current scene stays.
   bool LoadScene(std::string_view name);
+  // Loads at once: for start-up only, never from a component's own call.
   bool LoadSceneNow(std::string_view name);
   // Performs a requested load; true when one happened.
   bool ApplyPendingLoad();
-  bool HasPendingLoad() const { return pending_.has_value(); }
 
   const std::string& activeSceneName() const { return active_; }
   Scene& scene() { return scene_; }

@@ -12,6 +12,8 @@ void Scheduler::Schedule(LifeWatch owner, float delaySeconds, std::function<void
 
 void Scheduler::RunDue() {
   const double now = clock_.time();
+  // Most frames nothing is due; answer those without touching the list.
+  if (std::none_of(entries_.begin(), entries_.end(), [now](const Entry& e) { return e.due <= now; })) return;
   std::vector<Entry> due;
   auto split = std::stable_partition(entries_.begin(), entries_.end(), [now](const Entry& e) { return e.due > now; });
   std::move(split, entries_.end(), std::back_inserter(due));

@@ -53,7 +53,7 @@ void Collider2D::OnDisable() { Detach(); }
 
 void Collider2D::Rebuild() {
   if (fixture_ == nullptr) return;
-  Detach();
+  Detach(Contacts::Keep);
   Attach();
 }
 
@@ -81,9 +81,9 @@ void Collider2D::Attach() {
   host_->AddRider(*this);
 }
 
-void Collider2D::Detach() {
+void Collider2D::Detach(Contacts contacts) {
   if (fixture_ == nullptr) return;
-  world_->triggers_.Drop(*this);
+  if (contacts == Contacts::End) world_->triggers_.Drop(*this);
   host_->body()->DestroyFixture(fixture_);
   host_->RemoveRider(*this);
   fixture_ = nullptr;

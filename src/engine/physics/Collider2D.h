@@ -53,7 +53,10 @@ class Collider2D : public Component {
   friend class TriggerTracker;
 
   void Attach();
-  void Detach();
+  // Ending the contacts sends their exits; a rebuild keeps them, since the
+  // same collider goes on touching the same things.
+  enum class Contacts { End, Keep };
+  void Detach(Contacts contacts = Contacts::End);
   void ReleaseWorld();
   // Brings layer and scale changes made by code into the physics world.
   void Refresh();

@@ -16,6 +16,7 @@ Runtime::Runtime(const RuntimeOptions& options, std::string* error)
     : headless_(options.window.headless), sdl_(options.window.headless, error) {
   if (!sdl_.ok()) return;
   if (!options.controllerMappings.empty()) Input::PrepareControllerMappings(options.controllerMappings);
+  sdl_.StartGameControllers();
   window_ = Window::Create(options.window, error);
   if (window_ == nullptr) return;
   window_->SetPauseCallback([this](bool paused) { core_.scene().BroadcastApplicationPause(paused); });
@@ -28,7 +29,8 @@ Runtime::Runtime(const RuntimeOptions& options, std::string* error)
   if (options.seed) core_.random().Seed(*options.seed);
 
   // BeforeUpdate order: sound catches up, the UI takes this frame's pointer
-  // presses, physics steps; the input latches clear last of all.
+  // presses, physics steps and reports triggers. Input comes last so that its
+  // EndOfFrame clears the latches after everything else had its look.
   core_.AddParticipant(*audio_);
   core_.AddParticipant(*drawing_);
   core_.AddParticipant(physics_);

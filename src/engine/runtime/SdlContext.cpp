@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 SdlContext::SdlContext(bool headless, std::string* error) {
@@ -14,12 +16,19 @@ SdlContext::SdlContext(bool headless, std::string* error) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // The mouse stands in for the finger; touches are read as touches.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
-  const Uint32 systems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER | SDL_INIT_TIMER;
+  // Game controllers start later, once the project's mappings are added (StartGameControllers).
+  const Uint32 systems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
   if (SDL_Init(systems) != 0) {
     if (error != nullptr) *error = std::string("cannot start SDL: ") + SDL_GetError();
     return;
   }
   ok_ = true;
+}
+
+void SdlContext::StartGameControllers() {
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    Log::Warnf("[Input] no game controller support ({}); keyboard and mouse still work", SDL_GetError());
+  }
 }
 
 SdlContext::~SdlContext() {

@@ -14,6 +14,9 @@ class SdlContext {
   SdlContext& operator=(const SdlContext&) = delete;
 
   bool ok() const { return ok_; }
+  // Pads plugged in at start are matched against the mappings known by then,
+  // so this comes after the game's own mappings are added.
+  void StartGameControllers();
 
  private:
   bool ok_ = false;

@@ -33,10 +33,11 @@ void UseSortingLayers(const Map::TileMap& map) {
 void BuildManagers(engine::Scene& scene, const GameWorld& world, Player::PlayerBehaviour& player) {
   engine::GameObject& managers = scene.CreateObject("GameManagers");
   managers.AddComponent<SaveDataManager>();
+  // Before the flag table: its first save already brings the play time up to date.
+  managers.AddComponent<StopwatchPlayTime>();
   auto& gimmicks = managers.AddComponent<Gimmick::GimmickManager>();
   gimmicks.SetOpenDoor(world.openDoor);
   managers.AddComponent<FlagManager>().SetBugCounter([] { return Gimmick::GimmickManager::I()->CountBug(); });
-  managers.AddComponent<StopwatchPlayTime>();
   managers.AddComponent<Player::PlayerManager>().SetPlayer(&player);
   managers.AddComponent<FreeWalk>();
 }

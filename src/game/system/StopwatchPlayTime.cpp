@@ -36,19 +36,20 @@ void StopwatchPlayTime::Awake() {
 void StopwatchPlayTime::OnApplicationPause(bool paused) {
   if (paused) {
     UpdateTime();
-  } else {
+  } else if (_Current) {
     _Current = Now();
   }
 }
 
 void StopwatchPlayTime::UpdateTime() {
+  if (!_Current) return;  // not started: the stored time is still the whole of it
   const auto now = Now();
-  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - _Current);
+  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - *_Current);
   if (elapsed.count() < 0) {
     _Current = now;  // the clock was set back: count from here
   } else {
     _Ticks = std::min(kMaxTicks, _Ticks + elapsed.count());
-    _Current += elapsed;  // the part below a millisecond counts next time
+    *_Current += elapsed;  // the part below a millisecond counts next time
   }
   SaveData().SetPlayTime(_Ticks);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <cstdint>
 #include <string>
 
@@ -29,7 +30,9 @@ class StopwatchPlayTime : public Assets::Brindle::Utility::SingletonComponent<St
   };
   Clock Split() const;
 
-  engine::WallClock::TimePoint _Current;
+  // Unset until Awake: a save made by a manager that woke first must not
+  // count the time since the clock's epoch.
+  std::optional<engine::WallClock::TimePoint> _Current;
   std::int64_t _Ticks = 0;
 };
 

@@ -1,6 +1,9 @@
 #include "game/world/CameraManager.h"
 
+#include <stdexcept>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "game/world/LerpClamped.h"
@@ -32,6 +35,12 @@ void CameraManager::Awake() {
 
 void CameraManager::Start() {
   if (_Camera == nullptr) _Camera = engine::Camera::main();
+  if (_Camera == nullptr) {
+    // The scene is built without a camera: a programming error, said plainly.
+    const std::string message = "[CameraManager] the scene has no camera to place";
+    engine::Log::Error(message);
+    throw std::logic_error(message);
+  }
   _initZ = _Camera->transform().position().z;
 }
 

@@ -40,6 +40,27 @@ TEST_F(LifecycleTest, PrefabComponentsWakeAfterTheWholePrefabIsBuilt) {
   EXPECT_TRUE(siblingExistedAtAwake);
 }
 
+TEST_F(LifecycleTest, APrefabBuiltFromAwakeWakesOnlyItsOwnObjects) {
+  struct Spawner : engine::Component {
+    Journal* journal;
+    explicit Spawner(Journal* j) : journal(j) {}
+    void Awake() override {
+      journal->push_back("spawner.Awake begins");
+      gameObject().scene().Instantiate(
+          [this](GameObject& child) { child.AddComponent<Recorder>(*journal, "child"); }, "Child");
+      journal->push_back("spawner.Awake ends");
+    }
+  };
+  runtime.scene().Instantiate(
+      [&](GameObject& root) {
+        root.AddComponent<Spawner>(&journal);
+        root.AddComponent<Recorder>(journal, "sibling");
+      },
+      "Root");
+  EXPECT_EQ(journal, (Journal{"spawner.Awake begins", "child.Awake", "child.OnEnable", "spawner.Awake ends",
+                              "sibling.Awake", "sibling.OnEnable"}));
+}
+
 TEST_F(LifecycleTest, InactiveObjectsSleepUntilFirstActivation) {
   GameObject& parent = runtime.scene().CreateObject("Parent");
   parent.SetActive(false);

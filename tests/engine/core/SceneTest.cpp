@@ -79,6 +79,19 @@ TEST(SceneTest, ChildPathsAndComponentsInChildren) {
   EXPECT_NE(root.GetComponentInChildren<Marker>(true), nullptr);
 }
 
+TEST(SceneTest, AnObjectCannotBecomeItsOwnAncestor) {
+  CoreRuntime runtime;
+  engine::LogCapture log;
+  GameObject& root = runtime.scene().CreateObject("Root");
+  GameObject& child = runtime.scene().CreateObject("Child", &root);
+  GameObject& grandchild = runtime.scene().CreateObject("Grandchild", &child);
+  root.SetParent(&grandchild);
+  root.SetParent(&root);
+  EXPECT_EQ(root.parent(), nullptr);
+  EXPECT_TRUE(root.activeInHierarchy());
+  EXPECT_EQ(log.Count("cannot become a child"), 2u);
+}
+
 TEST(SceneTest, ReparentingKeepsWorldPositionAndFollowsParentActivity) {
   CoreRuntime runtime;
   Scene& scene = runtime.scene();

@@ -204,6 +204,36 @@ TEST_F(TriggerTest, ScalingTheObjectScalesItsShape) {
   EXPECT_EQ(journal, (Journal{"Zone.enter:Mover"}));
 }
 
+TEST_F(TriggerTest, ReshapingATriggerThatStillTouchesSendsNoNewExitOrEnter) {
+  auto& zone = StaticBox("Zone", {0.5f, 0.0f}, {1.0f, 1.0f}, "Default", true);
+  zone.gameObject().AddComponent<TriggerLog>(journal);
+  Mover("Mover", {0.0f, 0.0f});
+  Frames(2);
+  EXPECT_EQ(journal, (Journal{"Zone.enter:Mover"}));
+  for (int frame = 1; frame <= 4; ++frame) {
+    zone.transform().setLocalScale({1.0f + 0.25f * static_cast<float>(frame), 1.0f});
+    Frames(1);
+  }
+  zone.setSize({2.0f, 1.0f});
+  zone.setOffset({0.1f, 0.0f});
+  Frames(2);
+  EXPECT_EQ(journal, (Journal{"Zone.enter:Mover"}));
+}
+
+TEST_F(TriggerTest, AnObjectKeptAcrossASceneLoadHearsTheExitOfTheZoneLeftBehind) {
+  auto& zone = StaticBox("Zone", {0.5f, 0.0f}, {1.0f, 1.0f}, "Default", true);
+  zone.gameObject().AddComponent<TriggerLog>(journal);
+  auto& mover = Mover("Mover", {0.0f, 0.0f});
+  mover.gameObject().AddComponent<TriggerLog>(journal);
+  mover.gameObject().DontDestroyOnLoad();
+  runtime.scenes().Register("Elsewhere", [](engine::Scene&) {});
+  Frames(2);
+  journal.clear();
+  runtime.scenes().LoadScene("Elsewhere");
+  Frames(2);
+  EXPECT_EQ(journal, (Journal{"Mover.exit:Zone"}));
+}
+
 TEST_F(TriggerTest, WorldGoingFirstLeavesCollidersInertUntilEnabledAgain) {
   auto world = std::make_unique<engine::PhysicsWorld>();
   auto& zone = StaticBox("Zone", {0.0f, 0.0f}, {1.0f, 1.0f}, "Default", true);

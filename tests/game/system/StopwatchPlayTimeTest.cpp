@@ -48,6 +48,23 @@ TEST_F(StopwatchPlayTimeTest, AddsWallClockTimeToWhatEarlierSessionsStored) {
   EXPECT_FALSE(ReopenFile()->HasKey("REPAIR_PlayTime")) << "counting does not flush";
 }
 
+TEST_F(StopwatchPlayTimeTest, ASaveBeforeTheStopwatchWokeKeepsTheStoredTime) {
+  saveData_->SetPlayTime(90'000);
+  clock_.Advance(milliseconds(5'000));
+  // A manager built in the same batch saves from its Awake before the stopwatch has woken.
+  struct SavesOnWake : engine::Component {
+    void Awake() override { App::scripts::System::SaveDataManager::I()->Save(); }
+  };
+  runtime_.scene().Instantiate(
+      [](engine::GameObject& object) {
+        object.AddComponent<SavesOnWake>();
+        object.AddComponent<StopwatchPlayTime>();
+      },
+      "Managers");
+  EXPECT_EQ(saveData_->GetPlayTime(), 90'000);
+  EXPECT_EQ(StopwatchPlayTime::I()->GetIntTime(), 130);
+}
+
 TEST_F(StopwatchPlayTimeTest, FractionsOfAMillisecondAreNotLost) {
   StopwatchPlayTime& stopwatch = Start(0);
   for (int i = 0; i < 4; ++i) {
