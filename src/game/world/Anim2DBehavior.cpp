@@ -31,13 +31,18 @@ engine::SpriteRenderer* Anim2DBehavior::Display() {
 void Anim2DBehavior::ShowFrame(const SpriteData& frame) {
   engine::SpriteRenderer* display = Display();
   if (display == nullptr || _Atlas == nullptr) return;
-  display->setSprite(_Atlas->sprite(frame._Sprite));
+  // Most frames show what the last one did; skip the name lookup then.
+  if (&frame == _ShownFrame && display->sprite() == _ShownSprite) return;
+  _ShownFrame = &frame;
+  _ShownSprite = _Atlas->sprite(frame._Sprite);
+  display->setSprite(_ShownSprite);
 }
 
 void Anim2DBehavior::ClearDisplay() {
   engine::SpriteRenderer* display = Display();
   if (display == nullptr) return;
   // An empty frame of our atlas, so the display keeps the sheet for later frames.
+  _ShownFrame = nullptr;
   display->setSprite(engine::Sprite{_Atlas, engine::kNoFrame});
 }
 

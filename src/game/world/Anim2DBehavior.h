@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/render/Sprite.h"
 #include "game/world/Anim2DUserData.h"
 
 namespace engine {
-class Atlas;
 class SpriteRenderer;
 }  // namespace engine
 
@@ -57,6 +57,8 @@ class Anim2DBehavior : public engine::Component {
 
   engine::SpriteRenderer* _SpriteRenderer = nullptr;
   std::shared_ptr<const engine::Atlas> _Atlas;
+  const SpriteData* _ShownFrame = nullptr;  // the frame on the display, as of the last ShowFrame
+  engine::Sprite _ShownSprite;
   std::vector<Anim2DUserDataRef> _Anim2DDataList;
   Anim2DUserDataRef _CurrentData;
   // Whether an animation was chosen at all: choosing "no asset" must keep the
