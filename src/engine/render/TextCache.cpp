@@ -16,18 +16,6 @@ int PixelSize(float canvasSize, float scale) {
   return std::max(1, static_cast<int>(std::lround(canvasSize * scale)));
 }
 
-float AlignFactor(HorizontalAlign align) {
-  switch (align) {
-    case HorizontalAlign::Left:
-      return 0.0f;
-    case HorizontalAlign::Center:
-      return 0.5f;
-    case HorizontalAlign::Right:
-      return 1.0f;
-  }
-  return 0.0f;
-}
-
 // Glyph coverage onto the text: all white, keeping the stronger alpha where
 // neighbouring glyph boxes overlap (a plain blend would darken the edges).
 void StampGlyph(const SDL_Surface* glyph, SDL_Surface* target, int left, int top) {
@@ -93,7 +81,7 @@ TextImage TextCache::Compose(const TextRequest& request) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (surface == nullptr) return image;
   SDL_FillRect(surface, nullptr, 0x00FFFFFFu);
-  const float align = AlignFactor(request.align);
+  const float align = AlignmentFactor(request.align);
   for (const LaidLine& line : layout.lines) {
     const float lineX = (static_cast<float>(image.width) - line.width) * align;
     for (const LaidGlyph& placed : line.glyphs) {

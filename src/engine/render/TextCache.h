@@ -14,6 +14,14 @@ namespace engine {
 enum class HorizontalAlign { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
 
+// How far into the free space an aligned block sits: 0 at the start, 1 at the end.
+constexpr float AlignmentFactor(HorizontalAlign align) {
+  return align == HorizontalAlign::Left ? 0.0f : align == HorizontalAlign::Center ? 0.5f : 1.0f;
+}
+constexpr float AlignmentFactor(VerticalAlign align) {
+  return align == VerticalAlign::Top ? 0.0f : align == VerticalAlign::Middle ? 0.5f : 1.0f;
+}
+
 // Everything that changes a text's pixels. Colour and vertical placement do
 // not: they are applied when the finished texture is drawn.
 struct TextRequest {

@@ -6,17 +6,6 @@
 #include <cmath>
 
 namespace engine {
-namespace {
-
-float Factor(HorizontalAlign align) {
-  return align == HorizontalAlign::Left ? 0.0f : align == HorizontalAlign::Center ? 0.5f : 1.0f;
-}
-
-float Factor(VerticalAlign align) {
-  return align == VerticalAlign::Top ? 0.0f : align == VerticalAlign::Middle ? 0.5f : 1.0f;
-}
-
-}  // namespace
 
 TextRequest UiText::RequestFor(const UiFrame& frame, float uiScale) const {
   TextRequest request;
@@ -38,8 +27,8 @@ void UiText::Draw(UiDrawContext& context, const UiPlacement& placement) {
   const TextImage* image = context.texts->Get(RequestFor(placement.frame, context.layout.uiScale()));
   if (image == nullptr || !image->texture) return;
   const Rect box = context.layout.CanvasRectToWindow(placement.frame.rect);
-  const SDL_Rect dest{static_cast<int>(std::lround(box.x + (box.w - static_cast<float>(image->width)) * Factor(horizontal_))),
-                      static_cast<int>(std::lround(box.y + (box.h - static_cast<float>(image->height)) * Factor(vertical_))),
+  const SDL_Rect dest{static_cast<int>(std::lround(box.x + (box.w - static_cast<float>(image->width)) * AlignmentFactor(horizontal_))),
+                      static_cast<int>(std::lround(box.y + (box.h - static_cast<float>(image->height)) * AlignmentFactor(vertical_))),
                       image->width, image->height};
   SDL_Texture* texture = image->texture.get();
   SDL_SetTextureColorMod(texture, Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b));
