@@ -13,8 +13,8 @@
 #include "engine/input/script/ScriptRunner.h"
 #include "engine/platform/AppPaths.h"
 #include "engine/render/RenderMetrics.h"
-#include "game/analytics/AnalyticsSettings.h"
 #include "engine/runtime/Runtime.h"
+#include "game/analytics/AnalyticsSettings.h"
 
 namespace tinkerlight {
 namespace {
@@ -176,7 +176,8 @@ int RunApp(int argc, const char* const* argv) {
   RunLoop loop(*runtime, options, script.get(), started);
   const int exitCode = loop.Run(report);
   RememberWindow(*runtime, settings, settingsFile);
-  if (options.report) report.Write(*options.report, runtime->core().scenes().activeSceneName(), exitCode, loop.failure());
+  if (options.report)
+    report.Write(*options.report, runtime->core().scenes().activeSceneName(), exitCode, loop.failure());
   engine::Log::Infof("[App] {} frames, {:.3f} ms a frame on average", report.frames(), report.averageFrameMs());
   return exitCode;
 }

@@ -1,7 +1,6 @@
 #include "AppOptions.h"
 
 #include <CLI/CLI.hpp>
-
 #include <charconv>
 #include <iostream>
 

@@ -73,8 +73,7 @@ void BuildGround(engine::Scene& scene, const std::filesystem::path& assets) {
   for (int row = 0; row < 12; ++row) {
     for (int column = 0; column < 20; ++column) {
       const bool wall = row == 4;
-      layer.SetTile(column, row,
-                    wall ? tiles->FindFrame("tile_castle_wall") : grass[(column * 7 + row * 3) % 3]);
+      layer.SetTile(column, row, wall ? tiles->FindFrame("tile_castle_wall") : grass[(column * 7 + row * 3) % 3]);
     }
   }
   // The wall the walker slides along: row 4 of the grid, y from -2 to -1.
@@ -130,7 +129,11 @@ void BuildInterface(engine::Scene& scene, const std::filesystem::path& assets) {
   panel.AddComponent<engine::UiImage>().setColor({0.08f, 0.07f, 0.16f, 0.82f});
   auto& title = scene.CreateObject("Title", &panel);
   title.AddComponent<engine::RectTransform>().Stretch(36.0f);
-  auto& titleText = AddText(title, "エンジンチェック\n<size=44>バグを直して世界を元通りにし、全ての村人を幸せにしてください。「文字」の折り返しも確かめます。</size>", 64.0f);
+  auto& titleText =
+      AddText(title,
+              "エンジンチェック\n<size=44>"
+              "バグを直して世界を元通りにし、全ての村人を幸せにしてください。「文字」の折り返しも確かめます。</size>",
+              64.0f);
   titleText.setColor({1.0f, 0.95f, 0.8f, 1.0f});
 
   auto& button = scene.CreateObject("SoundButton", &canvas);

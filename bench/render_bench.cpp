@@ -36,17 +36,18 @@ constexpr int kTexts = 10;
 constexpr int kTileFrames = 4;
 constexpr int kSpriteFrames = 4;
 
-const char* const kMessages[] = {
-    "残バグ : 3", "特に反応がなかった。", "目の前のものには\n効果がないようだ。", "DEL ROCK", "ヒントを見ますか？",
-    "はい", "いいえ", "おめでとうございます！", "アイテム", "ポーズ"};
+const char* const kMessages[] = {"残バグ : 3", "特に反応がなかった。",   "目の前のものには\n効果がないようだ。",
+                                 "DEL ROCK",   "ヒントを見ますか？",     "はい",
+                                 "いいえ",     "おめでとうございます！", "アイテム",
+                                 "ポーズ"};
 
 const char* kLongMessage = "あなたは全てのバグを直す事ができました。しかし、この物語には二つの結末があるようです。";
 
 // An atlas of 16x16 tiles (opaque) and sprites (a disc with transparent corners).
 std::string WriteAtlas(const std::filesystem::path& dir) {
   std::filesystem::create_directories(dir);
-  SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, 16 * (kTileFrames + kSpriteFrames), 16, 32,
-                                                      SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* image =
+      SDL_CreateRGBSurfaceWithFormat(0, 16 * (kTileFrames + kSpriteFrames), 16, 32, SDL_PIXELFORMAT_ARGB8888);
   auto* pixels = static_cast<Uint32*>(image->pixels);
   std::string frames;
   for (int f = 0; f < kTileFrames + kSpriteFrames; ++f) {
@@ -130,7 +131,8 @@ class Fixture {
       auto& rect = label.AddComponent<engine::RectTransform>();
       rect.setAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
       rect.setPivot({0.0f, 1.0f});
-      rect.setAnchoredPosition({40.0f + 900.0f * static_cast<float>(i % 2), -40.0f - 100.0f * static_cast<float>(i / 2)});
+      rect.setAnchoredPosition(
+          {40.0f + 900.0f * static_cast<float>(i % 2), -40.0f - 100.0f * static_cast<float>(i / 2)});
       rect.setSizeDelta({800.0f, 90.0f});
       auto& text = label.AddComponent<engine::UiText>();
       text.setText(kMessages[i]);
@@ -172,7 +174,8 @@ void BM_BareSdlFrame(benchmark::State& state) {
   std::vector<std::pair<SDL_Texture*, SDL_Rect>> texts;
   for (int i = 0; i < kTexts; ++i) {
     SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, kMessages[i], SDL_Color{255, 255, 255, 255}, 800);
-    texts.push_back({SDL_CreateTextureFromSurface(renderer, s), SDL_Rect{40 + 900 * (i % 2), 40 + 100 * (i / 2), s->w, s->h}});
+    texts.push_back(
+        {SDL_CreateTextureFromSurface(renderer, s), SDL_Rect{40 + 900 * (i % 2), 40 + 100 * (i / 2), s->w, s->h}});
     SDL_FreeSurface(s);
   }
   const auto places = SpritePlaces();

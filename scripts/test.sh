@@ -34,6 +34,7 @@ run_suite() {
 }
 
 scripts/install-deps.sh
+scripts/check-format.sh
 
 run_suite build/test -DTINKERLIGHT_SANITIZE=OFF -DTINKERLIGHT_BENCH=ON
 

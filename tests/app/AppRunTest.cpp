@@ -30,7 +30,8 @@ class AppRunTest : public ::testing::Test {
   TempDir dir;
   // The engine check scene: these tests are about the program, not the game.
   std::vector<std::string> Headless(std::vector<std::string> extra) const {
-    std::vector<std::string> args{"--headless", "--data-dir", dir.str(), "--log-level", "warn", "--scene", "EngineCheck"};
+    std::vector<std::string> args{"--headless", "--data-dir", dir.str(),    "--log-level",
+                                  "warn",       "--scene",    "EngineCheck"};
     args.insert(args.end(), extra.begin(), extra.end());
     return args;
   }
@@ -45,8 +46,8 @@ TEST_F(AppRunTest, VersionAndHelp) {
 
   const auto help = RunTinkerlight({"--help"});
   EXPECT_EQ(help.exitCode, 0);
-  for (const char* option : {"--headless", "--frames", "--script", "--data-dir", "--scene", "--fullscreen",
-                             "--window", "--seed", "--log-level", "--screenshot", "--report"}) {
+  for (const char* option : {"--headless", "--frames", "--script", "--data-dir", "--scene", "--fullscreen", "--window",
+                             "--seed", "--log-level", "--screenshot", "--report"}) {
     EXPECT_NE(help.output.find(option), std::string::npos) << option;
   }
 }
@@ -66,8 +67,8 @@ TEST_F(AppRunTest, MistakesOnTheCommandLineAreRefused) {
 TEST_F(AppRunTest, HeadlessRunWritesItsReportAndScreenshots) {
   const auto report = dir.path() / "report.json";
   const auto shot = dir.path() / "frame10.png";
-  const auto run = RunTinkerlight(Headless({"--frames", "600", "--report", report.string(), "--screenshot",
-                                            "10:" + shot.string()}));
+  const auto run =
+      RunTinkerlight(Headless({"--frames", "600", "--report", report.string(), "--screenshot", "10:" + shot.string()}));
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const auto json = ReadJson(report);
   EXPECT_EQ(json["frames"], 600);

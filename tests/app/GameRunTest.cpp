@@ -22,8 +22,8 @@ class GameRunTest : public ::testing::Test {
   testing_support::ProgramResult Run(const std::string& script) {
     world.WriteMap();
     std::ofstream(scriptFile) << script;
-    return RunTinkerlight({"--headless", "--data-dir", (dir.path() / "data").string(), "--log-level", "warn",
-                           "--scene", "Game", "--script", scriptFile.string(), "--report", reportFile.string()});
+    return RunTinkerlight({"--headless", "--data-dir", (dir.path() / "data").string(), "--log-level", "warn", "--scene",
+                           "Game", "--script", scriptFile.string(), "--report", reportFile.string()});
   }
 
   nlohmann::json Report() const {

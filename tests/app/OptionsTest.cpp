@@ -14,9 +14,10 @@ tinkerlight::ParsedOptions Parse(std::vector<const char*> args) {
 }  // namespace
 
 TEST(OptionsTest, ReadsEveryOption) {
-  const auto parsed = Parse({"--headless", "--frames", "600", "--scene", "Game", "--window", "1600x900", "--seed",
-                             "7", "--screenshot", "10:a.png", "--screenshot", "20:b/c.png", "--fullscreen",
-                             "--log-level", "debug", "--report", "r.json", "--data-dir", "/tmp/x", "--renderer", "hardware"});
+  const auto parsed = Parse({"--headless", "--frames",     "600",         "--scene",      "Game",     "--window",
+                             "1600x900",   "--seed",       "7",           "--screenshot", "10:a.png", "--screenshot",
+                             "20:b/c.png", "--fullscreen", "--log-level", "debug",        "--report", "r.json",
+                             "--data-dir", "/tmp/x",       "--renderer",  "hardware"});
   ASSERT_TRUE(parsed.options);
   const auto& o = *parsed.options;
   EXPECT_TRUE(o.headless);
@@ -41,8 +42,9 @@ TEST(OptionsTest, RefusesMalformedValues) {
     std::vector<const char*> args;
   };
   const Case cases[] = {
-      {{"--window", "1600"}},   {{"--window", "100x100"}}, {{"--window", "axb"}},   {{"--screenshot", "x:a.png"}},
-      {{"--screenshot", "5:"}}, {{"--frames", "0"}},       {{"--log-level", "loud"}}, {{"--no-such-option"}}, {{"--renderer", "gpu"}},
+      {{"--window", "1600"}},        {{"--window", "100x100"}}, {{"--window", "axb"}},
+      {{"--screenshot", "x:a.png"}}, {{"--screenshot", "5:"}},  {{"--frames", "0"}},
+      {{"--log-level", "loud"}},     {{"--no-such-option"}},    {{"--renderer", "gpu"}},
   };
   for (const Case& c : cases) {
     testing::internal::CaptureStderr();

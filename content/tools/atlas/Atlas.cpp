@@ -100,8 +100,8 @@ nlohmann::ordered_json ToTilesetJson(const Atlas& atlas, int columns) {
   const Frame& cell = atlas.frames.front();
   nlohmann::ordered_json tiles = nlohmann::ordered_json::array();
   for (std::size_t i = 0; i < atlas.frames.size(); ++i) {
-    tiles.push_back({{"id", i},
-                     {"properties", {{{"name", "frame"}, {"type", "string"}, {"value", atlas.frames[i].name}}}}});
+    tiles.push_back(
+        {{"id", i}, {"properties", {{{"name", "frame"}, {"type", "string"}, {"value", atlas.frames[i].name}}}}});
   }
   return {{"type", "tileset"},
           {"version", "1.10"},

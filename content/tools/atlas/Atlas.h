@@ -1,10 +1,9 @@
 #pragma once
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "Diagnostics.h"
 #include "FrameSet.h"
@@ -15,9 +14,9 @@ namespace tinkerlight::atlas {
 inline constexpr int kPixelsPerUnit = 16;
 
 struct AtlasOptions {
-  std::string name;      // file stem of the PNG and JSON
-  int padding = 1;       // shelf packing only
-  int gridColumns = 0;   // > 0: equal cells in authored order (tilesets)
+  std::string name;     // file stem of the PNG and JSON
+  int padding = 1;      // shelf packing only
+  int gridColumns = 0;  // > 0: equal cells in authored order (tilesets)
 };
 
 // Frames with their place in the atlas image.

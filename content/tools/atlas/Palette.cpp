@@ -21,9 +21,7 @@ std::optional<Rgba> ParseHexColour(std::string_view hex) {
               static_cast<std::uint8_t>(value), 255};
 }
 
-bool IsUsableCode(char c) {
-  return c > ' ' && c < 127 && c != Palette::kTransparent && c != '#';
-}
+bool IsUsableCode(char c) { return c > ' ' && c < 127 && c != Palette::kTransparent && c != '#'; }
 
 }  // namespace
 
@@ -36,9 +34,9 @@ Palette Palette::Parse(std::string_view text, const std::string& file, Diagnosti
     std::string code, hex;
     fields >> code >> hex;
     if (code.size() != 1 || !IsUsableCode(code[0])) {
-      diagnostics.push_back({file, line.number,
-                             "palette code must be one printable character other than '.' and '#', got '" +
-                                 code + "'"});
+      diagnostics.push_back(
+          {file, line.number,
+           "palette code must be one printable character other than '.' and '#', got '" + code + "'"});
       continue;
     }
     std::optional<Rgba> colour = ParseHexColour(hex);

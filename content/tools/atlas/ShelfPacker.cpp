@@ -62,8 +62,8 @@ Packing PackGrid(const std::vector<Size>& sizes, int columns) {
   packing.placements.resize(sizes.size());
   if (sizes.empty() || columns <= 0) return packing;
   const Size cell = sizes.front();
-  const int rows = static_cast<int>((sizes.size() + static_cast<std::size_t>(columns) - 1) /
-                                    static_cast<std::size_t>(columns));
+  const int rows =
+      static_cast<int>((sizes.size() + static_cast<std::size_t>(columns) - 1) / static_cast<std::size_t>(columns));
   packing.width = cell.width * columns;
   packing.height = cell.height * rows;
   for (std::size_t i = 0; i < sizes.size(); ++i) {

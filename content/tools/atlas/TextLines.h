@@ -5,7 +5,7 @@
 namespace tinkerlight::atlas {
 
 struct TextLine {
-  int number = 0;  // 1-based
+  int number = 0;         // 1-based
   std::string_view text;  // without the line ending
 };
 

@@ -1,6 +1,5 @@
 // tinkerlight-atlas: packs palette-indexed text sprite sheets into a PNG atlas and its JSON index.
 #include <CLI/CLI.hpp>
-
 #include <filesystem>
 #include <fstream>
 #include <iostream>

@@ -8,9 +8,7 @@
 namespace synth {
 namespace {
 
-std::size_t DelaySamples(const Echo& echo) {
-  return static_cast<std::size_t>(std::llround(echo.delay * kSampleRate));
-}
+std::size_t DelaySamples(const Echo& echo) { return static_cast<std::size_t>(std::llround(echo.delay * kSampleRate)); }
 
 }  // namespace
 

@@ -21,11 +21,11 @@ struct WaveformName {
   Waveform waveform;
 };
 constexpr std::array<WaveformName, 6> kWaveforms = {{{"square", Waveform::Square},
-                                                      {"triangle", Waveform::Triangle},
-                                                      {"saw", Waveform::Saw},
-                                                      {"sine", Waveform::Sine},
-                                                      {"noise", Waveform::Noise},
-                                                      {"metal", Waveform::Metal}}};
+                                                     {"triangle", Waveform::Triangle},
+                                                     {"saw", Waveform::Saw},
+                                                     {"sine", Waveform::Sine},
+                                                     {"noise", Waveform::Noise},
+                                                     {"metal", Waveform::Metal}}};
 
 Waveform ReadWaveform(const Word& word) {
   for (const auto& [name, waveform] : kWaveforms) {

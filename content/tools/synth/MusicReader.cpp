@@ -15,8 +15,8 @@
 namespace synth {
 namespace {
 
-constexpr std::array<std::string_view, 11> kDirectives = {
-    "tempo", "time", "level", "loop", "echo", "tail", "instrument", "drum", "track", "section", "form"};
+constexpr std::array<std::string_view, 11> kDirectives = {"tempo",      "time", "level", "loop",    "echo", "tail",
+                                                          "instrument", "drum", "track", "section", "form"};
 
 struct TrackInfo {
   std::string name;
@@ -37,8 +37,8 @@ struct Section {
   int line = 0;
   int transpose = 0;
   std::optional<double> tempo;
-  std::optional<double> ritardando;  // the tempo it slows (or speeds) to by its end
-  std::map<int, Part> parts;         // by track index
+  std::optional<double> ritardando;               // the tempo it slows (or speeds) to by its end
+  std::map<int, Part> parts;                      // by track index
   std::vector<std::vector<PhraseEvent>> phrases;  // by track index, once read
 };
 
@@ -97,8 +97,8 @@ class MusicReader {
     if (slash == std::string_view::npos) Fail(line.number, "expected time BEATS/UNIT, e.g. time 3/4");
     const double beats = ReadInRange(text.substr(0, slash), line.number, "beats per bar", 1, 16);
     const auto unit = ParseDuration(text.substr(slash + 1));
-    if (!unit || beats != static_cast<int>(beats) || text.substr(slash + 1).find_first_not_of("0123456789") !=
-                                                         std::string_view::npos) {
+    if (!unit || beats != static_cast<int>(beats) ||
+        text.substr(slash + 1).find_first_not_of("0123456789") != std::string_view::npos) {
       Fail(line.number, "time must be whole beats over 1, 2, 4, 8 or 16, not '" + Text(line.words[1]) + "'");
     }
     score_.meter.beats = static_cast<int>(beats);
@@ -242,8 +242,8 @@ class MusicReader {
     const std::string time = std::to_string(score_.meter.beats) + "/" + std::to_string(score_.meter.beatUnit);
     for (const auto& [track, part] : section.parts) {
       const TrackInfo& info = tracks_[static_cast<std::size_t>(track)];
-      const PhraseContext context{info.name, section.name, info.instrument, drums_, time, barTicks_,
-                                  section.bars, info.velocity, part.transpose, section.line};
+      const PhraseContext context{info.name, section.name, info.instrument, drums_,         time,
+                                  barTicks_, section.bars, info.velocity,   part.transpose, section.line};
       section.phrases[static_cast<std::size_t>(track)] = ReadPhrase(part.words, context);
     }
   }

@@ -4,12 +4,12 @@
 namespace synth {
 
 enum class Waveform {
-  Square,    // pulse with an adjustable width
+  Square,  // pulse with an adjustable width
   Triangle,
   Saw,
   Sine,
-  Noise,     // 15-bit shift-register noise: hiss
-  Metal,     // the same register in its short 93-step loop: a buzzy, metallic tone
+  Noise,  // 15-bit shift-register noise: hiss
+  Metal,  // the same register in its short 93-step loop: a buzzy, metallic tone
 };
 
 // One voice's tone source. Square and saw edges are smoothed (polyBLEP), so high

@@ -131,8 +131,13 @@ class PhraseReader {
     for (const Drum& drum : context_.drums) {
       if (drum.name == item.text) {
         last_.push_back(events_.size());
-        events_.push_back({position_, length, drum.instrument, {static_cast<double>(drum.pitch)},
-                           velocity_ * drum.velocity, item.line, drum.name});
+        events_.push_back({position_,
+                           length,
+                           drum.instrument,
+                           {static_cast<double>(drum.pitch)},
+                           velocity_ * drum.velocity,
+                           item.line,
+                           drum.name});
         return;
       }
     }

@@ -32,12 +32,12 @@ struct PhraseContext {
   std::string section;
   std::optional<int> instrument;  // pitched notes play on it; a drums-only track has none
   std::span<const Drum> drums;
-  std::string timeSignature;      // "4/4", for messages
+  std::string timeSignature;  // "4/4", for messages
   int barTicks = 0;
   int bars = 0;
-  double velocity = 1.0;          // before the first vNN
-  int transpose = 0;              // semitones added to every pitched note
-  int line = 0;                   // where the section starts, for a part with no words
+  double velocity = 1.0;  // before the first vNN
+  int transpose = 0;      // semitones added to every pitched note
+  int line = 0;           // where the section starts, for a part with no words
 };
 
 // Reads one track's part of a section: notes ("C5 8"), chords ("[C4 E4 G4] 2"),

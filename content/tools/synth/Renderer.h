@@ -8,7 +8,7 @@
 namespace synth {
 
 struct Rendering {
-  std::vector<float> samples;  // mono, kSampleRate, mastered
+  std::vector<float> samples;   // mono, kSampleRate, mastered
   std::size_t bodySamples = 0;  // the written length; all of `samples` for a loop
   MasteringReport mastering;
 };

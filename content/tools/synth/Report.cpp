@@ -61,9 +61,9 @@ void PrintNotes(const Score& score, std::ostream& out) {
 void PrintLevels(const Score& score, const Rendering& rendering, std::ostream& out) {
   const std::span<const float> samples = rendering.samples;
   const double seconds = static_cast<double>(samples.size()) / kSampleRate;
-  out << Format("%s: %.3f s (%s %.3f s), peak %.2f dBFS, RMS %.2f dBFS, loudest 50 ms %.2f dBFS\n",
-                score.name.c_str(), seconds, score.loop ? "loop" : "written", score.length, PeakDb(samples),
-                RmsDb(samples), MomentaryDb(samples));
+  out << Format("%s: %.3f s (%s %.3f s), peak %.2f dBFS, RMS %.2f dBFS, loudest 50 ms %.2f dBFS\n", score.name.c_str(),
+                seconds, score.loop ? "loop" : "written", score.length, PeakDb(samples), RmsDb(samples),
+                MomentaryDb(samples));
   out << Format("mastering gain %+.2f dB, %zu samples limited\n", rendering.mastering.gainDb,
                 rendering.mastering.limitedSamples);
   if (score.loop) {

@@ -51,8 +51,7 @@ double ReadSeconds(std::string_view text, int line, std::string_view what) {
 double ReadInRange(std::string_view text, int line, std::string_view what, double low, double high) {
   const double value = ReadNumber(text, line, what);
   if (value < low || value > high) {
-    Fail(line, std::string(what) + " must lie between " + Shown(low) + " and " + Shown(high) + ", not " +
-                   Quoted(text));
+    Fail(line, std::string(what) + " must lie between " + Shown(low) + " and " + Shown(high) + ", not " + Quoted(text));
   }
   return value;
 }

@@ -41,8 +41,8 @@ double Duty(const Instrument& instrument, double time) {
 
 // One oscillator voice (two when detuned) stepping through `pitches`: a single
 // pitch, or the tones of an arpeggiated chord.
-void RenderVoice(const Instrument& instrument, const Note& note, std::span<const double> pitches,
-                 std::span<float> dry, std::span<float> send) {
+void RenderVoice(const Instrument& instrument, const Note& note, std::span<const double> pitches, std::span<float> dry,
+                 std::span<float> send) {
   const std::size_t first = StartSample(note);
   const std::size_t count = SoundingSamples(instrument, note);
   const double gate = Gate(instrument, note);
@@ -60,9 +60,8 @@ void RenderVoice(const Instrument& instrument, const Note& note, std::span<const
   for (std::size_t i = 0; i < count; ++i) {
     const double time = static_cast<double>(i) / kSampleRate;
     if (i % kControlStep == 0) {
-      const auto tone = pitches.size() == 1
-                            ? 0
-                            : static_cast<std::size_t>(time * instrument.arpeggioRate) % pitches.size();
+      const auto tone =
+          pitches.size() == 1 ? 0 : static_cast<std::size_t>(time * instrument.arpeggioRate) % pitches.size();
       const double pitch = pitches[tone] + PitchOffset(instrument, note, time);
       mainFrequency = PitchToFrequency(pitch + spread);
       chorusFrequency = PitchToFrequency(pitch - spread);

@@ -12,8 +12,8 @@ namespace {
 // Converts raw samples of the given SDL format into the clip format.
 constexpr int kMaxSourceChannels = 8;
 
-AudioClip::Result Convert(std::string name, const Uint8* data, std::size_t bytes, SDL_AudioFormat format,
-                          int channels, int rate) {
+AudioClip::Result Convert(std::string name, const Uint8* data, std::size_t bytes, SDL_AudioFormat format, int channels,
+                          int rate) {
   if (rate <= 0 || channels <= 0 || channels > kMaxSourceChannels) {
     return {nullptr, fmt::format("sound \"{}\" has {} channels at {} Hz", name, channels, rate)};
   }
@@ -59,8 +59,8 @@ AudioClip::Result AudioClip::LoadWav(const std::filesystem::path& path) {
 
 AudioClip::Result AudioClip::FromSamples(std::string name, std::span<const float> interleaved, int sampleRate,
                                          int channels) {
-  Result result = Convert(std::move(name), reinterpret_cast<const Uint8*>(interleaved.data()),
-                          interleaved.size_bytes(), AUDIO_F32SYS, channels, sampleRate);
+  Result result = Convert(std::move(name), reinterpret_cast<const Uint8*>(interleaved.data()), interleaved.size_bytes(),
+                          AUDIO_F32SYS, channels, sampleRate);
   if (!result) Log::Errorf("[Audio] {}", result.error);
   return result;
 }

@@ -100,9 +100,7 @@ void AudioSource::setTime(float seconds) {
 void AudioSource::OnDisable() { Stop(); }
 
 bool AudioSource::Sync(const Mixer& mixer, const std::vector<VoiceId>& ended) {
-  const auto hasEnded = [&](VoiceId id) {
-    return std::find(ended.begin(), ended.end(), id) != ended.end();
-  };
+  const auto hasEnded = [&](VoiceId id) { return std::find(ended.begin(), ended.end(), id) != ended.end(); };
   std::erase_if(oneShots_, [&](const OneShot& shot) { return hasEnded(shot.id); });
   if (voice_ == 0) return false;
   const bool finished = hasEnded(voice_);

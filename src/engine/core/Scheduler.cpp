@@ -7,7 +7,8 @@
 namespace engine {
 
 void Scheduler::Schedule(LifeWatch owner, float delaySeconds, std::function<void()> routine) {
-  entries_.push_back({clock_.time() + std::max(0.0f, delaySeconds), nextOrder_++, std::move(owner), std::move(routine)});
+  entries_.push_back(
+      {clock_.time() + std::max(0.0f, delaySeconds), nextOrder_++, std::move(owner), std::move(routine)});
 }
 
 void Scheduler::RunDue() {
@@ -18,9 +19,8 @@ void Scheduler::RunDue() {
   auto split = std::stable_partition(entries_.begin(), entries_.end(), [now](const Entry& e) { return e.due > now; });
   std::move(split, entries_.end(), std::back_inserter(due));
   entries_.erase(split, entries_.end());
-  std::sort(due.begin(), due.end(), [](const Entry& a, const Entry& b) {
-    return a.due != b.due ? a.due < b.due : a.order < b.order;
-  });
+  std::sort(due.begin(), due.end(),
+            [](const Entry& a, const Entry& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
   for (Entry& entry : due) {
     if (entry.owner.expired()) continue;
     entry.routine();

@@ -10,8 +10,8 @@ namespace engine {
 
 std::string DottedTypeName(const std::type_info& type) {
   int status = 0;
-  std::unique_ptr<char, decltype(&std::free)> demangled(
-      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+  std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                        &std::free);
   const std::string_view name = (status == 0 && demangled) ? demangled.get() : type.name();
   std::string dotted;
   dotted.reserve(name.size());

@@ -56,8 +56,8 @@ void Gamepads::Release(Pad& pad) {
 }
 
 void Gamepads::Disconnect(int instanceId) {
-  const auto it =
-      std::find_if(pads_.begin(), pads_.end(), [instanceId](const Pad& p) { return p.id == instanceId && !p.unplugged; });
+  const auto it = std::find_if(pads_.begin(), pads_.end(),
+                               [instanceId](const Pad& p) { return p.id == instanceId && !p.unplugged; });
   if (it == pads_.end()) return;
   if (it->device != nullptr) {
     const char* name = SDL_GameControllerName(it->device);

@@ -22,9 +22,19 @@ struct Input::AxisSpec {
 
 const Input::AxisSpec* Input::FindAxis(std::string_view name) {
   static const std::array<AxisSpec, 2> kAxes = {{
-      {"Horizontal", {Key::Right, Key::D}, {Key::Left, Key::A}, GamepadButton::DPadRight, GamepadButton::DPadLeft,
-       &Vec2::x, 1.0f},
-      {"Vertical", {Key::Up, Key::W}, {Key::Down, Key::S}, GamepadButton::DPadUp, GamepadButton::DPadDown, &Vec2::y,
+      {"Horizontal",
+       {Key::Right, Key::D},
+       {Key::Left, Key::A},
+       GamepadButton::DPadRight,
+       GamepadButton::DPadLeft,
+       &Vec2::x,
+       1.0f},
+      {"Vertical",
+       {Key::Up, Key::W},
+       {Key::Down, Key::S},
+       GamepadButton::DPadUp,
+       GamepadButton::DPadDown,
+       &Vec2::y,
        -1.0f},
   }};
   const auto it = std::find_if(kAxes.begin(), kAxes.end(), [name](const AxisSpec& a) { return a.name == name; });
@@ -133,7 +143,9 @@ void Input::ButtonChanged(int pad, GamepadButton button, bool down) {
 void Input::InjectKey(Key key, bool down) { KeyChanged(key, down, true); }
 void Input::InjectMouseMove(Vec2 windowPosition) { pointers_.MouseMoved(windowPosition); }
 void Input::InjectMouseButton(bool down, Vec2 windowPosition) { pointers_.MouseButton(down, windowPosition); }
-void Input::InjectGamepadButton(GamepadButton button, bool down) { ButtonChanged(Gamepads::kInjectedPad, button, down); }
+void Input::InjectGamepadButton(GamepadButton button, bool down) {
+  ButtonChanged(Gamepads::kInjectedPad, button, down);
+}
 
 void Input::InjectLeftStick(Vec2 stick) {
   gamepads_.LeftStickX(Gamepads::kInjectedPad, stick.x);

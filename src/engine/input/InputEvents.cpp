@@ -34,19 +34,28 @@ float StickValue(Sint16 raw) { return static_cast<float>(raw) / 32767.0f; }
 void Input::HandleEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_KEYDOWN:
-    case SDL_KEYUP: HandleKeyEvent(event); break;
+    case SDL_KEYUP:
+      HandleKeyEvent(event);
+      break;
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: HandleMouseEvent(event); break;
+    case SDL_MOUSEBUTTONUP:
+      HandleMouseEvent(event);
+      break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: HandleFingerEvent(event); break;
+    case SDL_FINGERUP:
+      HandleFingerEvent(event);
+      break;
     case SDL_CONTROLLERDEVICEADDED:
     case SDL_CONTROLLERDEVICEREMOVED:
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-    case SDL_CONTROLLERAXISMOTION: HandleControllerEvent(event); break;
-    default: break;
+    case SDL_CONTROLLERAXISMOTION:
+      HandleControllerEvent(event);
+      break;
+    default:
+      break;
   }
 }
 
@@ -88,12 +97,15 @@ void Input::HandleFingerEvent(const SDL_Event& event) {
 
 void Input::HandleControllerEvent(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_CONTROLLERDEVICEADDED: gamepads_.Connect(event.cdevice.which); break;
+    case SDL_CONTROLLERDEVICEADDED:
+      gamepads_.Connect(event.cdevice.which);
+      break;
     case SDL_CONTROLLERDEVICEREMOVED: {
       gamepads_.Disconnect(event.cdevice.which);
       // Actions bound to the pad's buttons may have lost their last holder.
       for (int b = 0; b < kGamepadButtonCount; ++b) {
-        actions_.ControlChanged(static_cast<GamepadButton>(b), [this](const InputControl& c) { return ControlHeld(c); });
+        actions_.ControlChanged(static_cast<GamepadButton>(b),
+                                [this](const InputControl& c) { return ControlHeld(c); });
       }
       break;
     }
@@ -110,7 +122,8 @@ void Input::HandleControllerEvent(const SDL_Event& event) {
       if (axis.axis == SDL_CONTROLLER_AXIS_LEFTY) gamepads_.LeftStickY(axis.which, StickValue(axis.value));
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -9,12 +9,43 @@ namespace {
 constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 // Every key after Z, in enumeration order.
-constexpr std::array<std::string_view, kKeyCount - kLetters.size()> kNamedKeys = {
-    "0",  "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",
-    "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12",
-    "Return", "Backspace", "Escape", "Space", "Tab",
-    "LeftShift", "RightShift", "LeftControl", "RightControl", "LeftAlt", "RightAlt",
-    "Up", "Down", "Left", "Right"};
+constexpr std::array<std::string_view, kKeyCount - kLetters.size()> kNamedKeys = {"0",
+                                                                                  "1",
+                                                                                  "2",
+                                                                                  "3",
+                                                                                  "4",
+                                                                                  "5",
+                                                                                  "6",
+                                                                                  "7",
+                                                                                  "8",
+                                                                                  "9",
+                                                                                  "F1",
+                                                                                  "F2",
+                                                                                  "F3",
+                                                                                  "F4",
+                                                                                  "F5",
+                                                                                  "F6",
+                                                                                  "F7",
+                                                                                  "F8",
+                                                                                  "F9",
+                                                                                  "F10",
+                                                                                  "F11",
+                                                                                  "F12",
+                                                                                  "Return",
+                                                                                  "Backspace",
+                                                                                  "Escape",
+                                                                                  "Space",
+                                                                                  "Tab",
+                                                                                  "LeftShift",
+                                                                                  "RightShift",
+                                                                                  "LeftControl",
+                                                                                  "RightControl",
+                                                                                  "LeftAlt",
+                                                                                  "RightAlt",
+                                                                                  "Up",
+                                                                                  "Down",
+                                                                                  "Left",
+                                                                                  "Right"};
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;

@@ -78,7 +78,8 @@ void PointerTracker::EndOfFrame() {
 }
 
 const PointerState* PointerTracker::primary() const {
-  const auto finger = std::find_if(pointers_.begin(), pointers_.end(), [](const PointerState& p) { return !p.isMouse(); });
+  const auto finger =
+      std::find_if(pointers_.begin(), pointers_.end(), [](const PointerState& p) { return !p.isMouse(); });
   if (finger != pointers_.end()) return &*finger;
   return pointers_.empty() ? nullptr : &pointers_.front();
 }

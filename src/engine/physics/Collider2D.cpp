@@ -40,8 +40,7 @@ void Collider2D::OnEnable() {
   if (world_ == nullptr) {
     world_ = Service<PhysicsWorld>::Find();
     if (world_ == nullptr) {
-      Log::Warnf("[Physics] collider on \"{}\" enabled without a physics world; it stays inert",
-                 gameObject().name());
+      Log::Warnf("[Physics] collider on \"{}\" enabled without a physics world; it stays inert", gameObject().name());
       return;
     }
     id_ = world_->AddCollider(*this);

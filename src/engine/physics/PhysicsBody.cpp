@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/physics/Box2DMath.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -15,9 +15,12 @@ namespace {
 
 b2BodyType ToB2(RigidbodyType2D type) {
   switch (type) {
-    case RigidbodyType2D::Dynamic: return b2_dynamicBody;
-    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-    case RigidbodyType2D::Static: return b2_staticBody;
+    case RigidbodyType2D::Dynamic:
+      return b2_dynamicBody;
+    case RigidbodyType2D::Kinematic:
+      return b2_kinematicBody;
+    case RigidbodyType2D::Static:
+      return b2_staticBody;
   }
   return b2_staticBody;
 }
@@ -62,9 +65,7 @@ void PhysicsBody::setFixedRotation(bool fixed) {
   if (body_ != nullptr) body_->SetFixedRotation(fixed);
 }
 
-Vec2 PhysicsBody::velocity() const {
-  return body_ != nullptr ? box2d::FromB2(body_->GetLinearVelocity()) : Vec2{};
-}
+Vec2 PhysicsBody::velocity() const { return body_ != nullptr ? box2d::FromB2(body_->GetLinearVelocity()) : Vec2{}; }
 
 void PhysicsBody::setVelocity(Vec2 velocity) {
   if (body_ == nullptr) return;

@@ -19,8 +19,8 @@ std::optional<int> PhysicsLayers::Find(std::string_view name) const {
 int PhysicsLayers::IndexOf(std::string_view name) {
   if (const auto known = Find(name)) return *known;
   if (names_.size() == kMaxLayers) {
-    Log::Errorf("[Physics] no room for layer \"{}\" ({} layers at most); it collides as \"{}\"", name,
-                kMaxLayers, kDefault);
+    Log::Errorf("[Physics] no room for layer \"{}\" ({} layers at most); it collides as \"{}\"", name, kMaxLayers,
+                kDefault);
     return 0;
   }
   names_.emplace_back(name);

@@ -41,9 +41,8 @@ void TriggerTracker::Drop(Collider2D& collider) {
 }
 
 void TriggerTracker::Forget(Collider2D& collider) {
-  std::erase_if(touching_, [&](const auto& entry) {
-    return entry.second.first == &collider || entry.second.second == &collider;
-  });
+  std::erase_if(touching_,
+                [&](const auto& entry) { return entry.second.first == &collider || entry.second.second == &collider; });
   std::erase_if(pending_, [&](const Call& call) { return call.a == &collider || call.b == &collider; });
 }
 

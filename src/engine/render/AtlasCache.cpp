@@ -2,7 +2,8 @@
 
 namespace engine {
 
-AtlasCache::AtlasCache(RenderDeviceRef device) : device_(std::move(device)), placeholder_(Atlas::Placeholder(device_)) {}
+AtlasCache::AtlasCache(RenderDeviceRef device)
+    : device_(std::move(device)), placeholder_(Atlas::Placeholder(device_)) {}
 
 std::shared_ptr<const Atlas> AtlasCache::Load(const std::string& jsonPath) {
   if (const auto it = atlases_.find(jsonPath); it != atlases_.end()) return it->second;

@@ -15,7 +15,8 @@ SDL_Rect ToSdl(const IntRect& r) { return {r.x, r.y, r.w, r.h}; }
 }  // namespace
 
 bool DrawKey::operator<(const DrawKey& other) const {
-  return std::tie(layer, order, other.z, serial, part) < std::tie(other.layer, other.order, z, other.serial, other.part);
+  return std::tie(layer, order, other.z, serial, part) <
+         std::tie(other.layer, other.order, z, other.serial, other.part);
 }
 
 void DrawList::Clear() {
@@ -48,7 +49,7 @@ void DrawList::Execute(SDL_Renderer* renderer) const {
       continue;
     }
     const auto region = item.mask == MaskInteraction::VisibleInsideMask ? InsideMasks(item.dest, masks_)
-                                                                         : OutsideMasks(item.dest, masks_);
+                                                                        : OutsideMasks(item.dest, masks_);
     for (const IntRect& clip : region) {
       const SDL_Rect rect = ToSdl(clip);
       SDL_RenderSetClipRect(renderer, &rect);

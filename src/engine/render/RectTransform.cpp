@@ -65,7 +65,8 @@ void RectTransform::SetCanvasPosition(Vec2 canvas) {
   const UiFrame parent = ParentFrameOf(gameObject());
   const Vec2 parentSize{SafeDiv(parent.rect.w, parent.scale.x), SafeDiv(parent.rect.h, parent.scale.y)};
   const Vec2 reference = Mul(anchorMin_, parentSize) + Mul(Mul(anchorMax_ - anchorMin_, parentSize), pivot_);
-  const Vec2 local{SafeDiv(canvas.x - parent.rect.x, parent.scale.x), SafeDiv(canvas.y - parent.rect.y, parent.scale.y)};
+  const Vec2 local{SafeDiv(canvas.x - parent.rect.x, parent.scale.x),
+                   SafeDiv(canvas.y - parent.rect.y, parent.scale.y)};
   anchoredPosition_ = local - reference;
 }
 

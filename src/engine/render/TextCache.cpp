@@ -12,9 +12,7 @@
 namespace engine {
 namespace {
 
-int PixelSize(float canvasSize, float scale) {
-  return std::max(1, static_cast<int>(std::lround(canvasSize * scale)));
-}
+int PixelSize(float canvasSize, float scale) { return std::max(1, static_cast<int>(std::lround(canvasSize * scale))); }
 
 // Glyph coverage onto the text: all white, keeping the stronger alpha where
 // neighbouring glyph boxes overlap (a plain blend would darken the edges).
@@ -71,8 +69,7 @@ TextImage TextCache::Compose(const TextRequest& request) {
   for (TextRun& run : ParseRichText(request.text, request.size, request.richText)) {
     runs.push_back({std::move(run.text), PixelSize(run.size, request.scale)});
   }
-  const TextLayoutResult layout =
-      LayoutText(runs, static_cast<float>(request.wrapWidth), request.lineSpacing, cache);
+  const TextLayoutResult layout = LayoutText(runs, static_cast<float>(request.wrapWidth), request.lineSpacing, cache);
   TextImage image;
   image.width = static_cast<int>(std::ceil(layout.width));
   image.height = static_cast<int>(std::ceil(layout.height));

@@ -25,11 +25,11 @@ constexpr float AlignmentFactor(VerticalAlign align) {
 // Everything that changes a text's pixels. Colour and vertical placement do
 // not: they are applied when the finished texture is drawn.
 struct TextRequest {
-  std::string text;           // UTF-8, with <size=N> tags when richText
+  std::string text;  // UTF-8, with <size=N> tags when richText
   FontStyle style = FontStyle::Regular;
-  float size = 36.0f;         // canvas pixels
-  float scale = 1.0f;         // window pixels per canvas pixel
-  int wrapWidth = 0;          // window pixels; 0 = no wrapping
+  float size = 36.0f;  // canvas pixels
+  float scale = 1.0f;  // window pixels per canvas pixel
+  int wrapWidth = 0;   // window pixels; 0 = no wrapping
   HorizontalAlign align = HorizontalAlign::Left;
   float lineSpacing = 1.0f;
   bool richText = true;

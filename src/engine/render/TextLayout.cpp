@@ -32,8 +32,8 @@ std::size_t FitLine(std::u32string_view text, std::span<const float> advances, s
   return end;
 }
 
-void AddLine(const std::vector<StyledChar>& chars, std::size_t begin, std::size_t end, int emptySize,
-             float lineSpacing, GlyphMetrics& metrics, TextLayoutResult& out) {
+void AddLine(const std::vector<StyledChar>& chars, std::size_t begin, std::size_t end, int emptySize, float lineSpacing,
+             GlyphMetrics& metrics, TextLayoutResult& out) {
   LaidLine line;
   int largest = 0;
   for (std::size_t i = begin; i < end; ++i) {
@@ -77,8 +77,7 @@ std::vector<std::pair<std::size_t, std::size_t>> BreakLines(std::u32string_view 
   return lines;
 }
 
-TextLayoutResult LayoutText(std::span<const PixelRun> runs, float maxWidth, float lineSpacing,
-                            GlyphMetrics& metrics) {
+TextLayoutResult LayoutText(std::span<const PixelRun> runs, float maxWidth, float lineSpacing, GlyphMetrics& metrics) {
   TextLayoutResult out;
   if (runs.empty()) return out;
   std::vector<StyledChar> paragraph;

@@ -28,14 +28,14 @@ std::vector<std::pair<std::size_t, std::size_t>> BreakLines(std::u32string_view 
 
 struct LaidGlyph {
   char32_t code = 0;
-  int size = 0;   // pixels
-  float x = 0.0f; // from the line's start
+  int size = 0;    // pixels
+  float x = 0.0f;  // from the line's start
 };
 
 struct LaidLine {
   std::vector<LaidGlyph> glyphs;
   float width = 0.0f;
-  float top = 0.0f;     // from the text's top
+  float top = 0.0f;  // from the text's top
   float height = 0.0f;
   float ascent = 0.0f;  // baseline below the line's top
 };
@@ -54,7 +54,6 @@ struct PixelRun {
 // Lays runs (sizes in pixels) out in lines: explicit '\n' breaks, wrapping to
 // maxWidth (<= 0: none). Each line is as tall as its largest size times
 // lineSpacing; an empty line takes the size in effect where it is.
-TextLayoutResult LayoutText(std::span<const PixelRun> runs, float maxWidth, float lineSpacing,
-                            GlyphMetrics& metrics);
+TextLayoutResult LayoutText(std::span<const PixelRun> runs, float maxWidth, float lineSpacing, GlyphMetrics& metrics);
 
 }  // namespace engine

@@ -60,8 +60,8 @@ Texture Texture::FromSurface(const RenderDeviceRef& device, SDL_Surface* surface
 
 Texture Texture::Target(const RenderDeviceRef& device, int width, int height) {
   if (!device.alive()) return {};
-  SDL_Texture* texture = Prepared(
-      SDL_CreateTexture(device.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+  SDL_Texture* texture =
+      Prepared(SDL_CreateTexture(device.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
   if (texture == nullptr) return {};
   return Texture(texture, device, width, height);
 }

@@ -60,7 +60,8 @@ void UiSystem::PointerDown(const PointerState& pointer) {
 }
 
 void UiSystem::PointerUp(const PointerState& pointer) {
-  const auto it = std::find_if(presses_.begin(), presses_.end(), [&](const Press& p) { return p.pointerId == pointer.id; });
+  const auto it =
+      std::find_if(presses_.begin(), presses_.end(), [&](const Press& p) { return p.pointerId == pointer.id; });
   if (it == presses_.end()) return;
   const Press press = *it;
   presses_.erase(it);

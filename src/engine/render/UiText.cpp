@@ -27,9 +27,10 @@ void UiText::Draw(UiDrawContext& context, const UiPlacement& placement) {
   const TextImage* image = context.texts->Get(RequestFor(placement.frame, context.layout.uiScale()));
   if (image == nullptr || !image->texture) return;
   const Rect box = context.layout.CanvasRectToWindow(placement.frame.rect);
-  const SDL_Rect dest{static_cast<int>(std::lround(box.x + (box.w - static_cast<float>(image->width)) * AlignmentFactor(horizontal_))),
-                      static_cast<int>(std::lround(box.y + (box.h - static_cast<float>(image->height)) * AlignmentFactor(vertical_))),
-                      image->width, image->height};
+  const SDL_Rect dest{
+      static_cast<int>(std::lround(box.x + (box.w - static_cast<float>(image->width)) * AlignmentFactor(horizontal_))),
+      static_cast<int>(std::lround(box.y + (box.h - static_cast<float>(image->height)) * AlignmentFactor(vertical_))),
+      image->width, image->height};
   SDL_Texture* texture = image->texture.get();
   SDL_SetTextureColorMod(texture, Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b));
   SDL_SetTextureAlphaMod(texture, Color::ToByte(color.a));

@@ -30,30 +30,30 @@ void GoogleAnalyticsClient::Connect() {
   const bool send = ShouldSend(use, DoNotTrackRequested());
 
   // Every hit carries the game's own version, whatever was authored.
-  _Tracker = Tracker{use.trackingId, send ? ClientIdForSending() : std::string(kNoClientId), appname,
+  Tracker_ = Tracker{use.trackingId, send ? ClientIdForSending() : std::string(kNoClientId), appname,
                      std::string(tinkerlight::kGameVersion)};
   if (send) {
     auto transport = std::make_unique<CurlHitTransport>(
         use.endpoint, appname + "/" + std::string(tinkerlight::kGameVersion), timeouts);
-    _Dispatcher = std::make_unique<HitDispatcher>(std::move(transport), limits);
+    Dispatcher_ = std::make_unique<HitDispatcher>(std::move(transport), limits);
   }
 }
 
 void GoogleAnalyticsClient::StartSession() {
-  if (Ready()) Send(SessionStartHit(*_Tracker));
+  if (Ready()) Send(SessionStartHit(*Tracker_));
 }
 
 void GoogleAnalyticsClient::AppView(std::string_view screenName) {
-  if (Ready()) Send(ScreenViewHit(*_Tracker, screenName));
+  if (Ready()) Send(ScreenViewHit(*Tracker_, screenName));
 }
 
 void GoogleAnalyticsClient::Event(std::string_view category, std::string_view label, std::string_view action,
                                   int value) {
-  if (Ready()) Send(EventHit(*_Tracker, category, action, label, value));
+  if (Ready()) Send(EventHit(*Tracker_, category, action, label, value));
 }
 
 void GoogleAnalyticsClient::Shutdown() {
-  if (_Dispatcher) _Dispatcher->Shutdown();
+  if (Dispatcher_) Dispatcher_->Shutdown();
 }
 
 bool GoogleAnalyticsClient::Ready() {
@@ -63,9 +63,9 @@ bool GoogleAnalyticsClient::Ready() {
 }
 
 void GoogleAnalyticsClient::Send(std::string hit) {
-  if (_Dispatcher) {
+  if (Dispatcher_) {
     engine::Log::Debugf("[GoogleAnalytics] Hit: {}", hit);
-    _Dispatcher->Enqueue(std::move(hit));
+    Dispatcher_->Enqueue(std::move(hit));
   } else {
     engine::Log::Debugf("[GoogleAnalytics] Hit (sending off): {}", hit);
   }

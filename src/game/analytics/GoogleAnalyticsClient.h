@@ -26,8 +26,8 @@ class GoogleAnalyticsClient : public engine::Component {
   ~GoogleAnalyticsClient() override;
 
   void Connect();
-  bool IsConnected() const { return _Tracker.has_value(); }
-  bool IsSending() const { return _Dispatcher != nullptr; }
+  bool IsConnected() const { return Tracker_.has_value(); }
+  bool IsSending() const { return Dispatcher_ != nullptr; }
 
   void StartSession();
   void AppView(std::string_view screenName);
@@ -42,8 +42,8 @@ class GoogleAnalyticsClient : public engine::Component {
   bool Ready();
   void Send(std::string hit);
 
-  std::optional<Tracker> _Tracker;
-  std::unique_ptr<HitDispatcher> _Dispatcher;
+  std::optional<Tracker> Tracker_;
+  std::unique_ptr<HitDispatcher> Dispatcher_;
 };
 
 }  // namespace App::scripts::Analytics

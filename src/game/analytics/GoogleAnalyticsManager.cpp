@@ -23,8 +23,8 @@ constexpr std::int64_t kNoBugsPart = 90;
 constexpr int kNoBugCount = -1;
 
 int Saturate(std::int64_t value) {
-  return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                    std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // llrint rounds halves to the even neighbour in the default rounding mode.
@@ -49,10 +49,10 @@ void GoogleAnalyticsManager::Awake() {
     return;
   }
   gameObject().DontDestroyOnLoad();
-  _Analytics = gameObject().GetComponent<GoogleAnalyticsClient>();
+  Analytics_ = gameObject().GetComponent<GoogleAnalyticsClient>();
   engine::Log::Debug("[GoogleAnalytics] Connect");
-  if (_Analytics != nullptr) {
-    _Analytics->Connect();
+  if (Analytics_ != nullptr) {
+    Analytics_->Connect();
   } else {
     engine::Log::Error("[GoogleAnalytics] No GoogleAnalyticsClient on the manager's object, hits are only logged");
   }
@@ -60,19 +60,18 @@ void GoogleAnalyticsManager::Awake() {
 
 void GoogleAnalyticsManager::Start() {
   engine::Log::Debug("[GoogleAnalytics] Take Session");
-  if (_Analytics != nullptr) _Analytics->StartSession();
+  if (Analytics_ != nullptr) Analytics_->StartSession();
 }
 
 void GoogleAnalyticsManager::TrackAppview(TrackView view) {
-  if (view == _TrackView) return;
+  if (view == TrackView_) return;
   const std::string name = ToString(view);
   engine::Log::Debug("[GoogleAnalytics] Change TrackView : " + name);
-  _TrackView = view;
-  if (_Analytics != nullptr) _Analytics->AppView(name);
+  TrackView_ = view;
+  if (Analytics_ != nullptr) Analytics_->AppView(name);
 }
 
-void GoogleAnalyticsManager::TrackEvent(EventCategory category, EventAction action, EventLabel label,
-                                        DataType type) {
+void GoogleAnalyticsManager::TrackEvent(EventCategory category, EventAction action, EventLabel label, DataType type) {
   TrackEvent(ToString(category), ToString(label), ToString(action), GetValue(type));
 }
 
@@ -80,8 +79,7 @@ void GoogleAnalyticsManager::TrackEvent(EventCategory category, EventAction acti
   TrackEvent(ToString(category), ToString(label), ToString(action), val);
 }
 
-void GoogleAnalyticsManager::TrackEvent(EventCategory category, EventAction action, std::string_view label,
-                                        int val) {
+void GoogleAnalyticsManager::TrackEvent(EventCategory category, EventAction action, std::string_view label, int val) {
   TrackEvent(ToString(category), Masked(label), ToString(action), val);
 }
 
@@ -92,11 +90,11 @@ void GoogleAnalyticsManager::TrackEvent(EventCategory category, EventAction acti
 
 void GoogleAnalyticsManager::TrackEvent(std::string_view a, std::string_view b, std::string_view c, int val) {
   engine::Log::Debugf("[GoogleAnalytics] Track : {} / {} | {} \\ {} ", a, b, c, val);
-  if (_Analytics != nullptr) _Analytics->Event(a, b, c, val);
+  if (Analytics_ != nullptr) Analytics_->Event(a, b, c, val);
 }
 
 std::string GoogleAnalyticsManager::Masked(std::string_view label) const {
-  return _GameState.playerName ? MaskPlayerName(label, _GameState.playerName()) : std::string(label);
+  return GameState_.playerName ? MaskPlayerName(label, GameState_.playerName()) : std::string(label);
 }
 
 int GoogleAnalyticsManager::GetValue(DataType type) const {
@@ -104,20 +102,20 @@ int GoogleAnalyticsManager::GetValue(DataType type) const {
     case DataType::None:
       return 0;
     case DataType::Position: {
-      const auto position = Read(_GameState.playerPosition);
+      const auto position = Read(GameState_.playerPosition);
       return Saturate(position ? PositionTerm(*position) : kNoPosition);
     }
     case DataType::LeftBug:
-      return Read(_GameState.bugCount).value_or(kNoBugCount);
+      return Read(GameState_.bugCount).value_or(kNoBugCount);
     case DataType::PositionAndLeftBug: {
-      const auto position = Read(_GameState.playerPosition);
-      const auto bugs = Read(_GameState.bugCount);
+      const auto position = Read(GameState_.playerPosition);
+      const auto bugs = Read(GameState_.bugCount);
       const std::int64_t positionPart = position ? PositionTerm(*position) : kNoPosition;
       const std::int64_t bugPart = bugs ? *bugs : kNoBugsPart;
       return Saturate(positionPart + bugPart * 1000000);
     }
     case DataType::ClearTime:
-      return Read(_GameState.clearTime).value_or(0);
+      return Read(GameState_.clearTime).value_or(0);
   }
   return 0;
 }

@@ -138,11 +138,11 @@ class GoogleAnalyticsManager : public Assets::Brindle::Utility::SingletonCompone
   void Start() override;
 
   // The game wires these once; until then every measurement reads as absent.
-  void SetGameState(GameStateReaders readers) { _GameState = std::move(readers); }
+  void SetGameState(GameStateReaders readers) { GameState_ = std::move(readers); }
 
   // A view is never reported twice in a row.
   void TrackAppview(TrackView view);
-  TrackView CurrentView() const { return _TrackView; }
+  TrackView CurrentView() const { return TrackView_; }
 
   void TrackEvent(EventCategory category, EventAction action, EventLabel label, DataType type);
   void TrackEvent(EventCategory category, EventAction action, EventLabel label, int val);
@@ -155,9 +155,9 @@ class GoogleAnalyticsManager : public Assets::Brindle::Utility::SingletonCompone
   int GetValue(DataType type) const;
   std::string Masked(std::string_view label) const;
 
-  GoogleAnalyticsClient* _Analytics = nullptr;
-  TrackView _TrackView = TrackView::None;
-  GameStateReaders _GameState;
+  GoogleAnalyticsClient* Analytics_ = nullptr;
+  TrackView TrackView_ = TrackView::None;
+  GameStateReaders GameState_;
 };
 
 }  // namespace App::scripts::Analytics

@@ -69,8 +69,8 @@ std::string ScreenViewHit(const Tracker& tracker, std::string_view screenName) {
   return Payload(tracker, "screenview").Add("cd", screenName).Take();
 }
 
-std::string EventHit(const Tracker& tracker, std::string_view category, std::string_view action,
-                     std::string_view label, int value) {
+std::string EventHit(const Tracker& tracker, std::string_view category, std::string_view action, std::string_view label,
+                     int value) {
   return Payload(tracker, "event")
       .Add("ec", category)
       .Add("ea", action)

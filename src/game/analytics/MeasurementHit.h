@@ -20,7 +20,7 @@ std::string UrlEncode(std::string_view text);
 // Measurement Protocol version 1 payloads (the body of one POST each).
 std::string SessionStartHit(const Tracker& tracker);
 std::string ScreenViewHit(const Tracker& tracker, std::string_view screenName);
-std::string EventHit(const Tracker& tracker, std::string_view category, std::string_view action,
-                     std::string_view label, int value);
+std::string EventHit(const Tracker& tracker, std::string_view category, std::string_view action, std::string_view label,
+                     int value);
 
 }  // namespace App::scripts::Analytics

@@ -26,12 +26,12 @@ class EffectAnimator : public engine::Component {
   void Update() override;
 
   // Empty before the first cross-fade.
-  const std::string& CurrentStateName() const { return _Current.name; }
+  const std::string& CurrentStateName() const { return Current_.name; }
   // Seconds since the current state started.
-  float CurrentTime() const { return _Current.time; }
+  float CurrentTime() const { return Current_.time; }
   // The current state's share of the blend, 0..1.
   float CurrentWeight() const;
-  bool IsInTransition() const { return _Previous.clip != nullptr; }
+  bool IsInTransition() const { return Previous_.clip != nullptr; }
 
  private:
   struct Playing {
@@ -46,13 +46,13 @@ class EffectAnimator : public engine::Component {
 
   void PoseLayer(const Playing& layer, float weight);
 
-  std::vector<StateEntry> _States;
-  Playing _Current;
-  Playing _Previous;
-  float _PreviousWeight = 0.0f;  // its share when the transition began
-  float _TransitionTime = 0.0f;
-  float _TransitionLength = 0.0f;
-  EffectSpriteBatch* _Batch = nullptr;
+  std::vector<StateEntry> States_;
+  Playing Current_;
+  Playing Previous_;
+  float PreviousWeight_ = 0.0f;  // its share when the transition began
+  float TransitionTime_ = 0.0f;
+  float TransitionLength_ = 0.0f;
+  EffectSpriteBatch* Batch_ = nullptr;
 };
 
 }  // namespace App::scripts::Effect

@@ -53,10 +53,8 @@ constexpr std::string_view kSparkle3[] = {
 };
 // Sweeps downwards: the glow trails above the core.
 constexpr std::string_view kScan[] = {
-    "...c...c...c...c...c...c...c...c....",
-    "..c.c.c.c.c.c.c.c.c.c.c.c.c.c.c.c.c.",
-    ".cccccccccccccccccccccccccccccccccc.",
-    "bwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwb",
+    "...c...c...c...c...c...c...c...c....", "..c.c.c.c.c.c.c.c.c.c.c.c.c.c.c.c.c.",
+    ".cccccccccccccccccccccccccccccccccc.", "bwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwb",
     "..bcbcbcbcbcbcbcbcbcbcbcbcbcbcbcbc..",
 };
 constexpr std::string_view kCornerUpLeft[] = {"wccc", "c...", "c...", "c..."};
@@ -72,7 +70,9 @@ constexpr std::string_view kMozaic[] = {
 };
 
 constexpr PixelFrame kFrames[] = {
-    {"sparkle_0", 3, 3, kSparkle0}, {"sparkle_1", 3, 3, kSparkle1}, {"sparkle_2", 3, 3, kSparkle2},
+    {"sparkle_0", 3, 3, kSparkle0},
+    {"sparkle_1", 3, 3, kSparkle1},
+    {"sparkle_2", 3, 3, kSparkle2},
     {"sparkle_3", 3, 3, kSparkle3},
     {"scan", 18, 1, kScan},
     {"corner_up_left", 0, 3, kCornerUpLeft},

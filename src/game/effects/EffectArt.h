@@ -17,8 +17,8 @@ enum class EffectFrame : int {
   Sparkle0,  // a single dot
   Sparkle1,
   Sparkle2,
-  Sparkle3,  // the full four-point star
-  Scan,      // the repair scan line, bright core with a trailing glow
+  Sparkle3,      // the full four-point star
+  Scan,          // the repair scan line, bright core with a trailing glow
   CornerUpLeft,  // the brackets that lock onto a repaired object
   CornerUpRight,
   CornerDownLeft,

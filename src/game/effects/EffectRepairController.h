@@ -17,7 +17,7 @@ class EffectRepairController : public engine::Component {
  public:
   static constexpr std::string_view kRepairState = "EffectRepair";
 
-  void SetAnimator(App::scripts::Effect::EffectAnimator* animator) { _Animator = animator; }
+  void SetAnimator(App::scripts::Effect::EffectAnimator* animator) { Animator_ = animator; }
 
   void Awake() override;
   void Update() override;
@@ -25,10 +25,10 @@ class EffectRepairController : public engine::Component {
   // A second Play before the first ends replaces the callback; the first is
   // never called.
   void Play(std::function<void()> onEnd, float time);
-  bool IsPending() const { return static_cast<bool>(_OnEnd); }
+  bool IsPending() const { return static_cast<bool>(OnEnd_); }
 
  private:
-  App::scripts::Effect::EffectAnimator* _Animator = nullptr;
-  std::function<void()> _OnEnd;
-  Brindle::Utility::GameTimer _Timer{1.0f};
+  App::scripts::Effect::EffectAnimator* Animator_ = nullptr;
+  std::function<void()> OnEnd_;
+  Brindle::Utility::GameTimer Timer_{1.0f};
 };

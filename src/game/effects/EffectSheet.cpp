@@ -8,8 +8,7 @@
 
 namespace App::scripts::Effect {
 
-std::shared_ptr<const EffectSheet> EffectSheet::Upload(const PixelSheet& sheet,
-                                                       const engine::RenderDeviceRef& device) {
+std::shared_ptr<const EffectSheet> EffectSheet::Upload(const PixelSheet& sheet, const engine::RenderDeviceRef& device) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, sheet.width, sheet.height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (surface == nullptr) {
     engine::Log::Errorf("[Effect] cannot make the effects' sheet: {}", SDL_GetError());

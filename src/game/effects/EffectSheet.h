@@ -17,20 +17,20 @@ class EffectSheet {
   // Null, with the reason logged, when the texture cannot be made.
   static std::shared_ptr<const EffectSheet> Upload(const PixelSheet& sheet, const engine::RenderDeviceRef& device);
 
-  SDL_Texture* texture() const { return _Texture.get(); }
-  const SheetFrame& Frame(EffectFrame frame) const { return _Frames[IndexOf(frame)]; }
-  std::size_t FrameCount() const { return _Frames.size(); }
+  SDL_Texture* texture() const { return Texture_.get(); }
+  const SheetFrame& Frame(EffectFrame frame) const { return Frames_[IndexOf(frame)]; }
+  std::size_t FrameCount() const { return Frames_.size(); }
   bool IsOn(const engine::RenderDeviceRef& device) const {
-    return _Device.alive() && _Device.renderer == device.renderer;
+    return Device_.alive() && Device_.renderer == device.renderer;
   }
 
  private:
   EffectSheet(engine::Texture texture, std::vector<SheetFrame> frames, const engine::RenderDeviceRef& device)
-      : _Texture(std::move(texture)), _Frames(std::move(frames)), _Device(device) {}
+      : Texture_(std::move(texture)), Frames_(std::move(frames)), Device_(device) {}
 
-  engine::Texture _Texture;
-  std::vector<SheetFrame> _Frames;
-  engine::RenderDeviceRef _Device;
+  engine::Texture Texture_;
+  std::vector<SheetFrame> Frames_;
+  engine::RenderDeviceRef Device_;
 };
 
 }  // namespace App::scripts::Effect

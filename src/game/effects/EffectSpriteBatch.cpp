@@ -16,21 +16,21 @@ int Round(float v) { return static_cast<int>(std::lround(v)); }
 }  // namespace
 
 void EffectSpriteBatch::FadeFrom(std::size_t first, float weight) {
-  for (std::size_t i = first; i < _Sprites.size(); ++i) _Sprites[i].color.a *= weight;
+  for (std::size_t i = first; i < Sprites_.size(); ++i) Sprites_[i].color.a *= weight;
 }
 
 void EffectSpriteBatch::Collect(const engine::WorldView& view, engine::DrawList& out) const {
-  if (_Sheet == nullptr || _Sheet->texture() == nullptr) return;
+  if (Sheet_ == nullptr || Sheet_->texture() == nullptr) return;
   const engine::Transform& t = transform();
   const engine::Vec2 position = t.position().xy();
   const int anchorX = Round(position.x * engine::kPixelsPerUnit);
   const int anchorY = Round(position.y * engine::kPixelsPerUnit);
   const float rotation = std::fmod(t.rotation(), 360.0f);
   const engine::Color tint = color();
-  for (std::size_t i = 0; i < _Sprites.size(); ++i) {
-    const EffectSprite& sprite = _Sprites[i];
-    if (IndexOf(sprite.frame) >= _Sheet->FrameCount()) continue;
-    const SheetFrame& frame = _Sheet->Frame(sprite.frame);
+  for (std::size_t i = 0; i < Sprites_.size(); ++i) {
+    const EffectSprite& sprite = Sprites_[i];
+    if (IndexOf(sprite.frame) >= Sheet_->FrameCount()) continue;
+    const SheetFrame& frame = Sheet_->Frame(sprite.frame);
     const int left = anchorX + sprite.x - frame.pivotX;
     const int bottom = anchorY + sprite.y - frame.pivotY;
 
@@ -45,7 +45,7 @@ void EffectSpriteBatch::Collect(const engine::WorldView& view, engine::DrawList&
       continue;
     }
     item.key = KeyFor(view, static_cast<int>(i));
-    item.texture = _Sheet->texture();
+    item.texture = Sheet_->texture();
     item.source = frame.rect;
     item.r = engine::Color::ToByte(sprite.color.r * tint.r);
     item.g = engine::Color::ToByte(sprite.color.g * tint.g);

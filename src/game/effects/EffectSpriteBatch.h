@@ -27,19 +27,19 @@ struct EffectSprite {
 // does not apply. The batch's colour tints every sprite.
 class EffectSpriteBatch : public engine::WorldDrawable {
  public:
-  void SetSheet(std::shared_ptr<const EffectSheet> sheet) { _Sheet = std::move(sheet); }
+  void SetSheet(std::shared_ptr<const EffectSheet> sheet) { Sheet_ = std::move(sheet); }
 
-  void Clear() { _Sprites.clear(); }
-  void Add(const EffectSprite& sprite) { _Sprites.push_back(sprite); }
+  void Clear() { Sprites_.clear(); }
+  void Add(const EffectSprite& sprite) { Sprites_.push_back(sprite); }
   // Scales the opacity of the sprites from index `first` on.
   void FadeFrom(std::size_t first, float weight);
-  std::span<const EffectSprite> Sprites() const { return _Sprites; }
+  std::span<const EffectSprite> Sprites() const { return Sprites_; }
 
   void Collect(const engine::WorldView& view, engine::DrawList& out) const override;
 
  private:
-  std::shared_ptr<const EffectSheet> _Sheet;
-  std::vector<EffectSprite> _Sprites;
+  std::shared_ptr<const EffectSheet> Sheet_;
+  std::vector<EffectSprite> Sprites_;
 };
 
 }  // namespace App::scripts::Effect

@@ -30,11 +30,11 @@ class FadeBehaviour : public Assets::Brindle::Utility::SingletonComponent<Derive
 
   void Awake() override {
     BindOverlay();
-    _StateMachine.Setup(this, State::None,
+    StateMachine_.Setup(this, State::None,
                         {&FadeBehaviour::SetupStateNone, &FadeBehaviour::SetupStateFadeIn,
                          &FadeBehaviour::SetupStateFadeOut, &FadeBehaviour::SetupStateScreen});
   }
-  void Update() override { _StateMachine.UpdateState(); }
+  void Update() override { StateMachine_.UpdateState(); }
 
   void FadeIn(float time, Callback onEnd, engine::Color color) { Begin(State::FadeIn, time, std::move(onEnd), color); }
   void FadeOut(float time, Callback onEnd, engine::Color color) {
@@ -47,13 +47,13 @@ class FadeBehaviour : public Assets::Brindle::Utility::SingletonComponent<Derive
         time / 2.0f, [this, time, color, onEnd = std::move(onEnd)] { FadeOut(time / 2.0f, onEnd, color); }, color);
   }
   // Takes effect at the next state entry or fade step.
-  void SetColor(engine::Color color) { _Color = color; }
+  void SetColor(engine::Color color) { Color_ = color; }
 
-  engine::Color GetColor() const { return _Color; }
-  State CurrentState() const { return _StateMachine.CurrentState(); }
+  engine::Color GetColor() const { return Color_; }
+  State CurrentState() const { return StateMachine_.CurrentState(); }
 
  protected:
-  engine::Color _Color = engine::Color::Black();
+  engine::Color Color_ = engine::Color::Black();
 
  private:
   using Machine = Brindle::Utility::StateMachine<State>;
@@ -68,55 +68,55 @@ class FadeBehaviour : public Assets::Brindle::Utility::SingletonComponent<Derive
   virtual void EnterFadeOut() = 0;
 
   void Begin(State state, float time, Callback onEnd, engine::Color color) {
-    _Color = color;
-    _Timer.ResetTimer(time);
-    _OnEnd = onEnd ? std::move(onEnd) : Callback([] {});
-    _StateMachine.Change(state);
+    Color_ = color;
+    Timer_.ResetTimer(time);
+    OnEnd_ = onEnd ? std::move(onEnd) : Callback([] {});
+    StateMachine_.Change(state);
   }
 
   // The ratio is not clamped: the last step of a fade may overshoot slightly,
   // and the end state's entry then sets the final look.
   void StepFade(State end, bool rising) {
-    const bool isEnd = _Timer.UpdateTimer(1.0f);
+    const bool isEnd = Timer_.UpdateTimer(1.0f);
     const float ratio = Ratio();
-    PaintOverlay(_Color.WithAlpha(rising ? ratio : 1.0f - ratio));
+    PaintOverlay(Color_.WithAlpha(rising ? ratio : 1.0f - ratio));
     if (!isEnd) return;
-    _StateMachine.Change(end);
-    const Callback onEnd = _OnEnd;  // it may start the next fade, which replaces _OnEnd
+    StateMachine_.Change(end);
+    const Callback onEnd = OnEnd_;  // it may start the next fade, which replaces OnEnd_
     onEnd();
   }
 
   float Ratio() const {
-    const float rate = _Timer.TimeRate();
+    const float rate = Timer_.TimeRate();
     // A fade of no length is over at once; its timer's rate divides by zero.
     return std::isfinite(rate) ? rate : 1.0f;
   }
 
   void SetupStateNone() {
-    _StateMachine.Add(State::None, [this](State) { ShowOverlay(false); }, Machine::EmptyUpdate, Machine::Empty);
+    StateMachine_.Add(
+        State::None, [this](State) { ShowOverlay(false); }, Machine::EmptyUpdate, Machine::Empty);
   }
   void SetupStateFadeIn() {
-    _StateMachine.Add(
-        State::FadeIn, [this](State) { ShowOverlay(true); }, [this] { StepFade(State::Screen, true); },
-        Machine::Empty);
+    StateMachine_.Add(
+        State::FadeIn, [this](State) { ShowOverlay(true); }, [this] { StepFade(State::Screen, true); }, Machine::Empty);
   }
   void SetupStateFadeOut() {
-    _StateMachine.Add(
+    StateMachine_.Add(
         State::FadeOut, [this](State) { EnterFadeOut(); }, [this] { StepFade(State::None, false); }, Machine::Empty);
   }
   void SetupStateScreen() {
-    _StateMachine.Add(
+    StateMachine_.Add(
         State::Screen,
         [this](State) {
-          PaintOverlay(_Color);
+          PaintOverlay(Color_);
           ShowOverlay(true);
         },
         Machine::EmptyUpdate, Machine::Empty);
   }
 
-  Machine _StateMachine;
-  Brindle::Utility::GameTimer _Timer{1.0f};
-  Callback _OnEnd = [] {};
+  Machine StateMachine_;
+  Brindle::Utility::GameTimer Timer_{1.0f};
+  Callback OnEnd_ = [] {};
 };
 
 }  // namespace App::scripts::System

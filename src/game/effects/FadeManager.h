@@ -12,8 +12,8 @@ namespace App::scripts::System {
 // nothing is shown. A fade-out always starts from the full colour.
 class FadeManager : public FadeBehaviour<FadeManager> {
  public:
-  void SetImage(engine::UiImage* image) { _Image = image; }
-  engine::UiImage* Image() const { return _Image; }
+  void SetImage(engine::UiImage* image) { Image_ = image; }
+  engine::UiImage* Image() const { return Image_; }
 
  private:
   void BindOverlay() override;
@@ -21,7 +21,7 @@ class FadeManager : public FadeBehaviour<FadeManager> {
   void PaintOverlay(engine::Color color) override;
   void EnterFadeOut() override;
 
-  engine::UiImage* _Image = nullptr;
+  engine::UiImage* Image_ = nullptr;
 };
 
 }  // namespace App::scripts::System

@@ -8,19 +8,19 @@
 namespace App::scripts::System {
 
 void MovieFadeManager::BindOverlay() {
-  if (_ImageUp == nullptr || _ImageDown == nullptr) {
+  if (ImageUp_ == nullptr || ImageDown_ == nullptr) {
     throw std::logic_error("MovieFadeManager on '" + gameObject().name() + "' needs both bar images");
   }
 }
 
 void MovieFadeManager::ShowOverlay(bool shown) {
-  _ImageUp->setEnabled(shown);
-  _ImageDown->setEnabled(shown);
+  ImageUp_->setEnabled(shown);
+  ImageDown_->setEnabled(shown);
 }
 
 void MovieFadeManager::PaintOverlay(engine::Color color) {
-  _ImageUp->setColor(color);
-  _ImageDown->setColor(color);
+  ImageUp_->setColor(color);
+  ImageDown_->setColor(color);
 }
 
 void MovieFadeManager::EnterFadeOut() { ShowOverlay(true); }

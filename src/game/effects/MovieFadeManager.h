@@ -13,11 +13,11 @@ namespace App::scripts::System {
 class MovieFadeManager : public FadeBehaviour<MovieFadeManager> {
  public:
   void SetImages(engine::UiImage* up, engine::UiImage* down) {
-    _ImageUp = up;
-    _ImageDown = down;
+    ImageUp_ = up;
+    ImageDown_ = down;
   }
-  engine::UiImage* ImageUp() const { return _ImageUp; }
-  engine::UiImage* ImageDown() const { return _ImageDown; }
+  engine::UiImage* ImageUp() const { return ImageUp_; }
+  engine::UiImage* ImageDown() const { return ImageDown_; }
 
  private:
   void BindOverlay() override;
@@ -25,8 +25,8 @@ class MovieFadeManager : public FadeBehaviour<MovieFadeManager> {
   void PaintOverlay(engine::Color color) override;
   void EnterFadeOut() override;
 
-  engine::UiImage* _ImageUp = nullptr;
-  engine::UiImage* _ImageDown = nullptr;
+  engine::UiImage* ImageUp_ = nullptr;
+  engine::UiImage* ImageDown_ = nullptr;
 };
 
 }  // namespace App::scripts::System

@@ -9,8 +9,8 @@
 #include "engine/render/WorldDrawable.h"
 
 void MozaicBehavior::Start() {
-  _SpriteRenderer = gameObject().GetComponent<engine::WorldDrawable>();
-  if (_SpriteRenderer == nullptr) {
+  SpriteRenderer_ = gameObject().GetComponent<engine::WorldDrawable>();
+  if (SpriteRenderer_ == nullptr) {
     throw std::logic_error("MozaicBehavior on '" + gameObject().name() + "' has no sprite to flicker");
   }
   engine::Random& random = engine::Random::Current();
@@ -34,5 +34,5 @@ void MozaicBehavior::Close() { gameObject().SetActive(false); }
 
 void MozaicBehavior::SetColorByFrame() {
   const bool odd = engine::Time::frameCount() % 2 == 1;
-  _SpriteRenderer->setColor(odd ? engine::Color::White() : engine::Color::Black());
+  SpriteRenderer_->setColor(odd ? engine::Color::White() : engine::Color::Black());
 }

@@ -23,6 +23,6 @@ class MozaicBehavior : public engine::Component {
  private:
   void SetColorByFrame();
 
-  engine::WorldDrawable* _SpriteRenderer = nullptr;
+  engine::WorldDrawable* SpriteRenderer_ = nullptr;
   int _time = 0;
 };

@@ -8,8 +8,8 @@
 namespace App::scripts::System {
 
 void FreeWalk::Update() {
-  if (!_IsRestored) {
-    _IsRestored = true;
+  if (!IsRestored_) {
+    IsRestored_ = true;
     RestoreSavedFlags();
   }
   Player::PlayerManager* players = Player::PlayerManager::I();

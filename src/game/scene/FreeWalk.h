@@ -12,7 +12,7 @@ class FreeWalk : public engine::Component {
   void Update() override;
 
  private:
-  bool _IsRestored = false;
+  bool IsRestored_ = false;
 };
 
 }  // namespace App::scripts::System

@@ -17,7 +17,8 @@ void WriteGameReport(nlohmann::ordered_json& report) {
     for (const Define::Flag flag : flags->ToFlagList(true)) names.push_back(Brindle::Utility::ToString(flag));
     report["flags_on"] = std::move(names);
   }
-  if (const Gimmick::GimmickManager* gimmicks = Gimmick::GimmickManager::I()) report["bug_count"] = gimmicks->CountBug();
+  if (const Gimmick::GimmickManager* gimmicks = Gimmick::GimmickManager::I())
+    report["bug_count"] = gimmicks->CountBug();
 }
 
 }  // namespace App::scripts::System

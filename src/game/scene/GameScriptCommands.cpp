@@ -119,8 +119,8 @@ ScriptAction ParseExpectFlag(const ScriptArgs& args) {
     if (!HasWorld(ctx, "expect-flag")) return ScriptStatus::Next;
     const bool on = FlagManager::I()->IsFlag(flag);
     if (on != expected) {
-      ctx.Fail(fmt::format("expect-flag: {} is {}, not {}", Brindle::Utility::ToString(flag), OnOff(on),
-                           OnOff(expected)));
+      ctx.Fail(
+          fmt::format("expect-flag: {} is {}, not {}", Brindle::Utility::ToString(flag), OnOff(on), OnOff(expected)));
     }
     return ScriptStatus::Next;
   };
@@ -147,7 +147,8 @@ ScriptAction ParseExpectNear(const ScriptArgs& args, const Names& names) {
     const Gimmick::GimmickController* near =
         Gimmick::GimmickManager::I()->GetNearIconGimmick(player->Position(), Player::PlayerManager::Length);
     const std::string found = near != nullptr ? near->gameObject().name() : std::string(kNothingNear);
-    if (found != expected) ctx.Fail(fmt::format("expect-near: the nearest talkable gimmick is {}, not {}", found, expected));
+    if (found != expected)
+      ctx.Fail(fmt::format("expect-near: the nearest talkable gimmick is {}, not {}", found, expected));
     return ScriptStatus::Next;
   };
 }

@@ -18,17 +18,17 @@ struct WorldError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-bool Shows(const Anim2DUserDataRef& animation) { return animation != nullptr && !animation->_SpriteDataList.empty(); }
+bool Shows(const Anim2DUserDataRef& animation) { return animation != nullptr && !animation->SpriteDataList_.empty(); }
 
 // Every frame of `animation` must be a frame of the atlas it names.
 void CheckFrames(Map::AtlasCatalog& atlases, const Anim2DUserDataRef& animation, const std::string& where) {
   if (!Shows(animation)) return;
   std::string error;
-  const Map::AtlasCatalog::FrameNames* names = atlases.Frames(animation->_Atlas, &error);
+  const Map::AtlasCatalog::FrameNames* names = atlases.Frames(animation->Atlas_, &error);
   if (names == nullptr) throw WorldError(where + ": " + error);
-  for (const Anim2D::SpriteData& frame : animation->_SpriteDataList) {
-    if (!names->contains(frame._Sprite)) {
-      throw WorldError(where + ": frame '" + frame._Sprite + "' is not in atlas '" + animation->_Atlas + "'");
+  for (const Anim2D::SpriteData& frame : animation->SpriteDataList_) {
+    if (!names->contains(frame.Sprite_)) {
+      throw WorldError(where + ": frame '" + frame.Sprite_ + "' is not in atlas '" + animation->Atlas_ + "'");
     }
   }
 }
@@ -37,24 +37,24 @@ void CheckFrames(Map::AtlasCatalog& atlases, const Anim2DUserDataRef& animation,
 class SharedAtlas {
  public:
   // `owner` names the object in messages.
-  explicit SharedAtlas(std::string owner) : _Owner(std::move(owner)) {}
+  explicit SharedAtlas(std::string owner) : Owner_(std::move(owner)) {}
 
   void Add(const Anim2DUserDataRef& animation, const std::string& where) {
     if (!Shows(animation)) return;
-    if (_Atlas.empty()) {
-      _Atlas = animation->_Atlas;
-      _First = where;
-    } else if (animation->_Atlas != _Atlas) {
-      throw WorldError(_Owner + ": " + where + ": draws from atlas '" + animation->_Atlas + "' but " + _First +
-                       " from '" + _Atlas + "'; one object shows one atlas");
+    if (Atlas_.empty()) {
+      Atlas_ = animation->Atlas_;
+      First_ = where;
+    } else if (animation->Atlas_ != Atlas_) {
+      throw WorldError(Owner_ + ": " + where + ": draws from atlas '" + animation->Atlas_ + "' but " + First_ +
+                       " from '" + Atlas_ + "'; one object shows one atlas");
     }
   }
-  const std::string& atlas() const { return _Atlas; }
+  const std::string& atlas() const { return Atlas_; }
 
  private:
-  std::string _Owner;
-  std::string _Atlas;
-  std::string _First;
+  std::string Owner_;
+  std::string Atlas_;
+  std::string First_;
 };
 
 Anim2DUserDataRef Animation(const GameWorld& world, const std::string& name, const std::string& where) {

@@ -3,11 +3,11 @@
 namespace App::scripts::System {
 
 const GameWorld* GameWorldSource::Get() {
-  if (!_IsRead) {
-    _IsRead = true;
-    _World = LoadGameWorld(MapFile(), SpritesDir(), &_Error);
+  if (!IsRead_) {
+    IsRead_ = true;
+    World_ = LoadGameWorld(MapFile(), SpritesDir(), &Error_);
   }
-  return _World.get();
+  return World_.get();
 }
 
 }  // namespace App::scripts::System

@@ -12,20 +12,20 @@ namespace App::scripts::System {
 // the whole run (every visit to the game scene builds from it).
 class GameWorldSource {
  public:
-  explicit GameWorldSource(std::filesystem::path assets) : _Assets(std::move(assets)) {}
+  explicit GameWorldSource(std::filesystem::path assets) : Assets_(std::move(assets)) {}
 
   // Null when the world cannot be read; error() says why.
   const GameWorld* Get();
-  const std::string& error() const { return _Error; }
+  const std::string& error() const { return Error_; }
 
-  std::filesystem::path MapFile() const { return _Assets / "world" / "world.tmj"; }
-  std::filesystem::path SpritesDir() const { return _Assets / "sprites"; }
+  std::filesystem::path MapFile() const { return Assets_ / "world" / "world.tmj"; }
+  std::filesystem::path SpritesDir() const { return Assets_ / "sprites"; }
 
  private:
-  std::filesystem::path _Assets;
-  std::shared_ptr<const GameWorld> _World;
-  std::string _Error;
-  bool _IsRead = false;
+  std::filesystem::path Assets_;
+  std::shared_ptr<const GameWorld> World_;
+  std::string Error_;
+  bool IsRead_ = false;
 };
 
 }  // namespace App::scripts::System

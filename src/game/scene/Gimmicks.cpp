@@ -23,8 +23,8 @@ engine::Sprite ErasedFrame(const GimmickUserData& states, const engine::Atlas& a
   const auto erased = std::find_if(states.StateList.begin(), states.StateList.end(),
                                    [](const GimmickStateData& state) { return state.IsDelBugy; });
   const Anim2D::Anim2DUserDataRef& view = erased->View;
-  if (view == nullptr || view->_SpriteDataList.empty()) return {};
-  return atlas.sprite(view->_SpriteDataList.front()._Sprite);
+  if (view == nullptr || view->SpriteDataList_.empty()) return {};
+  return atlas.sprite(view->SpriteDataList_.front().Sprite_);
 }
 
 // The erase effect grows this mask's height from 0; hanging from the
@@ -33,8 +33,8 @@ void AddEraseMask(engine::Scene& scene, engine::GameObject& gimmick, engine::Spr
                   const GimmickUserData& states) {
   engine::GameObject& object = scene.CreateObject("EraseMask", &gimmick);
   engine::SpriteMask& mask = object.AddComponent<engine::SpriteMask>();
-  const engine::Sprite frame = display.sprite().atlas != nullptr ? ErasedFrame(states, *display.sprite().atlas)
-                                                                 : engine::Sprite{};
+  const engine::Sprite frame =
+      display.sprite().atlas != nullptr ? ErasedFrame(states, *display.sprite().atlas) : engine::Sprite{};
   if (const engine::AtlasFrame* info = frame.info()) {
     const float ppu = frame.atlas->pixelsPerUnit();
     const engine::Vec2 size{static_cast<float>(info->rect.w) / ppu, static_cast<float>(info->rect.h) / ppu};

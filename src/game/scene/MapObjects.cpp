@@ -73,8 +73,8 @@ void BuildWalls(engine::Scene& scene, const Map::TileMap& map) {
 void BuildEventZones(engine::Scene& scene, const Map::TileMap& map) {
   engine::GameObject& parent = scene.CreateObject(std::string(kEventsObject));
   for (const Map::MapEventTrigger& event : map.events) {
-    engine::GameObject& zone = Box(scene, event.name.empty() ? "EventZone" : event.name, &parent, kTriggerLayer,
-                                   event.rect);
+    engine::GameObject& zone =
+        Box(scene, event.name.empty() ? "EventZone" : event.name, &parent, kTriggerLayer, event.rect);
     zone.GetComponent<engine::BoxCollider2D>()->setIsTrigger(true);
     zone.AddComponent<Map::EventZone>(event);
   }

@@ -6,8 +6,8 @@
 namespace App::scripts::System {
 
 void SetupWorldCollisions(engine::PhysicsWorld& physics) {
-  constexpr std::string_view kLayers[] = {engine::PhysicsLayers::kDefault, kPlayerLayer, kWallLayer,
-                                          kRayWallLayer, kGimmickLayer, kTriggerLayer};
+  constexpr std::string_view kLayers[] = {
+      engine::PhysicsLayers::kDefault, kPlayerLayer, kWallLayer, kRayWallLayer, kGimmickLayer, kTriggerLayer};
   for (std::string_view layer : kLayers) {
     physics.SetLayerCollision(kRayWallLayer, layer, false);
     physics.SetLayerCollision(kTriggerLayer, layer, layer == kPlayerLayer);

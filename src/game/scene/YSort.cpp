@@ -11,21 +11,21 @@ namespace App::scripts::System {
 int YSort::OrderAt(float worldY) { return -static_cast<int>(std::lround(worldY * engine::kPixelsPerUnit)); }
 
 void YSort::Awake() {
-  _Drawable = gameObject().GetComponent<engine::WorldDrawable>();
+  Drawable_ = gameObject().GetComponent<engine::WorldDrawable>();
   Apply();
 }
 
 void YSort::LateUpdate() { Apply(); }
 
 void YSort::Follow(const engine::Transform* source, int behind) {
-  _Source = source;
-  _Behind = behind;
+  Source_ = source;
+  Behind_ = behind;
 }
 
 void YSort::Apply() {
-  if (_Drawable == nullptr) return;
-  const engine::Transform& from = _Source != nullptr ? *_Source : transform();
-  _Drawable->setSortingOrder(OrderAt(from.position().y) - _Behind);
+  if (Drawable_ == nullptr) return;
+  const engine::Transform& from = Source_ != nullptr ? *Source_ : transform();
+  Drawable_->setSortingOrder(OrderAt(from.position().y) - Behind_);
 }
 
 }  // namespace App::scripts::System

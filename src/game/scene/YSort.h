@@ -26,9 +26,9 @@ class YSort : public engine::Component {
  private:
   void Apply();
 
-  engine::WorldDrawable* _Drawable = nullptr;
-  const engine::Transform* _Source = nullptr;
-  int _Behind = 0;
+  engine::WorldDrawable* Drawable_ = nullptr;
+  const engine::Transform* Source_ = nullptr;
+  int Behind_ = 0;
 };
 
 }  // namespace App::scripts::System

@@ -11,20 +11,20 @@ const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 }  // namespace
 
 void FlagManager::Awake() {
-  _FlagList.clear();
-  for (const auto& entry : Brindle::Utility::EnumTable<Define::Flag>()) _FlagList.emplace_back(entry.value);
+  FlagList_.clear();
+  for (const auto& entry : Brindle::Utility::EnumTable<Define::Flag>()) FlagList_.emplace_back(entry.value);
   SetFlag(Define::Flag::None, true);
 }
 
 FlagManager::FlagData* FlagManager::Find(Define::Flag flagID) {
-  for (FlagData& data : _FlagList) {
+  for (FlagData& data : FlagList_) {
     if (data.FlagID == flagID) return &data;
   }
   return nullptr;
 }
 
 bool FlagManager::IsFlag(Define::Flag flagID) const {
-  for (const FlagData& data : _FlagList) {
+  for (const FlagData& data : FlagList_) {
     if (data.FlagID == flagID) return data.IsFlag;
   }
   return false;
@@ -42,8 +42,7 @@ void FlagManager::SetFlag(Define::Flag flagID, bool flag) {
     save.OffFlag(flagID);
   }
   save.Save();
-  engine::Log::Debugf("[Flag][{}][{} -> {}]", Brindle::Utility::ToString(flagID), TrueFalse(previous),
-                      TrueFalse(flag));
+  engine::Log::Debugf("[Flag][{}][{} -> {}]", Brindle::Utility::ToString(flagID), TrueFalse(previous), TrueFalse(flag));
 }
 
 void FlagManager::SetFlag(std::span<const Define::Flag> flagIDList, bool flag) {
@@ -52,7 +51,7 @@ void FlagManager::SetFlag(std::span<const Define::Flag> flagIDList, bool flag) {
 
 std::vector<Define::Flag> FlagManager::ToFlagList(bool isFlag) const {
   std::vector<Define::Flag> list;
-  for (const FlagData& data : _FlagList) {
+  for (const FlagData& data : FlagList_) {
     if (data.IsFlag == isFlag) list.push_back(data.FlagID);
   }
   return list;
@@ -60,18 +59,18 @@ std::vector<Define::Flag> FlagManager::ToFlagList(bool isFlag) const {
 
 std::vector<Define::Flag> FlagManager::ToAllFlagList() const {
   std::vector<Define::Flag> list;
-  list.reserve(_FlagList.size());
-  for (const FlagData& data : _FlagList) list.push_back(data.FlagID);
+  list.reserve(FlagList_.size());
+  for (const FlagData& data : FlagList_) list.push_back(data.FlagID);
   return list;
 }
 
 void FlagManager::UpdateBugNumFlag() {
-  if (!_BugCounter) {
+  if (!BugCounter_) {
     // Guessing a count would end the game (zero bugs) or hide that it ended.
     engine::Log::Error("[Flag] UpdateBugNumFlag: no bug counter was set; the remaining-bug flags stay as they are");
     return;
   }
-  const int n = _BugCounter();
+  const int n = BugCounter_();
   SetFlag(Define::Flag::LeftBugOne, n == 1);
   SetFlag(Define::Flag::LeftBugZero, n == 0);
 }

@@ -35,17 +35,17 @@ class FlagManager : public Assets::Brindle::Utility::SingletonComponent<FlagMana
   std::vector<Define::Flag> ToFlagList(bool isFlag) const;
   std::vector<Define::Flag> ToAllFlagList() const;
 
-  void SetBugCounter(BugCounter counter) { _BugCounter = std::move(counter); }
+  void SetBugCounter(BugCounter counter) { BugCounter_ = std::move(counter); }
   // LeftBugOne and LeftBugZero from the number of buggy world objects.
   void UpdateBugNumFlag();
 
-  const std::vector<FlagData>& FlagList() const { return _FlagList; }
+  const std::vector<FlagData>& FlagList() const { return FlagList_; }
 
  private:
   FlagData* Find(Define::Flag flagID);
 
-  std::vector<FlagData> _FlagList;
-  BugCounter _BugCounter;
+  std::vector<FlagData> FlagList_;
+  BugCounter BugCounter_;
 };
 
 }  // namespace App::scripts::System

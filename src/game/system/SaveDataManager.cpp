@@ -105,22 +105,22 @@ void SaveDataManager::Save() {
 void SaveDataManager::Delete() { Store().DeleteAll(); }
 
 void SaveDataManager::LoadFromPrefs() {
-  _SlotList.assign(Slot::kSlotCount, std::nullopt);
+  SlotList_.assign(Slot::kSlotCount, std::nullopt);
   for (int index = 0; index < Slot::kSlotCount; ++index) {
     const std::string key = SlotKey(index);
     if (!Store().HasKey(key)) continue;
     std::string error;
-    _SlotList[index] = Slot::FromJson(Store().GetString(key), error);
-    if (!_SlotList[index]) engine::Log::Warnf("[SAVE][SLOT]{} cannot be read ({}); it is left empty", key, error);
+    SlotList_[index] = Slot::FromJson(Store().GetString(key), error);
+    if (!SlotList_[index]) engine::Log::Warnf("[SAVE][SLOT]{} cannot be read ({}); it is left empty", key, error);
   }
 }
 
 void SaveDataManager::SaveSlot() {
-  if (_SlotList.size() != Slot::kSlotCount) Fail("[SAVE][SLOT] SaveSlot needs the slots read by LoadFromPrefs");
-  const auto free = std::find(_SlotList.begin(), _SlotList.end(), std::nullopt);
+  if (SlotList_.size() != Slot::kSlotCount) Fail("[SAVE][SLOT] SaveSlot needs the slots read by LoadFromPrefs");
+  const auto free = std::find(SlotList_.begin(), SlotList_.end(), std::nullopt);
   Slot slot;
   // With every slot taken, the first one is overwritten.
-  slot.Index = free != _SlotList.end() ? static_cast<int>(free - _SlotList.begin()) : 0;
+  slot.Index = free != SlotList_.end() ? static_cast<int>(free - SlotList_.begin()) : 0;
   slot.Date = LocalSlotDate();
   for (const auto& entry : Brindle::Utility::EnumTable<Define::Flag>()) {
     slot.KeyList.push_back(static_cast<int>(entry.value));
@@ -130,10 +130,10 @@ void SaveDataManager::SaveSlot() {
 }
 
 void SaveDataManager::LoadSlot(int index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= _SlotList.size() || !_SlotList[index]) {
+  if (index < 0 || static_cast<std::size_t>(index) >= SlotList_.size() || !SlotList_[index]) {
     Fail(fmt::format("[SAVE][SLOT] LoadSlot({}) has no slot read by LoadFromPrefs", index));
   }
-  const Slot& slot = *_SlotList[index];
+  const Slot& slot = *SlotList_[index];
   for (std::size_t i = 0; i < slot.KeyList.size(); ++i) {
     const auto flag = static_cast<Define::Flag>(slot.KeyList[i]);
     if (slot.ValueList[i]) {
@@ -147,7 +147,7 @@ void SaveDataManager::LoadSlot(int index) {
 void SaveDataManager::DeleteSlot(int index) {
   const std::string key = SlotKey(index);
   if (!Store().HasKey(key)) return;
-  if (index >= 0 && static_cast<std::size_t>(index) < _SlotList.size()) _SlotList[index].reset();
+  if (index >= 0 && static_cast<std::size_t>(index) < SlotList_.size()) SlotList_[index].reset();
   Store().DeleteKey(key);
 }
 

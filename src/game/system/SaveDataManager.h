@@ -66,10 +66,10 @@ class SaveDataManager : public Assets::Brindle::Utility::SingletonComponent<Save
   void SaveSlot();
   void LoadSlot(int index);
   void DeleteSlot(int index);
-  const std::vector<std::optional<Slot>>& SlotList() const { return _SlotList; }
+  const std::vector<std::optional<Slot>>& SlotList() const { return SlotList_; }
 
  private:
-  std::vector<std::optional<Slot>> _SlotList;
+  std::vector<std::optional<Slot>> SlotList_;
 };
 
 }  // namespace App::scripts::System

@@ -29,39 +29,39 @@ SaveDataManager& SaveData() {
 }  // namespace
 
 void StopwatchPlayTime::Awake() {
-  _Current = Now();
-  _Ticks = SaveData().GetPlayTime();
+  Current_ = Now();
+  Ticks_ = SaveData().GetPlayTime();
 }
 
 void StopwatchPlayTime::OnApplicationPause(bool paused) {
   if (paused) {
     UpdateTime();
-  } else if (_Current) {
-    _Current = Now();
+  } else if (Current_) {
+    Current_ = Now();
   }
 }
 
 void StopwatchPlayTime::UpdateTime() {
-  if (!_Current) return;  // not started: the stored time is still the whole of it
+  if (!Current_) return;  // not started: the stored time is still the whole of it
   const auto now = Now();
-  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - *_Current);
+  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - *Current_);
   if (elapsed.count() < 0) {
-    _Current = now;  // the clock was set back: count from here
+    Current_ = now;  // the clock was set back: count from here
   } else {
-    _Ticks = std::min(kMaxTicks, _Ticks + elapsed.count());
-    *_Current += elapsed;  // the part below a millisecond counts next time
+    Ticks_ = std::min(kMaxTicks, Ticks_ + elapsed.count());
+    *Current_ += elapsed;  // the part below a millisecond counts next time
   }
-  SaveData().SetPlayTime(_Ticks);
+  SaveData().SetPlayTime(Ticks_);
 }
 
 StopwatchPlayTime::Clock StopwatchPlayTime::Split() const {
-  const std::int64_t hours = _Ticks / 3'600'000;
-  const std::int64_t s = _Ticks / 1000 - hours * 3600;
+  const std::int64_t hours = Ticks_ / 3'600'000;
+  const std::int64_t s = Ticks_ / 1000 - hours * 3600;
   return {hours, s / 60, s % 60};
 }
 
 std::string StopwatchPlayTime::GetTime() const {
-  engine::Log::Debugf("[StopwatchPlayTime][GetTime]{}", _Ticks);
+  engine::Log::Debugf("[StopwatchPlayTime][GetTime]{}", Ticks_);
   const Clock clock = Split();
   return fmt::format("{:02}:{:02}:{:02}", clock.hours, clock.minutes, clock.seconds);
 }

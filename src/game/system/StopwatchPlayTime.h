@@ -1,6 +1,6 @@
 #pragma once
-#include <optional>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/WallClock.h"
@@ -32,8 +32,8 @@ class StopwatchPlayTime : public Assets::Brindle::Utility::SingletonComponent<St
 
   // Unset until Awake: a save made by a manager that woke first must not
   // count the time since the clock's epoch.
-  std::optional<engine::WallClock::TimePoint> _Current;
-  std::int64_t _Ticks = 0;
+  std::optional<engine::WallClock::TimePoint> Current_;
+  std::int64_t Ticks_ = 0;
 };
 
 }  // namespace App::scripts::System

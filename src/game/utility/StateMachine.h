@@ -29,11 +29,11 @@ void LogChange(const std::string& owner, const std::string& prev, const std::str
 // side by side, and lists the routines once in its Setup call:
 //
 //   void Awake() override {
-//     _StateMachine.Setup(this, State::None,
+//     StateMachine_.Setup(this, State::None,
 //                         {&GameModeManager::SetupStateNone, &GameModeManager::SetupStateWalk});
 //   }
 //   void SetupStateWalk() {
-//     _StateMachine.Add(State::Walk, [this](State) { ... }, [this] { ... }, Machine::Empty);
+//     StateMachine_.Add(State::Walk, [this](State) { ... }, [this] { ... }, Machine::Empty);
 //   }
 //
 // C++ cannot scan an owner for marked routines, so the list stands in for the

@@ -10,12 +10,12 @@
 namespace App::scripts::Anim2D {
 namespace {
 
-bool HasFrames(const Anim2DUserDataRef& data) { return data != nullptr && !data->_SpriteDataList.empty(); }
+bool HasFrames(const Anim2DUserDataRef& data) { return data != nullptr && !data->SpriteDataList_.empty(); }
 
-int FrameCount(const Anim2DUserData& data) { return static_cast<int>(data._SpriteDataList.size()); }
+int FrameCount(const Anim2DUserData& data) { return static_cast<int>(data.SpriteDataList_.size()); }
 
 const SpriteData& FrameAt(const Anim2DUserData& data, int index) {
-  return data._SpriteDataList[static_cast<std::size_t>(index)];
+  return data.SpriteDataList_[static_cast<std::size_t>(index)];
 }
 
 }  // namespace
@@ -23,78 +23,78 @@ const SpriteData& FrameAt(const Anim2DUserData& data, int index) {
 void Anim2DBehavior::Awake() { Display(); }
 
 engine::SpriteRenderer* Anim2DBehavior::Display() {
-  if (_SpriteRenderer == nullptr) _SpriteRenderer = gameObject().GetComponent<engine::SpriteRenderer>();
-  if (_SpriteRenderer != nullptr && _Atlas == nullptr) _Atlas = _SpriteRenderer->sprite().atlas;
-  return _SpriteRenderer;
+  if (SpriteRenderer_ == nullptr) SpriteRenderer_ = gameObject().GetComponent<engine::SpriteRenderer>();
+  if (SpriteRenderer_ != nullptr && Atlas_ == nullptr) Atlas_ = SpriteRenderer_->sprite().atlas;
+  return SpriteRenderer_;
 }
 
 void Anim2DBehavior::ShowFrame(const SpriteData& frame) {
   engine::SpriteRenderer* display = Display();
-  if (display == nullptr || _Atlas == nullptr) return;
+  if (display == nullptr || Atlas_ == nullptr) return;
   // Most frames show what the last one did; skip the name lookup then.
-  if (&frame == _ShownFrame && display->sprite() == _ShownSprite) return;
-  _ShownFrame = &frame;
-  _ShownSprite = _Atlas->sprite(frame._Sprite);
-  display->setSprite(_ShownSprite);
+  if (&frame == ShownFrame_ && display->sprite() == ShownSprite_) return;
+  ShownFrame_ = &frame;
+  ShownSprite_ = Atlas_->sprite(frame.Sprite_);
+  display->setSprite(ShownSprite_);
 }
 
 void Anim2DBehavior::ClearDisplay() {
   engine::SpriteRenderer* display = Display();
   if (display == nullptr) return;
   // An empty frame of our atlas, so the display keeps the sheet for later frames.
-  _ShownFrame = nullptr;
-  display->setSprite(engine::Sprite{_Atlas, engine::kNoFrame});
+  ShownFrame_ = nullptr;
+  display->setSprite(engine::Sprite{Atlas_, engine::kNoFrame});
 }
 
 void Anim2DBehavior::Choose(Anim2DUserDataRef data) {
-  _CurrentData = std::move(data);
-  _IsChosen = true;
+  CurrentData_ = std::move(data);
+  IsChosen_ = true;
 }
 
 void Anim2DBehavior::Update() {
   if (IsNoTimer) return;
-  if (!_IsChosen) {
-    if (_Anim2DDataList.empty()) return;
-    Choose(_Anim2DDataList.front());
+  if (!IsChosen_) {
+    if (Anim2DDataList_.empty()) return;
+    Choose(Anim2DDataList_.front());
   }
-  if (!HasFrames(_CurrentData)) return;
-  const Anim2DUserData& data = *_CurrentData;
-  if (_Index >= FrameCount(data)) {
-    if (!data._IsLoop) return;
-    _Index = 0;
-    _Timer = 0.0f;
+  if (!HasFrames(CurrentData_)) return;
+  const Anim2DUserData& data = *CurrentData_;
+  if (Index_ >= FrameCount(data)) {
+    if (!data.IsLoop_) return;
+    Index_ = 0;
+    Timer_ = 0.0f;
   }
-  const SpriteData& frame = FrameAt(data, _Index);
+  const SpriteData& frame = FrameAt(data, Index_);
   ShowFrame(frame);
-  _Timer += engine::Time::deltaTime() * _Scale;
-  if (_Timer >= frame._Interval) {
-    ++_Index;
-    _Timer = 0.0f;
+  Timer_ += engine::Time::deltaTime() * Scale_;
+  if (Timer_ >= frame.Interval_) {
+    ++Index_;
+    Timer_ = 0.0f;
   }
 }
 
 void Anim2DBehavior::Play(int index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= _Anim2DDataList.size()) return;
-  Choose(_Anim2DDataList[static_cast<std::size_t>(index)]);
+  if (index < 0 || static_cast<std::size_t>(index) >= Anim2DDataList_.size()) return;
+  Choose(Anim2DDataList_[static_cast<std::size_t>(index)]);
 }
 
 void Anim2DBehavior::UpdateCurrentData(Anim2DUserDataRef data) {
   Choose(std::move(data));
-  if (!HasFrames(_CurrentData)) {
+  if (!HasFrames(CurrentData_)) {
     ClearDisplay();
     return;
   }
-  _Index = 0;
-  ShowFrame(FrameAt(*_CurrentData, 0));
+  Index_ = 0;
+  ShowFrame(FrameAt(*CurrentData_, 0));
 }
 
 void Anim2DBehavior::ForceSetSprite(int index) {
-  if (!HasFrames(_CurrentData) || index < 0 || index >= FrameCount(*_CurrentData)) return;
-  ShowFrame(FrameAt(*_CurrentData, index));
+  if (!HasFrames(CurrentData_) || index < 0 || index >= FrameCount(*CurrentData_)) return;
+  ShowFrame(FrameAt(*CurrentData_, index));
 }
 
 void Anim2DBehavior::SetupBehavior(Anim2DUserDataRef data) {
-  _Anim2DDataList = {data};
+  Anim2DDataList_ = {data};
   if (HasFrames(data)) {
     ShowFrame(FrameAt(*data, 0));
   } else {

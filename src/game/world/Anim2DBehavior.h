@@ -35,16 +35,16 @@ class Anim2DBehavior : public engine::Component {
   // Playback never pauses; kept for the callers that ask.
   void Stop() {}
 
-  float Scale() const { return _Scale; }
-  void SetScale(float scale) { _Scale = scale; }
-  int Index() const { return _Index; }
+  float Scale() const { return Scale_; }
+  void SetScale(float scale) { Scale_ = scale; }
+  int Index() const { return Index_; }
   bool IsPlay() const { return true; }
 
-  void SetAnim2DDataList(std::vector<Anim2DUserDataRef> list) { _Anim2DDataList = std::move(list); }
-  const std::vector<Anim2DUserDataRef>& Anim2DDataList() const { return _Anim2DDataList; }
-  const Anim2DUserDataRef& CurrentData() const { return _CurrentData; }
+  void SetAnim2DDataList(std::vector<Anim2DUserDataRef> list) { Anim2DDataList_ = std::move(list); }
+  const std::vector<Anim2DUserDataRef>& Anim2DDataList() const { return Anim2DDataList_; }
+  const Anim2DUserDataRef& CurrentData() const { return CurrentData_; }
   // The display to draw on; by default the one on this object.
-  void SetSpriteRenderer(engine::SpriteRenderer* display) { _SpriteRenderer = display; }
+  void SetSpriteRenderer(engine::SpriteRenderer* display) { SpriteRenderer_ = display; }
 
   // Never advances or draws by itself; another component calls ForceSetSprite.
   bool IsNoTimer = false;
@@ -55,18 +55,18 @@ class Anim2DBehavior : public engine::Component {
   void ClearDisplay();
   void Choose(Anim2DUserDataRef data);
 
-  engine::SpriteRenderer* _SpriteRenderer = nullptr;
-  std::shared_ptr<const engine::Atlas> _Atlas;
-  const SpriteData* _ShownFrame = nullptr;  // the frame on the display, as of the last ShowFrame
-  engine::Sprite _ShownSprite;
-  std::vector<Anim2DUserDataRef> _Anim2DDataList;
-  Anim2DUserDataRef _CurrentData;
+  engine::SpriteRenderer* SpriteRenderer_ = nullptr;
+  std::shared_ptr<const engine::Atlas> Atlas_;
+  const SpriteData* ShownFrame_ = nullptr;  // the frame on the display, as of the last ShowFrame
+  engine::Sprite ShownSprite_;
+  std::vector<Anim2DUserDataRef> Anim2DDataList_;
+  Anim2DUserDataRef CurrentData_;
   // Whether an animation was chosen at all: choosing "no asset" must keep the
   // object blank instead of falling back to the first entry of the list.
-  bool _IsChosen = false;
-  int _Index = 0;
-  float _Timer = 0.0f;
-  float _Scale = 1.0f;
+  bool IsChosen_ = false;
+  int Index_ = 0;
+  float Timer_ = 0.0f;
+  float Scale_ = 1.0f;
 };
 
 }  // namespace App::scripts::Anim2D

@@ -9,11 +9,11 @@ namespace App::scripts::Anim2D {
 
 // An authored animation: shared, read-only data that components point to.
 struct Anim2DUserData {
-  std::vector<SpriteData> _SpriteDataList;
+  std::vector<SpriteData> SpriteDataList_;
   // After the last frame: restart at frame 0, or stay on the last frame.
-  bool _IsLoop = false;
+  bool IsLoop_ = false;
   // The atlas the frames belong to: the display that plays them must show it.
-  std::string _Atlas;
+  std::string Atlas_;
 };
 
 // Null stands for "no asset".

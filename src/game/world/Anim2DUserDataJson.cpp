@@ -8,19 +8,20 @@ namespace {
 using json = nlohmann::json;
 
 bool ReadFrameName(WorldDataReader& reader, const json& value, const std::string& field, std::string& out) {
-  if (!value.is_string() || value.get<std::string>().empty()) return reader.Fail(field, "must name a frame of the atlas");
+  if (!value.is_string() || value.get<std::string>().empty())
+    return reader.Fail(field, "must name a frame of the atlas");
   out = value.get<std::string>();
   return true;
 }
 
 // A frame is its name, or { "sprite": name, "interval": seconds }.
 bool ReadSpriteData(WorldDataReader& reader, const json& value, const std::string& path, SpriteData& out) {
-  if (value.is_string()) return ReadFrameName(reader, value, path, out._Sprite);
+  if (value.is_string()) return ReadFrameName(reader, value, path, out.Sprite_);
   if (!reader.Record(value, path, "a frame", {"sprite", "interval"})) return false;
   const json* sprite = WorldDataReader::Field(value, "sprite");
   return ReadFrameName(reader, sprite != nullptr ? *sprite : json(), WorldDataReader::Path(path, "sprite"),
-                       out._Sprite) &&
-         reader.NonNegative(value, path, "interval", out._Interval);
+                       out.Sprite_) &&
+         reader.NonNegative(value, path, "interval", out.Interval_);
 }
 
 bool ReadAnimationSet(WorldDataReader& reader, const json& root, Anim2DUserDataSet& set) {
@@ -40,10 +41,10 @@ bool ReadAnimationSet(WorldDataReader& reader, const json& root, Anim2DUserDataS
 }  // namespace
 
 bool ReadAnim2DUserData(WorldDataReader& reader, const json& value, std::string_view path, Anim2DUserData& out) {
-  float interval = SpriteData{}._Interval;
+  float interval = SpriteData{}.Interval_;
   if (!reader.Record(value, path, "an animation", {"atlas", "frames", "interval", "loop"}) ||
-      !reader.String(value, path, "atlas", out._Atlas) || !reader.NonNegative(value, path, "interval", interval) ||
-      !reader.Bool(value, path, "loop", out._IsLoop)) {
+      !reader.String(value, path, "atlas", out.Atlas_) || !reader.NonNegative(value, path, "interval", interval) ||
+      !reader.Bool(value, path, "loop", out.IsLoop_)) {
     return false;
   }
   const json* frames = WorldDataReader::Field(value, "frames");
@@ -53,7 +54,7 @@ bool ReadAnim2DUserData(WorldDataReader& reader, const json& value, std::string_
   for (std::size_t i = 0; i < frames->size(); ++i) {
     SpriteData frame{{}, interval};
     if (!ReadSpriteData(reader, (*frames)[i], WorldDataReader::Index(field, i), frame)) return false;
-    out._SpriteDataList.push_back(std::move(frame));
+    out.SpriteDataList_.push_back(std::move(frame));
   }
   return true;
 }

@@ -13,11 +13,11 @@ class Anim2DUserDataSet {
  public:
   // Null for a name the set does not have.
   Anim2DUserDataRef Find(std::string_view name) const;
-  void Add(std::string name, Anim2DUserDataRef animation) { _Animations[std::move(name)] = std::move(animation); }
-  std::size_t Count() const { return _Animations.size(); }
+  void Add(std::string name, Anim2DUserDataRef animation) { Animations_[std::move(name)] = std::move(animation); }
+  std::size_t Count() const { return Animations_.size(); }
 
  private:
-  std::map<std::string, Anim2DUserDataRef, std::less<>> _Animations;
+  std::map<std::string, Anim2DUserDataRef, std::less<>> Animations_;
 };
 
 }  // namespace App::scripts::Anim2D

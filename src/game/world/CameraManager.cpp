@@ -28,33 +28,33 @@ constexpr EnumName<State> kStateNames[] = {
 std::span<const EnumName<State>> EnumNames(State) { return kStateNames; }
 
 void CameraManager::Awake() {
-  _StateMachine.Setup(this, State::FollowPlayer,
+  StateMachine_.Setup(this, State::FollowPlayer,
                       {&CameraManager::SetupStateNone, &CameraManager::SetupStateFollowPlayer,
                        &CameraManager::SetupStateMove, &CameraManager::SetupStateShake});
 }
 
 void CameraManager::Start() {
-  if (_Camera == nullptr) _Camera = engine::Camera::main();
-  if (_Camera == nullptr) {
+  if (Camera_ == nullptr) Camera_ = engine::Camera::main();
+  if (Camera_ == nullptr) {
     // The scene is built without a camera: a programming error, said plainly.
     const std::string message = "[CameraManager] the scene has no camera to place";
     engine::Log::Error(message);
     throw std::logic_error(message);
   }
-  _initZ = _Camera->transform().position().z;
+  _initZ = Camera_->transform().position().z;
 }
 
-void CameraManager::LateUpdate() { _StateMachine.UpdateState(); }
+void CameraManager::LateUpdate() { StateMachine_.UpdateState(); }
 
-engine::Vec2 CameraManager::Position() const { return _Camera->transform().position().xy(); }
+engine::Vec2 CameraManager::Position() const { return Camera_->transform().position().xy(); }
 
-void CameraManager::FollowPlayer() { _StateMachine.Change(State::FollowPlayer); }
+void CameraManager::FollowPlayer() { StateMachine_.Change(State::FollowPlayer); }
 
 void CameraManager::Move(engine::Vec2 targetPos, float duration, std::function<void()> onEnd) {
-  _OnEnd = std::move(onEnd);
-  _MoveTimer.ResetTimer(duration);
-  _TargetPos = targetPos;
-  _StateMachine.Change(State::Move);
+  OnEnd_ = std::move(onEnd);
+  MoveTimer_.ResetTimer(duration);
+  TargetPos_ = targetPos;
+  StateMachine_.Change(State::Move);
 }
 
 void CameraManager::Shake(float duration, std::function<void()> onEnd) {
@@ -66,11 +66,11 @@ void CameraManager::Shake(engine::Vec2 targetPos, float duration, std::function<
 }
 
 void CameraManager::StartShake(engine::Vec2 centre, float amplitude, float duration, std::function<void()> onEnd) {
-  _OnEnd = std::move(onEnd);
-  _ShakeTimer.ResetTimer(duration);
-  _TargetPos = centre;
-  _ShakeValue = amplitude;
-  _StateMachine.Change(State::Shake);
+  OnEnd_ = std::move(onEnd);
+  ShakeTimer_.ResetTimer(duration);
+  TargetPos_ = centre;
+  ShakeValue_ = amplitude;
+  StateMachine_.Change(State::Shake);
 }
 
 engine::Vec2 CameraManager::Limit(engine::Vec2 wanted) const {
@@ -82,50 +82,50 @@ engine::Vec2 CameraManager::Limit(engine::Vec2 wanted) const {
   return c;
 }
 
-void CameraManager::Place(engine::Vec2 centre) { _Camera->transform().setPosition(engine::Vec3(centre, _initZ)); }
+void CameraManager::Place(engine::Vec2 centre) { Camera_->transform().setPosition(engine::Vec3(centre, _initZ)); }
 
 void CameraManager::Finish() {
-  const auto onEnd = _OnEnd;  // the callback may start another move or shake
-  _StateMachine.Change(State::None);
+  const auto onEnd = OnEnd_;  // the callback may start another move or shake
+  StateMachine_.Change(State::None);
   onEnd();
 }
 
 void CameraManager::SetupStateNone() {
-  _StateMachine.Add(State::None, Machine::Empty, Machine::EmptyUpdate, Machine::Empty);
+  StateMachine_.Add(State::None, Machine::Empty, Machine::EmptyUpdate, Machine::Empty);
 }
 
 void CameraManager::SetupStateFollowPlayer() {
-  _StateMachine.Add(
+  StateMachine_.Add(
       State::FollowPlayer, Machine::Empty,
       [this] { Place(Limit(Player::PlayerManager::I()->Player()->Position().xy())); }, Machine::Empty);
 }
 
 void CameraManager::SetupStateMove() {
-  _StateMachine.Add(
+  StateMachine_.Add(
       State::Move,
       [this](State) {
-        _MoveTimer.ResetTimer();
-        _MoveStart = Position();
+        MoveTimer_.ResetTimer();
+        MoveStart_ = Position();
       },
       [this] {
-        const bool done = _MoveTimer.UpdateTimer();
+        const bool done = MoveTimer_.UpdateTimer();
         // On arrival the target itself: a zero-length move has no rate to read.
-        Place(Limit(done ? _TargetPos : LerpClamped(_MoveStart, _TargetPos, _MoveTimer.TimeRate())));
+        Place(Limit(done ? TargetPos_ : LerpClamped(MoveStart_, TargetPos_, MoveTimer_.TimeRate())));
         if (done) Finish();
       },
       Machine::Empty);
 }
 
 void CameraManager::SetupStateShake() {
-  _StateMachine.Add(
-      State::Shake, [this](State) { _ShakeTimer.ResetTimer(); },
+  StateMachine_.Add(
+      State::Shake, [this](State) { ShakeTimer_.ResetTimer(); },
       [this] {
         engine::Random& random = engine::Random::Current();
-        const float a1 = random.Range(-_ShakeValue, _ShakeValue);
-        const float a2 = random.Range(-_ShakeValue, _ShakeValue);
-        Place(_TargetPos + engine::Vec2(a1, a2));
-        if (!_ShakeTimer.UpdateTimer()) return;
-        Place(_TargetPos);
+        const float a1 = random.Range(-ShakeValue_, ShakeValue_);
+        const float a2 = random.Range(-ShakeValue_, ShakeValue_);
+        Place(TargetPos_ + engine::Vec2(a1, a2));
+        if (!ShakeTimer_.UpdateTimer()) return;
+        Place(TargetPos_);
         Finish();
       },
       Machine::Empty);

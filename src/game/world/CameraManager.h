@@ -45,9 +45,9 @@ class CameraManager : public Assets::Brindle::Utility::SingletonComponent<Camera
   // limit wins.
   engine::Vec2 Limit(engine::Vec2 wanted) const;
 
-  State CurrentState() const { return _StateMachine.CurrentState(); }
+  State CurrentState() const { return StateMachine_.CurrentState(); }
   // The camera to place; by default the scene's main camera.
-  void SetCamera(engine::Camera* camera) { _Camera = camera; }
+  void SetCamera(engine::Camera* camera) { Camera_ = camera; }
 
   // Upper-left and lower-right corners of the playable world.
   engine::Vec2 LimitUpLeft;
@@ -67,15 +67,15 @@ class CameraManager : public Assets::Brindle::Utility::SingletonComponent<Camera
   // Still, then the caller's completion (which may start the next move).
   void Finish();
 
-  Machine _StateMachine;
+  Machine StateMachine_;
   float _initZ = 0.0f;
-  engine::Vec2 _TargetPos;
-  engine::Vec2 _MoveStart;
-  Brindle::Utility::GameTimer _MoveTimer{1.0f};
-  Brindle::Utility::GameTimer _ShakeTimer{1.0f};
-  std::function<void()> _OnEnd = [] {};
-  engine::Camera* _Camera = nullptr;
-  float _ShakeValue = 1.0f;
+  engine::Vec2 TargetPos_;
+  engine::Vec2 MoveStart_;
+  Brindle::Utility::GameTimer MoveTimer_{1.0f};
+  Brindle::Utility::GameTimer ShakeTimer_{1.0f};
+  std::function<void()> OnEnd_ = [] {};
+  engine::Camera* Camera_ = nullptr;
+  float ShakeValue_ = 1.0f;
 };
 
 }  // namespace App::scripts::System

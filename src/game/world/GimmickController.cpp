@@ -45,16 +45,16 @@ int GimmickController::GetIndex(std::span<const GimmickStateData> stateList, std
 }
 
 void GimmickController::Awake() {
-  _SpriteMask = gameObject().GetComponentInChildren<engine::SpriteMask>(true);
+  SpriteMask_ = gameObject().GetComponentInChildren<engine::SpriteMask>(true);
   SetupBehaviour();
-  _StateMachine.Setup(this, State::Gimmick,
+  StateMachine_.Setup(this, State::Gimmick,
                       {&GimmickController::SetupStateNone, &GimmickController::SetupStateGimmick,
                        &GimmickController::SetupStateMove, &GimmickController::SetupStateDelBugy});
 }
 
 void GimmickController::Start() { GimmickManager::I()->Add(this); }
 
-void GimmickController::Update() { _StateMachine.UpdateState(); }
+void GimmickController::Update() { StateMachine_.UpdateState(); }
 
 void GimmickController::OnDestroy() {
   if (GimmickManager* manager = GimmickManager::I()) manager->Remove(this);
@@ -62,109 +62,109 @@ void GimmickController::OnDestroy() {
 
 void GimmickController::SetupBehaviour() {
   engine::Log::Debug("SetupBehaviour");
-  if (_GimmickUserData == nullptr) {
+  if (GimmickUserData_ == nullptr) {
     engine::Log::Warn("not find GimmickUserData.");
     return;
   }
-  if (_Collider == nullptr) _Collider = gameObject().GetComponent<engine::Collider2D>();
-  if (_Animation == nullptr) _Animation = gameObject().GetComponentInChildren<Anim2D::Anim2DBehavior>(true);
-  if (_GimmickUserData->StateList.empty()) {
+  if (Collider_ == nullptr) Collider_ = gameObject().GetComponent<engine::Collider2D>();
+  if (Animation_ == nullptr) Animation_ = gameObject().GetComponentInChildren<Anim2D::Anim2DBehavior>(true);
+  if (GimmickUserData_->StateList.empty()) {
     engine::Log::Warnf("[Gimmick][{}] has no states", gameObject().name());
     return;
   }
-  const GimmickStateData& first = _GimmickUserData->StateList.front();
-  if (_Animation != nullptr) _Animation->SetupBehavior(first.View);
-  if (_Collider != nullptr) _Collider->setEnabled(first.IsCollision);
+  const GimmickStateData& first = GimmickUserData_->StateList.front();
+  if (Animation_ != nullptr) Animation_->SetupBehavior(first.View);
+  if (Collider_ != nullptr) Collider_->setEnabled(first.IsCollision);
 }
 
 void GimmickController::UpdateData(std::span<const Define::Flag> flagList) {
-  if (_GimmickUserData == nullptr) return;
-  const int index = GetIndex(_GimmickUserData->StateList, flagList);
-  if (index == _CurrentIndex) return;
-  engine::Log::Debugf("[Gimmick][{}][{} -> {}]", gameObject().name(), _CurrentIndex, index);
-  _CurrentIndex = index;
+  if (GimmickUserData_ == nullptr) return;
+  const int index = GetIndex(GimmickUserData_->StateList, flagList);
+  if (index == CurrentIndex_) return;
+  engine::Log::Debugf("[Gimmick][{}][{} -> {}]", gameObject().name(), CurrentIndex_, index);
+  CurrentIndex_ = index;
   const GimmickStateData& state = CurrentData();
-  if (_Animation != nullptr) _Animation->UpdateCurrentData(state.View);
-  if (_Collider != nullptr) _Collider->setEnabled(state.IsCollision);
+  if (Animation_ != nullptr) Animation_->UpdateCurrentData(state.View);
+  if (Collider_ != nullptr) Collider_->setEnabled(state.IsCollision);
   if (state.IsMoved) transform().setPosition(engine::Vec3(state.MovedPos, 0.0f));
 }
 
 void GimmickController::Move(engine::Vec2 move, std::function<void()> onEnd, bool isMoveOneFrame) {
-  _MoveVec = move;
-  _OnEnd = std::move(onEnd);
+  MoveVec_ = move;
+  OnEnd_ = std::move(onEnd);
   _isMoveOneFrame = isMoveOneFrame;
-  _StateMachine.Change(State::Move);
+  StateMachine_.Change(State::Move);
 }
 
 void GimmickController::DelBugy(std::function<void()> onEnd) {
   _onEnd = std::move(onEnd);
-  _StateMachine.Change(State::DelBugy);
+  StateMachine_.Change(State::DelBugy);
 }
 
 void GimmickController::ChangeSprite(Anim2D::Anim2DUserDataRef data) {
-  if (_Animation != nullptr) _Animation->UpdateCurrentData(std::move(data));
+  if (Animation_ != nullptr) Animation_->UpdateCurrentData(std::move(data));
 }
 
 engine::Vec3 GimmickController::Position() const { return transform().position(); }
 
 const GimmickStateData& GimmickController::CurrentData() const {
-  if (_GimmickUserData == nullptr || _GimmickUserData->StateList.empty()) {
+  if (GimmickUserData_ == nullptr || GimmickUserData_->StateList.empty()) {
     throw std::logic_error("[Gimmick][" + gameObject().name() + "] has no states to read");
   }
-  return _GimmickUserData->StateList.at(static_cast<std::size_t>(_CurrentIndex));
+  return GimmickUserData_->StateList.at(static_cast<std::size_t>(CurrentIndex_));
 }
 
 void GimmickController::Finish(const std::function<void()>& onEnd) {
   const auto callback = onEnd;  // a new Move or DelBugy replaces the stored one
-  _StateMachine.Change(State::Gimmick);
+  StateMachine_.Change(State::Gimmick);
   callback();
 }
 
 void GimmickController::SetupStateNone() {
-  _StateMachine.Add(State::None, Machine::Empty, Machine::EmptyUpdate, Machine::Empty);
+  StateMachine_.Add(State::None, Machine::Empty, Machine::EmptyUpdate, Machine::Empty);
 }
 
 void GimmickController::SetupStateGimmick() {
-  _StateMachine.Add(State::Gimmick, Machine::Empty, Machine::EmptyUpdate, Machine::Empty);
+  StateMachine_.Add(State::Gimmick, Machine::Empty, Machine::EmptyUpdate, Machine::Empty);
 }
 
 void GimmickController::SetupStateMove() {
-  _StateMachine.Add(
+  StateMachine_.Add(
       State::Move,
       [this](State) {
-        _MoveStart = transform().position().xy();
-        _MoveTimer.ResetTimer();
+        MoveStart_ = transform().position().xy();
+        MoveTimer_.ResetTimer();
         if (!_isMoveOneFrame) return;
-        transform().setPosition(engine::Vec3(_MoveStart + _MoveVec, 0.0f));
-        Finish(_OnEnd);
+        transform().setPosition(engine::Vec3(MoveStart_ + MoveVec_, 0.0f));
+        Finish(OnEnd_);
       },
       [this] {
-        const bool done = _MoveTimer.UpdateTimer();
-        const engine::Vec2 target = _MoveStart + _MoveVec;
-        const engine::Vec2 at = done ? target : LerpClamped(_MoveStart, target, _MoveTimer.TimeRate());
+        const bool done = MoveTimer_.UpdateTimer();
+        const engine::Vec2 target = MoveStart_ + MoveVec_;
+        const engine::Vec2 at = done ? target : LerpClamped(MoveStart_, target, MoveTimer_.TimeRate());
         transform().setPosition(engine::Vec3(at, 0.0f));
-        if (done) Finish(_OnEnd);
+        if (done) Finish(OnEnd_);
       },
       Machine::Empty);
 }
 
 void GimmickController::SetupStateDelBugy() {
-  _StateMachine.Add(
+  StateMachine_.Add(
       State::DelBugy,
       [this](State) {
-        _DelBugyPos = transform().position();
-        _DelBugyTimer.ResetTimer();
+        DelBugyPos_ = transform().position();
+        DelBugyTimer_.ResetTimer();
       },
       [this] {
-        const bool done = _DelBugyTimer.UpdateTimer();
+        const bool done = DelBugyTimer_.UpdateTimer();
         engine::Random& random = engine::Random::Current();
         const float r1 = random.Range(-1.0f, 1.0f);
         const float r2 = random.Range(-1.0f, 1.0f);
-        transform().setPosition(_DelBugyPos + engine::Vec3(r1 * kJitter, r2 * kJitter, 0.0f));
-        if (_SpriteMask != nullptr) {
-          engine::Vec2 scale = _SpriteMask->transform().localScale();
-          scale.y = kGrownMaskScale * std::clamp(_DelBugyTimer.TimeRate(), 0.0f, 1.0f);
-          _SpriteMask->transform().setLocalScale(scale);
+        transform().setPosition(DelBugyPos_ + engine::Vec3(r1 * kJitter, r2 * kJitter, 0.0f));
+        if (SpriteMask_ != nullptr) {
+          engine::Vec2 scale = SpriteMask_->transform().localScale();
+          scale.y = kGrownMaskScale * std::clamp(DelBugyTimer_.TimeRate(), 0.0f, 1.0f);
+          SpriteMask_->transform().setLocalScale(scale);
         }
         if (done) Finish(_onEnd);
       },

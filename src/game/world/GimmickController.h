@@ -54,21 +54,21 @@ class GimmickController : public engine::Component {
   // Shows another animation without changing the state.
   void ChangeSprite(Anim2D::Anim2DUserDataRef data);
 
-  int CurrentIndex() const { return _CurrentIndex; }
+  int CurrentIndex() const { return CurrentIndex_; }
   engine::Vec3 Position() const;
   // The current state; the gimmick must have states (std::logic_error otherwise).
   const GimmickStateData& CurrentData() const;
   bool IsBug() const { return CurrentData().IsBug; }
-  State CurrentState() const { return _StateMachine.CurrentState(); }
+  State CurrentState() const { return StateMachine_.CurrentState(); }
 
   // Shows state 0 and sets its collision, filling in the collider and the
   // animation from the object when none was given. Runs at creation.
   void SetupBehaviour();
 
-  void SetGimmickUserData(GimmickUserDataRef data) { _GimmickUserData = std::move(data); }
-  const GimmickUserDataRef& UserData() const { return _GimmickUserData; }
-  void SetCollider(engine::Collider2D* collider) { _Collider = collider; }
-  void SetAnimation(Anim2D::Anim2DBehavior* animation) { _Animation = animation; }
+  void SetGimmickUserData(GimmickUserDataRef data) { GimmickUserData_ = std::move(data); }
+  const GimmickUserDataRef& UserData() const { return GimmickUserData_; }
+  void SetCollider(engine::Collider2D* collider) { Collider_ = collider; }
+  void SetAnimation(Anim2D::Anim2DBehavior* animation) { Animation_ = animation; }
 
   // The index the flags select: the last state whose flags are all on, else 0.
   static int GetIndex(std::span<const GimmickStateData> stateList, std::span<const Define::Flag> flagList);
@@ -83,20 +83,20 @@ class GimmickController : public engine::Component {
   // Back to idle, then the caller's completion (which may start a new move).
   void Finish(const std::function<void()>& onEnd);
 
-  Machine _StateMachine;
-  std::function<void()> _OnEnd = [] {};
-  engine::Vec2 _MoveVec;
-  engine::Vec2 _MoveStart;
-  Brindle::Utility::GameTimer _MoveTimer{kMoveSeconds};
-  GimmickUserDataRef _GimmickUserData;
-  engine::Collider2D* _Collider = nullptr;
-  Anim2D::Anim2DBehavior* _Animation = nullptr;
-  engine::SpriteMask* _SpriteMask = nullptr;
-  int _CurrentIndex = 0;
+  Machine StateMachine_;
+  std::function<void()> OnEnd_ = [] {};  // a move's completion
+  engine::Vec2 MoveVec_;
+  engine::Vec2 MoveStart_;
+  Brindle::Utility::GameTimer MoveTimer_{kMoveSeconds};
+  GimmickUserDataRef GimmickUserData_;
+  engine::Collider2D* Collider_ = nullptr;
+  Anim2D::Anim2DBehavior* Animation_ = nullptr;
+  engine::SpriteMask* SpriteMask_ = nullptr;
+  int CurrentIndex_ = 0;
   bool _isMoveOneFrame = false;
-  std::function<void()> _onEnd = [] {};
-  engine::Vec3 _DelBugyPos;
-  Brindle::Utility::GameTimer _DelBugyTimer{kDelBugySeconds};
+  std::function<void()> _onEnd = [] {};  // the erase effect's completion
+  engine::Vec3 DelBugyPos_;
+  Brindle::Utility::GameTimer DelBugyTimer_{kDelBugySeconds};
 };
 
 }  // namespace App::scripts::Gimmick

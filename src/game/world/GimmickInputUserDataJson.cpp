@@ -10,8 +10,7 @@ using json = nlohmann::json;
 
 bool ReadGimmickInputUserData(WorldDataReader& reader, const json& value, std::string_view path,
                               GimmickInputUserData& out) {
-  if (!reader.Record(value, path, "a riddle",
-                     {"Success", "WordList", "Flag", "SuccessMessage", "Title", "IsFive"}) ||
+  if (!reader.Record(value, path, "a riddle", {"Success", "WordList", "Flag", "SuccessMessage", "Title", "IsFive"}) ||
       !reader.String(value, path, "Success", out.Success) ||
       !reader.StringList(value, path, "WordList", out.WordList) ||
       !reader.Enum(value, path, "Flag", "flag", out.Flag) ||

@@ -22,24 +22,24 @@ bool HiddenByWall(engine::Vec3 from, engine::Vec3 to) {
 
 }  // namespace
 
-void GimmickManager::Add(GimmickController* gimmick) { _GimmickList.push_back(gimmick); }
+void GimmickManager::Add(GimmickController* gimmick) { GimmickList_.push_back(gimmick); }
 
-void GimmickManager::Remove(GimmickController* gimmick) { std::erase(_GimmickList, gimmick); }
+void GimmickManager::Remove(GimmickController* gimmick) { std::erase(GimmickList_, gimmick); }
 
 void GimmickManager::UpdateData(std::span<const Define::Flag> flagList) {
-  for (GimmickController* gimmick : _GimmickList) gimmick->UpdateData(flagList);
+  for (GimmickController* gimmick : GimmickList_) gimmick->UpdateData(flagList);
 }
 
 int GimmickManager::CountBug() const {
   return static_cast<int>(
-      std::count_if(_GimmickList.begin(), _GimmickList.end(), [](const GimmickController* g) { return g->IsBug(); }));
+      std::count_if(GimmickList_.begin(), GimmickList_.end(), [](const GimmickController* g) { return g->IsBug(); }));
 }
 
 template <class Filter>
 GimmickController* GimmickManager::Nearest(engine::Vec3 pos, float length, Filter isCandidate) const {
   GimmickController* nearest = nullptr;
   float nearestDistance = 0.0f;
-  for (GimmickController* gimmick : _GimmickList) {
+  for (GimmickController* gimmick : GimmickList_) {
     if (!isCandidate(*gimmick)) continue;
     const float distance = SquaredDistance(pos, gimmick->Position());
     // Strictly closer only: on a tie the one registered first stays.
@@ -66,8 +66,8 @@ GimmickController* GimmickManager::GetNearBugGimmick(engine::Vec3 pos, float len
 }
 
 void GimmickManager::OpenDoor() {
-  for (GimmickController* gimmick : _GimmickList) {
-    if (gimmick->CurrentData().IsCloseDoor) gimmick->ChangeSprite(_OpenDoor);
+  for (GimmickController* gimmick : GimmickList_) {
+    if (gimmick->CurrentData().IsCloseDoor) gimmick->ChangeSprite(OpenDoor_);
   }
 }
 

@@ -34,16 +34,16 @@ class GimmickManager : public Assets::Brindle::Utility::SingletonComponent<Gimmi
 
   // Closed doors show the open-door animation; states and collision stay.
   void OpenDoor();
-  void SetOpenDoor(Anim2D::Anim2DUserDataRef openDoor) { _OpenDoor = std::move(openDoor); }
+  void SetOpenDoor(Anim2D::Anim2DUserDataRef openDoor) { OpenDoor_ = std::move(openDoor); }
 
-  const std::vector<GimmickController*>& GimmickList() const { return _GimmickList; }
+  const std::vector<GimmickController*>& GimmickList() const { return GimmickList_; }
 
  private:
   template <class Filter>
   GimmickController* Nearest(engine::Vec3 pos, float length, Filter isCandidate) const;
 
-  std::vector<GimmickController*> _GimmickList;
-  Anim2D::Anim2DUserDataRef _OpenDoor;
+  std::vector<GimmickController*> GimmickList_;
+  Anim2D::Anim2DUserDataRef OpenDoor_;
 };
 
 }  // namespace App::scripts::Gimmick

@@ -22,16 +22,16 @@ std::span<const EnumName<State>> EnumNames(State) { return kStateNames; }
 
 void GimmickMove::Awake() {
   _anim2D = gameObject().GetComponentInChildren<Anim2D::Anim2DBehavior>(true);
-  _StateMachine.Setup(this, State::None,
+  StateMachine_.Setup(this, State::None,
                       {&GimmickMove::SetupStateNone, &GimmickMove::SetupStateMove, &GimmickMove::SetupStateMoveEvent});
 }
 
-void GimmickMove::Update() { _StateMachine.UpdateState(); }
+void GimmickMove::Update() { StateMachine_.UpdateState(); }
 
 void GimmickMove::MoveEvent(engine::Vec2 targetPos, std::function<void()> onEnd) {
-  _TargetPos = targetPos;
-  _OnEnd = std::move(onEnd);
-  _StateMachine.Change(State::MoveEvent);
+  TargetPos_ = targetPos;
+  OnEnd_ = std::move(onEnd);
+  StateMachine_.Change(State::MoveEvent);
 }
 
 void GimmickMove::SetAnim2D(int index, float speed) {
@@ -42,25 +42,29 @@ void GimmickMove::SetAnim2D(int index, float speed) {
 
 void GimmickMove::ForceSetEvent(engine::Vec3 position) { transform().setPosition(position); }
 
-void GimmickMove::SetupStateNone() { _StateMachine.Add(State::None, Machine::Empty, Machine::EmptyUpdate, Machine::Empty); }
+void GimmickMove::SetupStateNone() {
+  StateMachine_.Add(State::None, Machine::Empty, Machine::EmptyUpdate, Machine::Empty);
+}
 
-void GimmickMove::SetupStateMove() { _StateMachine.Add(State::Move, Machine::Empty, Machine::EmptyUpdate, Machine::Empty); }
+void GimmickMove::SetupStateMove() {
+  StateMachine_.Add(State::Move, Machine::Empty, Machine::EmptyUpdate, Machine::Empty);
+}
 
 void GimmickMove::SetupStateMoveEvent() {
-  _StateMachine.Add(
+  StateMachine_.Add(
       State::MoveEvent,
       [this](State) {
-        _StartPos = transform().position().xy();
-        _MoveTimer.ResetTimer((_TargetPos - _StartPos).Length() * 0.5f / _Speed);
+        StartPos_ = transform().position().xy();
+        MoveTimer_.ResetTimer((TargetPos_ - StartPos_).Length() * 0.5f / Speed_);
       },
       [this] {
-        const bool arrived = _MoveTimer.UpdateTimer();
+        const bool arrived = MoveTimer_.UpdateTimer();
         // On arrival the target itself, exactly (and a zero-length walk has no rate to read).
-        const engine::Vec2 at = arrived ? _TargetPos : LerpClamped(_StartPos, _TargetPos, _MoveTimer.TimeRate());
+        const engine::Vec2 at = arrived ? TargetPos_ : LerpClamped(StartPos_, TargetPos_, MoveTimer_.TimeRate());
         transform().setPosition(engine::Vec3(at, 0.0f));
         if (!arrived) return;
-        _StateMachine.Change(State::None);
-        const auto onEnd = _OnEnd;  // the callback may start the next walk
+        StateMachine_.Change(State::None);
+        const auto onEnd = OnEnd_;  // the callback may start the next walk
         onEnd();
       },
       Machine::Empty);

@@ -31,13 +31,13 @@ class GimmickMove : public engine::Component {
   // Places the actor at once; a running walk goes on from its own start.
   void ForceSetEvent(engine::Vec3 position);
   // Only remembers the target; nothing moves.
-  void Move(engine::Vec2 targetPos) { _TargetPos = targetPos; }
+  void Move(engine::Vec2 targetPos) { TargetPos_ = targetPos; }
   // Has no effect; kept for the callers that ask.
   void Stop() {}
 
-  float Speed() const { return _Speed; }
-  void SetSpeed(float speed) { _Speed = speed; }
-  State CurrentState() const { return _StateMachine.CurrentState(); }
+  float Speed() const { return Speed_; }
+  void SetSpeed(float speed) { Speed_ = speed; }
+  State CurrentState() const { return StateMachine_.CurrentState(); }
 
  private:
   using Machine = Brindle::Utility::StateMachine<State>;
@@ -46,13 +46,13 @@ class GimmickMove : public engine::Component {
   void SetupStateMove();
   void SetupStateMoveEvent();
 
-  Machine _StateMachine;
-  engine::Vec2 _TargetPos;
-  engine::Vec2 _StartPos;
-  Brindle::Utility::GameTimer _MoveTimer;
-  std::function<void()> _OnEnd = [] {};
+  Machine StateMachine_;
+  engine::Vec2 TargetPos_;
+  engine::Vec2 StartPos_;
+  Brindle::Utility::GameTimer MoveTimer_;
+  std::function<void()> OnEnd_ = [] {};
   Anim2D::Anim2DBehavior* _anim2D = nullptr;
-  float _Speed = 1.0f;
+  float Speed_ = 1.0f;
 };
 
 }  // namespace App::scripts::Gimmick

@@ -14,14 +14,14 @@ using json = nlohmann::json;
 
 bool ReadState(WorldDataReader& r, const json& v, const std::string& p, const Anim2D::Anim2DUserDataSet& animations,
                GimmickStateData& s) {
-  return r.Record(v, p, "a gimmick state",
-                  {"StateFlagList", "Name", "Message", "IsIcon", "View", "IsCollision", "IsBug", "Command",
-                   "FixMessage", "RepairFlag", "IsMove", "IsRepairMove", "Move", "Input", "IsFlag", "Flag", "IsMoved",
-                   "MovedPos", "IsMoveOneFrame", "IsCloseDoor", "IsDelBugy"}) &&
+  return r.Record(
+             v, p, "a gimmick state",
+             {"StateFlagList", "Name",       "Message",    "IsIcon",   "View",           "IsCollision", "IsBug",
+              "Command",       "FixMessage", "RepairFlag", "IsMove",   "IsRepairMove",   "Move",        "Input",
+              "IsFlag",        "Flag",       "IsMoved",    "MovedPos", "IsMoveOneFrame", "IsCloseDoor", "IsDelBugy"}) &&
          r.EnumList(v, p, "StateFlagList", "flag", s.StateFlagList) &&
-         r.Enum(v, p, "Name", "text identifier", s.Name) &&
-         Message::ReadMessageField(r, v, p, "Message", s.Message) && r.Bool(v, p, "IsIcon", s.IsIcon) &&
-         Anim2D::ReadAnimationName(r, v, p, "View", animations, s.View) &&
+         r.Enum(v, p, "Name", "text identifier", s.Name) && Message::ReadMessageField(r, v, p, "Message", s.Message) &&
+         r.Bool(v, p, "IsIcon", s.IsIcon) && Anim2D::ReadAnimationName(r, v, p, "View", animations, s.View) &&
          r.Bool(v, p, "IsCollision", s.IsCollision) && r.Bool(v, p, "IsBug", s.IsBug) &&
          r.String(v, p, "Command", s.Command) && Message::ReadMessageField(r, v, p, "FixMessage", s.FixMessage) &&
          r.Enum(v, p, "RepairFlag", "flag", s.RepairFlag) && r.Bool(v, p, "IsMove", s.IsMove) &&

@@ -10,9 +10,9 @@ namespace App::scripts::Message {
 // What a gimmick or a riddle says: its pages, the riddle sheet shown after
 // the last page, and whether the speaker's words are garbled.
 struct MessageUserData {
-  std::vector<Define::TextID> _MessageIDList;
-  UI::NazoUIManager::Nazo _Nazo = UI::NazoUIManager::Nazo::None;
-  bool _IsBug = false;
+  std::vector<Define::TextID> MessageIDList_;
+  UI::NazoUIManager::Nazo Nazo_ = UI::NazoUIManager::Nazo::None;
+  bool IsBug_ = false;
 };
 
 // Null stands for "no message".

@@ -8,8 +8,8 @@ using json = nlohmann::json;
 
 bool ReadMessageUserData(WorldDataReader& reader, const json& value, std::string_view path, MessageUserData& out) {
   return reader.Record(value, path, "a message", {"MessageIDList", "Nazo", "IsBug"}) &&
-         reader.EnumList(value, path, "MessageIDList", "text identifier", out._MessageIDList) &&
-         reader.Enum(value, path, "Nazo", "riddle", out._Nazo) && reader.Bool(value, path, "IsBug", out._IsBug);
+         reader.EnumList(value, path, "MessageIDList", "text identifier", out.MessageIDList_) &&
+         reader.Enum(value, path, "Nazo", "riddle", out.Nazo_) && reader.Bool(value, path, "IsBug", out.IsBug_);
 }
 
 bool ReadMessageField(WorldDataReader& reader, const json& record, std::string_view path, const char* key,

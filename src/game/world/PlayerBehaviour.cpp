@@ -20,15 +20,15 @@ float Length(engine::Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.
 }  // namespace
 
 void PlayerBehaviour::Awake() {
-  if (_Rigidbody == nullptr) _Rigidbody = gameObject().GetComponent<engine::Rigidbody2D>();
-  if (_Body == nullptr) _Body = gameObject().GetComponentInChildren<PlayerBody>(true);
+  if (Rigidbody_ == nullptr) Rigidbody_ = gameObject().GetComponent<engine::Rigidbody2D>();
+  if (Body_ == nullptr) Body_ = gameObject().GetComponentInChildren<PlayerBody>(true);
 }
 
 void PlayerBehaviour::Start() {
   // Face down, at idle speed.
-  if (_Body == nullptr) return;
-  _Body->Move({0.0f, -1.0f});
-  _Body->Move({0.0f, 0.0f});
+  if (Body_ == nullptr) return;
+  Body_->Move({0.0f, -1.0f});
+  Body_->Move({0.0f, 0.0f});
 }
 
 void PlayerBehaviour::Update() {
@@ -36,20 +36,20 @@ void PlayerBehaviour::Update() {
 }
 
 void PlayerBehaviour::OnTriggerEnter2D(engine::Collider2D& other) {
-  const auto onTrigger = _OnTrigger;  // the handler may install another one
+  const auto onTrigger = OnTrigger_;  // the handler may install another one
   onTrigger(other);
 }
 
 engine::Vec3 PlayerBehaviour::Position() const { return transform().position(); }
 
 void PlayerBehaviour::SetVelocity(engine::Vec2 velocity) {
-  if (_Rigidbody != nullptr) _Rigidbody->setVelocity(velocity);
+  if (Rigidbody_ != nullptr) Rigidbody_->setVelocity(velocity);
 }
 
 void PlayerBehaviour::Move(engine::Vec2 move) {
   if (_isDel) return;
   SetVelocity(move.Normalized() * PlayerManager::Speed);
-  if (_Body != nullptr) _Body->Move(move);
+  if (Body_ != nullptr) Body_->Move(move);
 }
 
 void PlayerBehaviour::Stop() {
@@ -74,23 +74,23 @@ void PlayerBehaviour::Appear() {
 }
 
 void PlayerBehaviour::MoveEvent(engine::Vec3 target, std::function<void()> onEnd) {
-  _TargetEvent = target;
-  _OnEndEvent = std::move(onEnd);
+  TargetEvent_ = target;
+  OnEndEvent_ = std::move(onEnd);
   isMoveEvent = true;
 }
 
 void PlayerBehaviour::StepMoveEvent() {
-  const engine::Vec3 d = _TargetEvent - Position();
+  const engine::Vec3 d = TargetEvent_ - Position();
   const float distance = Length(d);
   const engine::Vec3 unit = distance > 0.0f ? d * (1.0f / distance) : engine::Vec3{};
   SetVelocity(engine::Vec2(unit.x, unit.y) * (PlayerManager::Speed * kEventWalkFactor));
-  if (_Body != nullptr) _Body->Move({d.x, d.y});
+  if (Body_ != nullptr) Body_->Move({d.x, d.y});
   if (distance >= PlayerManager::Speed * engine::Time::deltaTime() * kArrivalFrames) return;
-  transform().setPosition(_TargetEvent);
+  transform().setPosition(TargetEvent_);
   // Standing on the point: no drift while the event takes its next step.
   SetVelocity({});
   isMoveEvent = false;
-  const auto onEnd = _OnEndEvent;
+  const auto onEnd = OnEndEvent_;
   onEnd();
 }
 

@@ -29,7 +29,7 @@ class PlayerBehaviour : public engine::Component {
   void OnTriggerEnter2D(engine::Collider2D& other) override;
 
   engine::Vec3 Position() const;
-  void Setup(TriggerCallback onTrigger) { _OnTrigger = std::move(onTrigger); }
+  void Setup(TriggerCallback onTrigger) { OnTrigger_ = std::move(onTrigger); }
   // Walks at PlayerManager::Speed along `move` (a zero vector stands still)
   // and faces that way; ignored once the player is deleted.
   void Move(engine::Vec2 move);
@@ -43,22 +43,22 @@ class PlayerBehaviour : public engine::Component {
   void MoveEvent(engine::Vec3 target, std::function<void()> onEnd);
 
   bool IsDel() const { return _isDel; }
-  void SetBody(PlayerBody* body) { _Body = body; }
-  void SetRigidbody(engine::Rigidbody2D* rigidbody) { _Rigidbody = rigidbody; }
+  void SetBody(PlayerBody* body) { Body_ = body; }
+  void SetRigidbody(engine::Rigidbody2D* rigidbody) { Rigidbody_ = rigidbody; }
 
   // Events drive an event walk through these directly.
-  engine::Vec3 _TargetEvent;
-  std::function<void()> _OnEndEvent = [] {};
+  engine::Vec3 TargetEvent_;
+  std::function<void()> OnEndEvent_ = [] {};
   bool isMoveEvent = false;
 
  private:
   void SetVelocity(engine::Vec2 velocity);
   void StepMoveEvent();
 
-  PlayerBody* _Body = nullptr;
-  engine::Rigidbody2D* _Rigidbody = nullptr;
+  PlayerBody* Body_ = nullptr;
+  engine::Rigidbody2D* Rigidbody_ = nullptr;
   bool _isDel = false;
-  TriggerCallback _OnTrigger = [](engine::Collider2D&) {};
+  TriggerCallback OnTrigger_ = [](engine::Collider2D&) {};
 };
 
 }  // namespace App::scripts::Player

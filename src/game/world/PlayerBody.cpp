@@ -21,7 +21,7 @@ constexpr Facing kRight{3, 1};
 }  // namespace
 
 void PlayerBody::Awake() {
-  if (_Anim2D == nullptr) _Anim2D = gameObject().GetComponentInChildren<Anim2D::Anim2DBehavior>(true);
+  if (Anim2D_ == nullptr) Anim2D_ = gameObject().GetComponentInChildren<Anim2D::Anim2DBehavior>(true);
 }
 
 void PlayerBody::Move(engine::Vec2 move) {
@@ -30,12 +30,12 @@ void PlayerBody::Move(engine::Vec2 move) {
     // An exact diagonal counts as horizontal.
     const bool vertical = std::fabs(move.x) < std::fabs(move.y);
     const Facing facing = vertical ? (move.y < 0.0f ? kDown : kUp) : (move.x > 0.0f ? kRight : kLeft);
-    if (_Anim2D != nullptr) _Anim2D->Play(facing.player);
-    if (_MirrorAnim2D != nullptr) _MirrorAnim2D->Play(facing.mirror);
+    if (Anim2D_ != nullptr) Anim2D_->Play(facing.player);
+    if (MirrorAnim2D_ != nullptr) MirrorAnim2D_->Play(facing.mirror);
   }
   const float scale = still ? kIdleScale : kWalkScale;
-  if (_Anim2D != nullptr) _Anim2D->SetScale(scale);
-  if (_MirrorAnim2D != nullptr) _MirrorAnim2D->SetScale(scale);
+  if (Anim2D_ != nullptr) Anim2D_->SetScale(scale);
+  if (MirrorAnim2D_ != nullptr) MirrorAnim2D_->SetScale(scale);
 }
 
 }  // namespace App::scripts::Player

@@ -21,13 +21,13 @@ class PlayerBody : public engine::Component {
   void Awake() override;
   void Move(engine::Vec2 move);
 
-  void SetAnim2D(Anim2D::Anim2DBehavior* anim) { _Anim2D = anim; }
+  void SetAnim2D(Anim2D::Anim2DBehavior* anim) { Anim2D_ = anim; }
   // May stay null: then there is no reflection to drive.
-  void SetMirrorAnim2D(Anim2D::Anim2DBehavior* anim) { _MirrorAnim2D = anim; }
+  void SetMirrorAnim2D(Anim2D::Anim2DBehavior* anim) { MirrorAnim2D_ = anim; }
 
  private:
-  Anim2D::Anim2DBehavior* _Anim2D = nullptr;
-  Anim2D::Anim2DBehavior* _MirrorAnim2D = nullptr;
+  Anim2D::Anim2DBehavior* Anim2D_ = nullptr;
+  Anim2D::Anim2DBehavior* MirrorAnim2D_ = nullptr;
 };
 
 }  // namespace App::scripts::Player

@@ -9,7 +9,7 @@
 namespace App::scripts {
 
 bool WorldDataReader::Fail(std::string_view field, std::string_view problem) {
-  if (_Error.empty()) _Error = fmt::format("world data '{}': field '{}' {}", _FileName, field, problem);
+  if (Error_.empty()) Error_ = fmt::format("world data '{}': field '{}' {}", FileName_, field, problem);
   return false;
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 #include <filesystem>
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Math.h"
 #include "game/utility/EnumNames.h"
@@ -25,11 +24,11 @@ class WorldDataReader {
   using json = nlohmann::json;
   static constexpr std::string_view kComment = "_comment";
 
-  explicit WorldDataReader(std::string fileName) : _FileName(std::move(fileName)) {}
+  explicit WorldDataReader(std::string fileName) : FileName_(std::move(fileName)) {}
 
   // Records the problem (the first one wins) and returns false.
   bool Fail(std::string_view field, std::string_view problem);
-  const std::string& Error() const { return _Error; }
+  const std::string& Error() const { return Error_; }
 
   // The text as JSON, or nullopt with a recorded error.
   std::optional<json> Parse(std::string_view text);
@@ -83,8 +82,8 @@ class WorldDataReader {
     return true;
   }
 
-  std::string _FileName;
-  std::string _Error;
+  std::string FileName_;
+  std::string Error_;
 };
 
 // The whole file as text, or nullopt with the reason in *error.

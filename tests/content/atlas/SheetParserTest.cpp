@@ -69,8 +69,9 @@ TEST(SheetParser, FramesWithErrorsAreLeftOutAndTheRestKept) {
 TEST(SheetParser, ReadsPixelsPivotsAndMirrors) {
   FrameSet frames;
   Diagnostics diagnostics;
-  ParseSheet("# two frames\r\npivot 0.25 0.0\r\nframe a\r\nk.w\r\nwwk\r\n\r\nframe b flipx a\r\nframe c pivot 1 1\r\nk\r\n",
-             "s.txt", TwoColours(), frames, diagnostics);
+  ParseSheet(
+      "# two frames\r\npivot 0.25 0.0\r\nframe a\r\nk.w\r\nwwk\r\n\r\nframe b flipx a\r\nframe c pivot 1 1\r\nk\r\n",
+      "s.txt", TwoColours(), frames, diagnostics);
   ASSERT_TRUE(diagnostics.empty()) << diagnostics.front().ToString();
   const Frame* a = frames.Find("a");
   const Frame* b = frames.Find("b");
@@ -115,12 +116,12 @@ TEST_P(PaletteErrors, ReportsFileLineAndCause) {
   Palette::Parse(GetParam().text, "palette.txt", diagnostics);
   ASSERT_EQ(diagnostics.size(), 1u);
   EXPECT_EQ(diagnostics.front().line, GetParam().line);
-  EXPECT_NE(diagnostics.front().message.find(GetParam().message), std::string::npos)
-      << diagnostics.front().ToString();
+  EXPECT_NE(diagnostics.front().message.find(GetParam().message), std::string::npos) << diagnostics.front().ToString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PaletteErrors,
-                         testing::Values(BadPalette{"short colour", "k #000000\nw #ffff\n", 2, "must look like #rrggbb"},
+                         testing::Values(BadPalette{"short colour", "k #000000\nw #ffff\n", 2,
+                                                    "must look like #rrggbb"},
                                          BadPalette{"not hex", "k #00000g\n", 1, "must look like #rrggbb"},
                                          BadPalette{"twice", "k #000000\nk #ffffff\n", 2, "defined twice"},
                                          BadPalette{"transparent code", ". #ffffff\n", 1, "other than '.' and '#'"},

@@ -20,8 +20,8 @@ TEST(SpriteSources, EverySheetParsesAndPacksWithoutOverlap) {
       for (std::size_t j = i + 1; j < atlas.frames.size(); ++j) {
         const Placement& b = atlas.placements[j];
         const Frame& fb = atlas.frames[j];
-        const bool apart = a.x + fa.width <= b.x || b.x + fb.width <= a.x || a.y + fa.height <= b.y ||
-                           b.y + fb.height <= a.y;
+        const bool apart =
+            a.x + fa.width <= b.x || b.x + fb.width <= a.x || a.y + fa.height <= b.y || b.y + fb.height <= a.y;
         EXPECT_TRUE(apart) << name << ": " << fa.name << " overlaps " << fb.name;
       }
     }
@@ -36,8 +36,7 @@ TEST(SpriteSources, EveryFrameHasVisiblePixels) {
 }
 
 TEST(SpriteSources, EveryCharacterWalksInFourDirections) {
-  const char* cast[] = {"player", "vuva", "bugy", "aria", "cain", "jade",
-                        "noah",   "zect", "navy", "glen", "lily"};
+  const char* cast[] = {"player", "vuva", "bugy", "aria", "cain", "jade", "noah", "zect", "navy", "glen", "lily"};
   for (const char* who : cast)
     for (const char* direction : {"down", "left", "up", "right"})
       for (int step = 0; step < 3; ++step) {

@@ -36,7 +36,8 @@ const nlohmann::json& Layer(const std::string& name) {
 
 std::string Property(const nlohmann::json& object, const std::string& name) {
   for (const auto& property : object.value("properties", nlohmann::json::array()))
-    if (property.at("name") == name) return property.at("value").is_string() ? property.at("value").get<std::string>() : "";
+    if (property.at("name") == name)
+      return property.at("value").is_string() ? property.at("value").get<std::string>() : "";
   return "";
 }
 
@@ -59,11 +60,11 @@ TEST(WorldMap, TileLayersCoverTheMapWithTilesOfTheTileset) {
 }
 
 TEST(WorldMap, EveryWorldObjectOfTheDesignIsPlacedWithItsStateList) {
-  const std::set<std::string> designed = {
-      "Rock00", "Rock01", "Rock02", "Npc00",  "Npc01",  "Npc02",  "Npc03",  "Npc04",  "Npc05",
-      "Npc06",  "Npc07",  "Npc08",  "Npc09",  "Chair00", "Chair01", "Sign00", "Door00", "Door01",
-      "Door02", "Door03", "Door04", "Door05", "Wall00", "Road00", "Road01", "Road02", "Road03",
-      "Step00", "Tree00", "Tree01", "Tree02", "Mirror00", "Book00", "Book01"};
+  const std::set<std::string> designed = {"Rock00",  "Rock01", "Rock02", "Npc00",    "Npc01",  "Npc02",  "Npc03",
+                                          "Npc04",   "Npc05",  "Npc06",  "Npc07",    "Npc08",  "Npc09",  "Chair00",
+                                          "Chair01", "Sign00", "Door00", "Door01",   "Door02", "Door03", "Door04",
+                                          "Door05",  "Wall00", "Road00", "Road01",   "Road02", "Road03", "Step00",
+                                          "Tree00",  "Tree01", "Tree02", "Mirror00", "Book00", "Book01"};
   std::set<std::string> placed;
   const double mapWidth = Map().at("width").get<double>() * kPixelsPerUnit;
   const double mapHeight = Map().at("height").get<double>() * kPixelsPerUnit;

@@ -84,9 +84,8 @@ TEST(ScoreReaderTest, FormCopiesTranspositionAndTempoChanges) {
     if (note.track == 0) lead.push_back(note);
   }
   ASSERT_EQ(lead.size(), 6U);
-  const std::vector<Expected> expected = {
-      {0.0, 1.5, {60}}, {1.5, 1.5, {66}},      {3.0, 3.0, {48}},
-      {6.0, 1.5, {60}}, {7.5, 1.7261, {60}}, {9.2261, 2.4328, {60}}};
+  const std::vector<Expected> expected = {{0.0, 1.5, {60}}, {1.5, 1.5, {66}},    {3.0, 3.0, {48}},
+                                          {6.0, 1.5, {60}}, {7.5, 1.7261, {60}}, {9.2261, 2.4328, {60}}};
   for (std::size_t i = 0; i < lead.size(); ++i) {
     SCOPED_TRACE("note " + std::to_string(i));
     EXPECT_NEAR(lead[i].start, expected[i].start, 1e-3);
@@ -204,36 +203,36 @@ TEST_P(BadScoreTest, IsRefusedWithFileAndLine) {
 #define MUSIC "music\ninstrument i square\ntrack t i\ntrack d\n"
 INSTANTIATE_TEST_SUITE_P(
     Music, BadScoreTest,
-    testing::Values(
-        BadScore{"", 1, "the score is empty"},
-        BadScore{"\n# only a comment\ntempo 100\n", 3, "starts with a line 'music' or 'effect'"},
-        BadScore{MUSIC "section s 1\nt | C4 4 C4 C4 |\nform s\n", 6,
-                 "bar 1 of track t in section s is 3/4 long; a bar of 4/4 is 1"},
-        BadScore{MUSIC "section s 1\nt C4 2.\nt C4 2\nform s\n", 7, "'C4' runs past the end of bar 1"},
-        BadScore{MUSIC "section s 2\nt C4 1\nform s\n", 6, "track t in section s fills 1 bars; the section has 2"},
-        BadScore{MUSIC "section s 1\nt C4 2 H4 2\nform s\n", 6, "'H4' is no pitch, drum"},
-        BadScore{MUSIC "section s 1\nt C4 2 2\nform s\n", 6, "the length '2' stands alone"},
-        BadScore{MUSIC "section s 1\nt C4 D4 1\nform s\n", 6, "'C4' needs a length"},
-        BadScore{MUSIC "section s 1\nt ~ 1\nform s\n", 6, "a tie '~' holds on the notes before it"},
-        BadScore{MUSIC "section s 1\nt (C4 4 C4 4 x2\nform s\n", 6, "'(' without a ')xN'"},
-        BadScore{MUSIC "section s 1\nt C4 1 )x2\nform s\n", 6, "')x2' without a '('"},
-        BadScore{MUSIC "section s 1\nt [C4 E4 1\nform s\n", 6, "'[' without a ']'"},
-        BadScore{MUSIC "section s 1\nd C4 1\nform s\n", 6, "pitch C4 in track d, which has no instrument"},
-        BadScore{MUSIC "section s 1\nt C4 1\n", 6, "no 'form' line"},
-        BadScore{MUSIC "section s 1\nt C4 1\nform s z\n", 7, "section 'z', which is not defined"},
-        BadScore{MUSIC "section a 1\nt C4 1\nsection b 2 from=a\n", 7, "copies a, which has 1 bars, not 2"},
-        BadScore{MUSIC "t C4 1\n", 5, "plays before any section"},
-        BadScore{MUSIC "tempo fast\n", 5, "tempo must be a number, not 'fast'"},
-        BadScore{MUSIC "time 3/5\n", 5, "time must be whole beats over 1, 2, 4, 8 or 16"},
-        BadScore{MUSIC "track u nothing\n", 5, "no instrument 'nothing'"},
-        BadScore{MUSIC "drum R i C4\n", 5, "a drum name is lower-case letters"},
-        BadScore{MUSIC "instrument j buzz\n", 5, "unknown waveform 'buzz'"},
-        BadScore{MUSIC "instrument j sine fuzz=2\n", 5, "unknown instrument setting 'fuzz'"},
-        BadScore{MUSIC "instrument j sine duty=2\n", 5, "duty must lie between 0.02 and 0.98, not '2'"},
-        BadScore{MUSIC "instrument j sine vib=5\n", 5, "vib (rate:depth[:delay]) takes 2 to 3 values"},
-        BadScore{MUSIC "instrument j sine a=soon\n", 5, "attack a must be a time"},
-        BadScore{MUSIC "instrument i sine\n", 5, "instrument 'i' is defined twice"},
-        BadScore{MUSIC "bogus 1\n", 5, "'bogus' is no directive and no track"}),
+    testing::Values(BadScore{"", 1, "the score is empty"},
+                    BadScore{"\n# only a comment\ntempo 100\n", 3, "starts with a line 'music' or 'effect'"},
+                    BadScore{MUSIC "section s 1\nt | C4 4 C4 C4 |\nform s\n", 6,
+                             "bar 1 of track t in section s is 3/4 long; a bar of 4/4 is 1"},
+                    BadScore{MUSIC "section s 1\nt C4 2.\nt C4 2\nform s\n", 7, "'C4' runs past the end of bar 1"},
+                    BadScore{MUSIC "section s 2\nt C4 1\nform s\n", 6,
+                             "track t in section s fills 1 bars; the section has 2"},
+                    BadScore{MUSIC "section s 1\nt C4 2 H4 2\nform s\n", 6, "'H4' is no pitch, drum"},
+                    BadScore{MUSIC "section s 1\nt C4 2 2\nform s\n", 6, "the length '2' stands alone"},
+                    BadScore{MUSIC "section s 1\nt C4 D4 1\nform s\n", 6, "'C4' needs a length"},
+                    BadScore{MUSIC "section s 1\nt ~ 1\nform s\n", 6, "a tie '~' holds on the notes before it"},
+                    BadScore{MUSIC "section s 1\nt (C4 4 C4 4 x2\nform s\n", 6, "'(' without a ')xN'"},
+                    BadScore{MUSIC "section s 1\nt C4 1 )x2\nform s\n", 6, "')x2' without a '('"},
+                    BadScore{MUSIC "section s 1\nt [C4 E4 1\nform s\n", 6, "'[' without a ']'"},
+                    BadScore{MUSIC "section s 1\nd C4 1\nform s\n", 6, "pitch C4 in track d, which has no instrument"},
+                    BadScore{MUSIC "section s 1\nt C4 1\n", 6, "no 'form' line"},
+                    BadScore{MUSIC "section s 1\nt C4 1\nform s z\n", 7, "section 'z', which is not defined"},
+                    BadScore{MUSIC "section a 1\nt C4 1\nsection b 2 from=a\n", 7, "copies a, which has 1 bars, not 2"},
+                    BadScore{MUSIC "t C4 1\n", 5, "plays before any section"},
+                    BadScore{MUSIC "tempo fast\n", 5, "tempo must be a number, not 'fast'"},
+                    BadScore{MUSIC "time 3/5\n", 5, "time must be whole beats over 1, 2, 4, 8 or 16"},
+                    BadScore{MUSIC "track u nothing\n", 5, "no instrument 'nothing'"},
+                    BadScore{MUSIC "drum R i C4\n", 5, "a drum name is lower-case letters"},
+                    BadScore{MUSIC "instrument j buzz\n", 5, "unknown waveform 'buzz'"},
+                    BadScore{MUSIC "instrument j sine fuzz=2\n", 5, "unknown instrument setting 'fuzz'"},
+                    BadScore{MUSIC "instrument j sine duty=2\n", 5, "duty must lie between 0.02 and 0.98, not '2'"},
+                    BadScore{MUSIC "instrument j sine vib=5\n", 5, "vib (rate:depth[:delay]) takes 2 to 3 values"},
+                    BadScore{MUSIC "instrument j sine a=soon\n", 5, "attack a must be a time"},
+                    BadScore{MUSIC "instrument i sine\n", 5, "instrument 'i' is defined twice"},
+                    BadScore{MUSIC "bogus 1\n", 5, "'bogus' is no directive and no track"}),
     [](const testing::TestParamInfo<BadScore>& tested) { return "Case" + std::to_string(tested.index); });
 
 INSTANTIATE_TEST_SUITE_P(

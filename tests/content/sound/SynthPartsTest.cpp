@@ -21,8 +21,8 @@ TEST(PitchTest, ReadsNoteNamesOnTheMidiScale) {
     const char* text;
     int note;
   };
-  for (const Case& c : {Case{"A4", 69}, {"C4", 60}, {"C#4", 61}, {"Bb3", 58}, {"B#3", 60}, {"Cb4", 59}, {"C0", 12},
-                        {"G9", 127}}) {
+  for (const Case& c :
+       {Case{"A4", 69}, {"C4", 60}, {"C#4", 61}, {"Bb3", 58}, {"B#3", 60}, {"Cb4", 59}, {"C0", 12}, {"G9", 127}}) {
     EXPECT_EQ(synth::ParsePitch(c.text), c.note) << c.text;
   }
   for (const char* text : {"H4", "C", "C10", "c4", "C#", "Cx4", "C-1", "A44", ""}) {
@@ -39,8 +39,8 @@ TEST(DurationTest, ReadsNoteValuesInTicks) {
     const char* text;
     int ticks;
   };
-  for (const Case& c : {Case{"1", 384}, {"4", 96}, {"8.", 72}, {"8t", 32}, {"2+8", 240}, {"64t", 4}, {"64.", 9},
-                        {"1+1", 768}}) {
+  for (const Case& c :
+       {Case{"1", 384}, {"4", 96}, {"8.", 72}, {"8t", 32}, {"2+8", 240}, {"64t", 4}, {"64.", 9}, {"1+1", 768}}) {
     EXPECT_EQ(synth::ParseDuration(c.text), c.ticks) << c.text;
   }
   for (const char* text : {"3", "4x", "", "+4", "4+", "128", "4..", "t", "0"}) {
@@ -161,12 +161,12 @@ TEST(WavWriterTest, WritesMono16BitPcmAt44100) {
   EXPECT_EQ(Field(bytes, 4, 4), 36U + 8U);
   EXPECT_EQ(std::string(bytes.begin() + 8, bytes.begin() + 16), "WAVEfmt ");
   EXPECT_EQ(Field(bytes, 16, 4), 16U);
-  EXPECT_EQ(Field(bytes, 20, 2), 1U);       // PCM
-  EXPECT_EQ(Field(bytes, 22, 2), 1U);       // mono
-  EXPECT_EQ(Field(bytes, 24, 4), 44100U);   // rate
-  EXPECT_EQ(Field(bytes, 28, 4), 88200U);   // bytes per second
-  EXPECT_EQ(Field(bytes, 32, 2), 2U);       // block
-  EXPECT_EQ(Field(bytes, 34, 2), 16U);      // bits
+  EXPECT_EQ(Field(bytes, 20, 2), 1U);      // PCM
+  EXPECT_EQ(Field(bytes, 22, 2), 1U);      // mono
+  EXPECT_EQ(Field(bytes, 24, 4), 44100U);  // rate
+  EXPECT_EQ(Field(bytes, 28, 4), 88200U);  // bytes per second
+  EXPECT_EQ(Field(bytes, 32, 2), 2U);      // block
+  EXPECT_EQ(Field(bytes, 34, 2), 16U);     // bits
   EXPECT_EQ(std::string(bytes.begin() + 36, bytes.begin() + 40), "data");
   EXPECT_EQ(Field(bytes, 40, 4), 8U);
   EXPECT_EQ(Field(bytes, 44, 2), 0U);

@@ -40,23 +40,41 @@ int IndexAfter(const std::string& name, int index, Flag flag) {
 
 TEST(DesignRules, EveryRepairFlagRepairsTheObjectTheDesignNames) {
   const std::map<Flag, std::string> designed = {
-      {Flag::Npc00_Girl_AddTalk, "Npc00"}, {Flag::Npc01__Bugy_DelBugy, "Npc01"}, {Flag::Npc02_Mother_AddTalk, "Npc02"},
-      {Flag::Npc06_Gard_AddTalk, "Npc06"}, {Flag::Chair00_ChgSign, "Chair00"},    {Flag::Chair01_ChgSign, "Chair01"},
-      {Flag::Door00_AddDoor, "Door00"},    {Flag::Door01_AddDoor, "Door01"},      {Flag::Door02_MovDoor, "Door02"},
-      {Flag::Road00_ChgRoad, "Road00"},    {Flag::Road01_ChgRoad, "Road01"},      {Flag::Road02_ChgRoad, "Road02"},
-      {Flag::Road03_AddRoad, "Road03"},    {Flag::Rock00_DelRock, "Rock00"},      {Flag::Rock01_DelRock, "Rock01"},
-      {Flag::Rock02_DelRock, "Rock02"},    {Flag::Sign00_DelSign, "Sign00"},      {Flag::Sign00_MovSign, "Sign00"},
-      {Flag::Step00_AddStep, "Step00"},    {Flag::Tree00_StpTree, "Tree00"},      {Flag::Tree01_StpTree, "Tree01"},
-      {Flag::Tree02_MovTree, "Tree02"},    {Flag::Mirror00_DelPlayer, "Mirror00"}, {Flag::Tree02_StpTree, "Tree02"},
+      {Flag::Npc00_Girl_AddTalk, "Npc00"},
+      {Flag::Npc01__Bugy_DelBugy, "Npc01"},
+      {Flag::Npc02_Mother_AddTalk, "Npc02"},
+      {Flag::Npc06_Gard_AddTalk, "Npc06"},
+      {Flag::Chair00_ChgSign, "Chair00"},
+      {Flag::Chair01_ChgSign, "Chair01"},
+      {Flag::Door00_AddDoor, "Door00"},
+      {Flag::Door01_AddDoor, "Door01"},
+      {Flag::Door02_MovDoor, "Door02"},
+      {Flag::Road00_ChgRoad, "Road00"},
+      {Flag::Road01_ChgRoad, "Road01"},
+      {Flag::Road02_ChgRoad, "Road02"},
+      {Flag::Road03_AddRoad, "Road03"},
+      {Flag::Rock00_DelRock, "Rock00"},
+      {Flag::Rock01_DelRock, "Rock01"},
+      {Flag::Rock02_DelRock, "Rock02"},
+      {Flag::Sign00_DelSign, "Sign00"},
+      {Flag::Sign00_MovSign, "Sign00"},
+      {Flag::Step00_AddStep, "Step00"},
+      {Flag::Tree00_StpTree, "Tree00"},
+      {Flag::Tree01_StpTree, "Tree01"},
+      {Flag::Tree02_MovTree, "Tree02"},
+      {Flag::Mirror00_DelPlayer, "Mirror00"},
+      {Flag::Tree02_StpTree, "Tree02"},
       // The mirror's two other ends (§8).
-      {Flag::Del_Player_Bad_End, "Mirror00"}, {Flag::DelPlayer, "Mirror00"},
+      {Flag::Del_Player_Bad_End, "Mirror00"},
+      {Flag::DelPlayer, "Mirror00"},
   };
   std::map<Flag, Names> named;
   ForEachState([&](const std::string& name, int, const GimmickStateData& state) {
     if (state.RepairFlag != Flag::None) named[state.RepairFlag].insert(name);
   });
   for (const auto& [flag, object] : designed) EXPECT_EQ(named[flag], Names{object}) << ToString(flag);
-  for (const auto& [flag, objects] : named) EXPECT_TRUE(designed.contains(flag)) << ToString(flag) << " is no repair flag";
+  for (const auto& [flag, objects] : named)
+    EXPECT_TRUE(designed.contains(flag)) << ToString(flag) << " is no repair flag";
 }
 
 TEST(DesignRules, EveryBuggyStateIsRepairedByACommandOrTheDesignsOneException) {
@@ -96,13 +114,20 @@ TEST(DesignRules, OnlyBuggyStatesCarryWhatARepairUses) {
 
 TEST(DesignRules, CommandsAreTypedWhereTheDesignUsesThem) {
   const std::map<std::string, Names> designed = {
-      {"DEL ROCK", {"Rock00", "Rock01", "Rock02"}},  {"ADD TALK", {"Npc00", "Npc02", "Npc06"}},
-      {"CHG SIGN", {"Chair00", "Chair01"}},          {"CHG ROAD", {"Road00", "Road01", "Road02"}},
-      {"ADD DOOR", {"Door00", "Door01"}},            {"MOV TREE", {"Tree02"}},
-      {"STP TREE", {"Tree00", "Tree01", "Tree02"}},  {"ADD ROAD", {"Road03"}},
-      {"ADD STEP", {"Step00"}},                      {"MOV SIGN", {"Sign00"}},
-      {"DEL BUGY", {"Npc01"}},                       {"DEL {0}", {"Mirror00"}},
-      {"MOV DOOR", {"Door02"}},                      {"DEL SIGN", {"Sign00"}},
+      {"DEL ROCK", {"Rock00", "Rock01", "Rock02"}},
+      {"ADD TALK", {"Npc00", "Npc02", "Npc06"}},
+      {"CHG SIGN", {"Chair00", "Chair01"}},
+      {"CHG ROAD", {"Road00", "Road01", "Road02"}},
+      {"ADD DOOR", {"Door00", "Door01"}},
+      {"MOV TREE", {"Tree02"}},
+      {"STP TREE", {"Tree00", "Tree01", "Tree02"}},
+      {"ADD ROAD", {"Road03"}},
+      {"ADD STEP", {"Step00"}},
+      {"MOV SIGN", {"Sign00"}},
+      {"DEL BUGY", {"Npc01"}},
+      {"DEL {0}", {"Mirror00"}},
+      {"MOV DOOR", {"Door02"}},
+      {"DEL SIGN", {"Sign00"}},
   };
   // As the console builds it: a three-letter verb, the blank it inserts, a noun or the player's name.
   const std::regex form("[A-Z]{3} ([A-Z]{4}|\\{0\\})");
@@ -116,7 +141,7 @@ TEST(DesignRules, CommandsAreTypedWhereTheDesignUsesThem) {
 }
 
 TEST(DesignRules, TheFifteenObjectsThatStartBuggyDoSoInStateZero) {
-  const Names designed = {"Rock00", "Npc00", "Npc02",  "Door00", "Road00", "Chair00", "Tree02", "Road03",
+  const Names designed = {"Rock00", "Npc00",  "Npc02", "Door00", "Road00", "Chair00", "Tree02", "Road03",
                           "Npc01",  "Road02", "Npc06", "Step00", "Door01", "Door02",  "Sign00"};
   Names buggy;
   for (const auto& [name, data] : Gimmicks())
@@ -146,7 +171,12 @@ TEST(DesignRules, TheThreeRiddlesAreAnswerableOnTheirWheels) {
     std::vector<TextID> success;
   };
   const std::vector<Riddle> designed = {
-      {"Npc07", 0, TextID::Nazo00_GardWife, "あいしてる", Flag::Nazo_GardWife, true,
+      {"Npc07",
+       0,
+       TextID::Nazo00_GardWife,
+       "あいしてる",
+       Flag::Nazo_GardWife,
+       true,
        {TextID::Npc07_s01_00, TextID::Npc07_s01_01}},
       {"Door01", 1, TextID::Nazo01_Key, "3142", Flag::Nazo_KingNumLock, false, {}},
       {"Npc08", 1, TextID::Nazo02_King, "LILY", Flag::Nazo_TellQueenName, false, {TextID::Npc08_s02_00}},
@@ -167,7 +197,7 @@ TEST(DesignRules, TheThreeRiddlesAreAnswerableOnTheirWheels) {
     EXPECT_EQ(input.Flag, r.flag) << r.object;
     EXPECT_EQ(input.IsFive, r.isFive) << r.object;
     const std::vector<TextID> success =
-        input.SuccessMessage ? input.SuccessMessage->_MessageIDList : std::vector<TextID>{};
+        input.SuccessMessage ? input.SuccessMessage->MessageIDList_ : std::vector<TextID>{};
     EXPECT_EQ(success, r.success) << r.object;
     const auto wheels = Characters(input.Success);
     EXPECT_EQ(wheels.size(), input.IsFive ? 5u : 4u) << r.object;
@@ -183,7 +213,7 @@ TEST(DesignRules, FixTalksHaveTheTalkRecordTheyAreBuiltFrom) {
   ForEachState([](const std::string& name, int index, const GimmickStateData& state) {
     if (state.FixMessage != nullptr) {
       EXPECT_NE(state.Message, nullptr) << Where(name, index);
-      EXPECT_FALSE(state.FixMessage->_MessageIDList.empty()) << Where(name, index);
+      EXPECT_FALSE(state.FixMessage->MessageIDList_.empty()) << Where(name, index);
     }
     if (state.IsDelBugy) {
       EXPECT_TRUE(state.IsBug && state.FixMessage != nullptr) << Where(name, index);
@@ -194,9 +224,9 @@ TEST(DesignRules, FixTalksHaveTheTalkRecordTheyAreBuiltFrom) {
 TEST(DesignRules, TalkableStatesAnswerAndOthersCannotBeTalkedTo) {
   ForEachState([](const std::string& name, int index, const GimmickStateData& state) {
     if (state.IsIcon) {
-      const bool says = state.Message != nullptr &&
-                        (!state.Message->_MessageIDList.empty() ||
-                         state.Message->_Nazo != App::scripts::UI::NazoUIManager::Nazo::None);
+      const bool says =
+          state.Message != nullptr && (!state.Message->MessageIDList_.empty() ||
+                                       state.Message->Nazo_ != App::scripts::UI::NazoUIManager::Nazo::None);
       EXPECT_TRUE(says || state.IsFlag || state.Input != nullptr) << Where(name, index) << " does nothing";
     } else {
       EXPECT_FALSE(state.IsFlag || state.IsMove || state.Input != nullptr) << Where(name, index);

@@ -3,9 +3,8 @@
 // state list of each, loaded with the game's own readers.
 #include <filesystem>
 #include <map>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/core/Math.h"
 #include "game/world/Anim2DUserDataSet.h"

@@ -21,30 +21,30 @@ std::string Typed(std::string_view command) {
 
 WorldRun::WorldRun(const Gimmicks& gimmicks) : WorldRun(gimmicks, {}) {}
 
-WorldRun::WorldRun(const Gimmicks& gimmicks, std::initializer_list<Flag> flags) : _Gimmicks(gimmicks), _Flags(flags) {
-  _Flags.insert({Flag::None, Flag::IsStart});
-  for (const auto& [name, data] : _Gimmicks) _Index[name] = 0;
+WorldRun::WorldRun(const Gimmicks& gimmicks, std::initializer_list<Flag> flags) : Gimmicks_(gimmicks), Flags_(flags) {
+  Flags_.insert({Flag::None, Flag::IsStart});
+  for (const auto& [name, data] : Gimmicks_) Index_[name] = 0;
   Update(Flag::None);
 }
 
 int WorldRun::Bugs() const {
   int bugs = 0;
-  for (const auto& [name, data] : _Gimmicks) bugs += Current(name).IsBug ? 1 : 0;
+  for (const auto& [name, data] : Gimmicks_) bugs += Current(name).IsBug ? 1 : 0;
   return bugs;
 }
 
 int WorldRun::IndexOf(const std::string& object) const {
-  const auto it = _Index.find(object);
-  return it == _Index.end() ? -1 : it->second;
+  const auto it = Index_.find(object);
+  return it == Index_.end() ? -1 : it->second;
 }
 
 const GimmickStateData& WorldRun::Current(const std::string& object) const {
-  return _Gimmicks.at(object)->StateList.at(static_cast<std::size_t>(IndexOf(object)));
+  return Gimmicks_.at(object)->StateList.at(static_cast<std::size_t>(IndexOf(object)));
 }
 
 testing::AssertionResult WorldRun::Do(const Action& action) {
   const std::string object(action.object);
-  if (action.act != Act::Event && action.act != Act::AddSelf && !_Gimmicks.contains(object)) {
+  if (action.act != Act::Event && action.act != Act::AddSelf && !Gimmicks_.contains(object)) {
     return testing::AssertionFailure() << "there is no object " << object;
   }
   switch (action.act) {
@@ -101,7 +101,7 @@ testing::AssertionResult WorldRun::Answer(const std::string& object, std::string
 }
 
 void WorldRun::Update(Flag flag) {
-  _Flags.insert(flag);
+  Flags_.insert(flag);
   Reselect();
   const int bugs = Bugs();
   SetFlag(Flag::LeftBugOne, bugs == 1);
@@ -110,15 +110,15 @@ void WorldRun::Update(Flag flag) {
 }
 
 void WorldRun::Reselect() {
-  const std::vector<Flag> on(_Flags.begin(), _Flags.end());
-  for (const auto& [name, data] : _Gimmicks) _Index[name] = GimmickController::GetIndex(data->StateList, on);
+  const std::vector<Flag> on(Flags_.begin(), Flags_.end());
+  for (const auto& [name, data] : Gimmicks_) Index_[name] = GimmickController::GetIndex(data->StateList, on);
 }
 
 void WorldRun::SetFlag(Flag flag, bool on) {
   if (on) {
-    _Flags.insert(flag);
+    Flags_.insert(flag);
   } else {
-    _Flags.erase(flag);
+    Flags_.erase(flag);
   }
 }
 

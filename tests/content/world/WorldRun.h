@@ -3,13 +3,13 @@
 // player's actions as the game flow applies them (talk, type a command, answer a riddle, an event).
 // Every flag change is followed by the game's update: re-select every object's state with the game's
 // selection rule, recompute LeftBugOne / LeftBugZero from the bug count, re-select again.
+#include <gtest/gtest.h>
+
 #include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
-
-#include <gtest/gtest.h>
 
 #include "game/system/Flag.h"
 #include "game/world/GimmickUserData.h"
@@ -44,7 +44,7 @@ class WorldRun {
   testing::AssertionResult Do(const Action& action);
 
   int Bugs() const;
-  bool IsOn(Define::Flag flag) const { return _Flags.contains(flag); }
+  bool IsOn(Define::Flag flag) const { return Flags_.contains(flag); }
   int IndexOf(const std::string& object) const;
   const App::scripts::Gimmick::GimmickStateData& Current(const std::string& object) const;
 
@@ -56,9 +56,9 @@ class WorldRun {
   void Reselect();
   void SetFlag(Define::Flag flag, bool on);
 
-  const Gimmicks& _Gimmicks;
-  std::set<Define::Flag> _Flags;
-  std::map<std::string, int> _Index;
+  const Gimmicks& Gimmicks_;
+  std::set<Define::Flag> Flags_;
+  std::map<std::string, int> Index_;
 };
 
 // The command as the player types it: "{0}" becomes the player's name.

@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 
 using engine::AudioClip;
-using testing_support::TempDir;
 using test_audio::WriteWav;
+using testing_support::TempDir;
 
 namespace {
 

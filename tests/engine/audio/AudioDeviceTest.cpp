@@ -1,7 +1,7 @@
+#include <SDL.h>
+
 #include <chrono>
 #include <thread>
-
-#include <SDL.h>
 
 #include "AudioTestSupport.h"
 #include "engine/core/Log.h"

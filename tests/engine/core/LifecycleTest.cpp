@@ -20,8 +20,8 @@ TEST_F(LifecycleTest, CallsRunInOrderAndStartPrecedesFirstUpdate) {
   EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable"}));
   runtime.StepFrame();
   runtime.StepFrame();
-  EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "a.Update",
-                              "a.LateUpdate"}));
+  EXPECT_EQ(journal,
+            (Journal{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "a.Update", "a.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, PrefabComponentsWakeAfterTheWholePrefabIsBuilt) {
@@ -46,8 +46,8 @@ TEST_F(LifecycleTest, APrefabBuiltFromAwakeWakesOnlyItsOwnObjects) {
     explicit Spawner(Journal* j) : journal(j) {}
     void Awake() override {
       journal->push_back("spawner.Awake begins");
-      gameObject().scene().Instantiate(
-          [this](GameObject& child) { child.AddComponent<Recorder>(*journal, "child"); }, "Child");
+      gameObject().scene().Instantiate([this](GameObject& child) { child.AddComponent<Recorder>(*journal, "child"); },
+                                       "Child");
       journal->push_back("spawner.Awake ends");
     }
   };

@@ -30,7 +30,7 @@ void Press(Input& input, const InputControl& control, bool down) {
 
 TEST(ActionTest, DefaultBindingsReachExactlyTheirAction) {
   const std::vector<std::pair<InputControl, std::string>> cases = {
-      {Key::Z, "A"},      {Key::X, "B"},      {Key::Escape, "Pause"},         {Key::Q, "Item"},
+      {Key::Z, "A"},           {Key::X, "B"},           {Key::Escape, "Pause"},          {Key::Q, "Item"},
       {GamepadButton::A, "A"}, {GamepadButton::B, "B"}, {GamepadButton::Start, "Pause"}, {GamepadButton::Y, "Item"},
   };
   for (const auto& [control, action] : cases) {

@@ -74,11 +74,25 @@ TEST(KeyboardTest, TouchStylePressIsTrueOnlyOnTheFirstFrame) {
 
 TEST(KeyboardTest, SdlKeysMapToTheirKeys) {
   const std::vector<std::pair<SDL_Keycode, Key>> cases = {
-      {SDLK_a, Key::A},          {SDLK_m, Key::M},           {SDLK_z, Key::Z},           {SDLK_0, Key::Num0},
-      {SDLK_9, Key::Num9},       {SDLK_F1, Key::F1},         {SDLK_F11, Key::F11},       {SDLK_RETURN, Key::Return},
-      {SDLK_KP_ENTER, Key::Return}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_ESCAPE, Key::Escape},
-      {SDLK_SPACE, Key::Space},  {SDLK_LSHIFT, Key::LeftShift}, {SDLK_LALT, Key::LeftAlt}, {SDLK_RALT, Key::RightAlt},
-      {SDLK_UP, Key::Up},        {SDLK_DOWN, Key::Down},     {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right},
+      {SDLK_a, Key::A},
+      {SDLK_m, Key::M},
+      {SDLK_z, Key::Z},
+      {SDLK_0, Key::Num0},
+      {SDLK_9, Key::Num9},
+      {SDLK_F1, Key::F1},
+      {SDLK_F11, Key::F11},
+      {SDLK_RETURN, Key::Return},
+      {SDLK_KP_ENTER, Key::Return},
+      {SDLK_BACKSPACE, Key::Backspace},
+      {SDLK_ESCAPE, Key::Escape},
+      {SDLK_SPACE, Key::Space},
+      {SDLK_LSHIFT, Key::LeftShift},
+      {SDLK_LALT, Key::LeftAlt},
+      {SDLK_RALT, Key::RightAlt},
+      {SDLK_UP, Key::Up},
+      {SDLK_DOWN, Key::Down},
+      {SDLK_LEFT, Key::Left},
+      {SDLK_RIGHT, Key::Right},
   };
   for (const auto& [code, key] : cases) {
     Input input;

@@ -101,7 +101,8 @@ TEST(ScriptParseTest, LoadReadsAFileAndNamesItInErrors) {
   EXPECT_TRUE(runner.errors().empty());
 
   EXPECT_FALSE(runner.Load(dir.path() / "missing.txt"));
-  EXPECT_EQ(runner.errors(), std::vector<std::string>{(dir.path() / "missing.txt").string() + ": cannot read the script"});
+  EXPECT_EQ(runner.errors(),
+            std::vector<std::string>{(dir.path() / "missing.txt").string() + ": cannot read the script"});
 }
 
 TEST(ScriptParseTest, CommandNamesAreRegisteredOnce) {

@@ -96,15 +96,17 @@ TEST(ScriptRunTest, TheGameAddsItsOwnCommands) {
       return ScriptStatus::Next;
     };
   });
-  runner.commands().Register("expect-flag", "expect-flag NAME on|off", [&](const ScriptArgs& args) -> engine::ScriptAction {
-    args.ExpectWords(2);
-    const std::string name = flagName(args, 0);
-    const bool on = onOff(args, 1);
-    return [&flags, name, on](ScriptContext& ctx) {
-      if (flags[name] != on) ctx.Fail("expect-flag: " + name + " is " + (flags[name] ? "on" : "off"));
-      return ScriptStatus::Next;
-    };
-  });
+  runner.commands().Register("expect-flag", "expect-flag NAME on|off",
+                             [&](const ScriptArgs& args) -> engine::ScriptAction {
+                               args.ExpectWords(2);
+                               const std::string name = flagName(args, 0);
+                               const bool on = onOff(args, 1);
+                               return [&flags, name, on](ScriptContext& ctx) {
+                                 if (flags[name] != on)
+                                   ctx.Fail("expect-flag: " + name + " is " + (flags[name] ? "on" : "off"));
+                                 return ScriptStatus::Next;
+                               };
+                             });
   // Waits, a frame at a time, until the flag is on; then the next line runs in that same frame.
   runner.commands().Register("wait-flag", "wait-flag NAME", [&](const ScriptArgs& args) -> engine::ScriptAction {
     args.ExpectWords(1);
@@ -131,8 +133,8 @@ TEST(ScriptRunTest, TheGameAddsItsOwnCommands) {
     };
   });
 
-  EXPECT_FALSE(runner.Parse("flag DelRock maybe\nexpect-flag Bridge on\nflag DelRock\nwarp\nexpect-bugs two\n",
-                            "game.txt"));
+  EXPECT_FALSE(
+      runner.Parse("flag DelRock maybe\nexpect-flag Bridge on\nflag DelRock\nwarp\nexpect-bugs two\n", "game.txt"));
   EXPECT_EQ(runner.errors(), (std::vector<std::string>{
                                  "game.txt:1: say on or off, not \"maybe\"",
                                  "game.txt:2: unknown flag \"Bridge\"",

@@ -47,8 +47,8 @@ struct Playback {
   std::string PointerFrame() const {
     const engine::PointerState* p = input.primaryPointer();
     if (p == nullptr) return "none";
-    std::string s = std::to_string(static_cast<int>(p->position.x)) + "," +
-                    std::to_string(static_cast<int>(p->position.y));
+    std::string s =
+        std::to_string(static_cast<int>(p->position.x)) + "," + std::to_string(static_cast<int>(p->position.y));
     if (p->pressed) s += " down";
     if (p->held) s += " held";
     if (p->released) s += " up";
@@ -75,8 +75,8 @@ TEST(ScriptTimingTest, KeyCommandsAgainstFrameNumbers) {
   };
   for (const Case& c : cases) {
     Playback playback;
-    const Frames seen = playback.Play(c.script, static_cast<int>(c.frames.size()),
-                                      [&playback] { return playback.KeyFrame(Key::Z); });
+    const Frames seen =
+        playback.Play(c.script, static_cast<int>(c.frames.size()), [&playback] { return playback.KeyFrame(Key::Z); });
     EXPECT_EQ(seen, c.frames) << c.script;
     EXPECT_EQ(playback.finishedAt, c.finishedAt) << c.script;
   }

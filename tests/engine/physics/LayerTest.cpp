@@ -42,7 +42,6 @@ struct FilterCase {
 };
 void PrintTo(const FilterCase& c, std::ostream* out) { *out << c.name; }
 
-
 class LayerFilterTest : public PhysicsTest, public ::testing::WithParamInterface<FilterCase> {};
 
 TEST_P(LayerFilterTest, MatrixDecidesWhetherAWallBlocks) {

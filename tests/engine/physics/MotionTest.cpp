@@ -16,7 +16,6 @@ struct VelocityCase {
 };
 void PrintTo(const VelocityCase& c, std::ostream* out) { *out << c.name; }
 
-
 class VelocityTest : public PhysicsTest, public ::testing::WithParamInterface<VelocityCase> {};
 
 TEST_P(VelocityTest, VelocityMovesTheObjectByFrameTime) {

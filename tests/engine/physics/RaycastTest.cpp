@@ -38,7 +38,6 @@ struct MissCase {
 };
 void PrintTo(const MissCase& c, std::ostream* out) { *out << c.name; }
 
-
 class RaycastMissTest : public RaycastTest, public ::testing::WithParamInterface<MissCase> {};
 
 TEST_P(RaycastMissTest, FindsNothing) {
@@ -46,16 +45,15 @@ TEST_P(RaycastMissTest, FindsNothing) {
   EXPECT_FALSE(physics.Raycast(c.origin, c.direction, c.distance, c.layer).has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RaycastMissTest,
-    ::testing::Values(MissCase{"TooShort", {0.0f, 0.0f}, {1.0f, 0.0f}, 2.4f, "RayWall"},
-                      MissCase{"PointingAway", {0.0f, 0.0f}, {-1.0f, 0.0f}, 10.0f, "RayWall"},
-                      MissCase{"PassingAbove", {0.0f, 1.5f}, {1.0f, 0.0f}, 10.0f, "RayWall"},
-                      MissCase{"UnknownLayer", {0.0f, 0.0f}, {1.0f, 0.0f}, 10.0f, "Nothing"},
-                      MissCase{"OtherLayerOnly", {2.0f, 0.0f}, {-1.0f, 0.0f}, 2.0f, "RayWall"},
-                      MissCase{"NoDirection", {0.0f, 0.0f}, {0.0f, 0.0f}, 10.0f, "RayWall"},
-                      MissCase{"NoDistance", {0.0f, 0.0f}, {1.0f, 0.0f}, 0.0f, "RayWall"}),
-    [](const auto& testCase) { return testCase.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, RaycastMissTest,
+                         ::testing::Values(MissCase{"TooShort", {0.0f, 0.0f}, {1.0f, 0.0f}, 2.4f, "RayWall"},
+                                           MissCase{"PointingAway", {0.0f, 0.0f}, {-1.0f, 0.0f}, 10.0f, "RayWall"},
+                                           MissCase{"PassingAbove", {0.0f, 1.5f}, {1.0f, 0.0f}, 10.0f, "RayWall"},
+                                           MissCase{"UnknownLayer", {0.0f, 0.0f}, {1.0f, 0.0f}, 10.0f, "Nothing"},
+                                           MissCase{"OtherLayerOnly", {2.0f, 0.0f}, {-1.0f, 0.0f}, 2.0f, "RayWall"},
+                                           MissCase{"NoDirection", {0.0f, 0.0f}, {0.0f, 0.0f}, 10.0f, "RayWall"},
+                                           MissCase{"NoDistance", {0.0f, 0.0f}, {1.0f, 0.0f}, 0.0f, "RayWall"}),
+                         [](const auto& testCase) { return testCase.param.name; });
 
 TEST_F(RaycastTest, ReachingExactlyToTheWallCounts) {
   EXPECT_TRUE(physics.Raycast({0.0f, 0.0f}, {1.0f, 0.0f}, 2.51f, "RayWall").has_value());

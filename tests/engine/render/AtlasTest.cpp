@@ -48,25 +48,21 @@ TEST_P(AtlasFileErrorTest, NamesTheFileAndTheField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AtlasFileErrorTest,
-    ::testing::Values(BadAtlasCase{R"({"image":"a.png","pixelsPerUnit":16,"frames":{)", "(root)"},
-                      BadAtlasCase{R"([1,2])", "(root)"},
-                      BadAtlasCase{R"({"pixelsPerUnit":16,"frames":{}})", "image"},
-                      BadAtlasCase{R"({"image":7,"pixelsPerUnit":16,"frames":{}})", "image"},
-                      BadAtlasCase{R"({"image":"a.png","frames":{}})", "pixelsPerUnit"},
-                      BadAtlasCase{R"({"image":"a.png","pixelsPerUnit":0,"frames":{}})", "pixelsPerUnit"},
-                      BadAtlasCase{R"({"image":"a.png","pixelsPerUnit":16})", "frames"},
-                      BadAtlasCase{R"({"image":"a.png","pixelsPerUnit":16,"frames":[]})", "frames"},
-                      BadAtlasCase{R"({"image":"a.png","pixelsPerUnit":16,"frames":{"a":{"x":0,"y":0,"w":16}}})",
-                                   "frames.a.h"},
-                      BadAtlasCase{R"({"image":"a.png","pixelsPerUnit":16,"frames":{"a":{"x":-1,"y":0,"w":1,"h":1}}})",
-                                   "frames.a.x"},
-                      BadAtlasCase{R"({"image":"a.png","pixelsPerUnit":16,"frames":{"a":{"x":0,"y":0,"w":0,"h":1}}})",
-                                   "frames.a.w"},
-                      BadAtlasCase{R"({"image":"a.png","pixelsPerUnit":16,"frames":{"a":{"x":0.5,"y":0,"w":1,"h":1}}})",
-                                   "frames.a.x"},
-                      BadAtlasCase{
-                          R"({"image":"a.png","pixelsPerUnit":16,"frames":{"a":{"x":0,"y":0,"w":1,"h":1,"pivotX":"left"}}})",
-                          "frames.a.pivotX"}));
+    ::testing::Values(
+        BadAtlasCase{R"({"image":"a.png","pixelsPerUnit":16,"frames":{)", "(root)"}, BadAtlasCase{R"([1,2])", "(root)"},
+        BadAtlasCase{R"({"pixelsPerUnit":16,"frames":{}})", "image"},
+        BadAtlasCase{R"({"image":7,"pixelsPerUnit":16,"frames":{}})", "image"},
+        BadAtlasCase{R"({"image":"a.png","frames":{}})", "pixelsPerUnit"},
+        BadAtlasCase{R"({"image":"a.png","pixelsPerUnit":0,"frames":{}})", "pixelsPerUnit"},
+        BadAtlasCase{R"({"image":"a.png","pixelsPerUnit":16})", "frames"},
+        BadAtlasCase{R"({"image":"a.png","pixelsPerUnit":16,"frames":[]})", "frames"},
+        BadAtlasCase{R"({"image":"a.png","pixelsPerUnit":16,"frames":{"a":{"x":0,"y":0,"w":16}}})", "frames.a.h"},
+        BadAtlasCase{R"({"image":"a.png","pixelsPerUnit":16,"frames":{"a":{"x":-1,"y":0,"w":1,"h":1}}})", "frames.a.x"},
+        BadAtlasCase{R"({"image":"a.png","pixelsPerUnit":16,"frames":{"a":{"x":0,"y":0,"w":0,"h":1}}})", "frames.a.w"},
+        BadAtlasCase{R"({"image":"a.png","pixelsPerUnit":16,"frames":{"a":{"x":0.5,"y":0,"w":1,"h":1}}})",
+                     "frames.a.x"},
+        BadAtlasCase{R"({"image":"a.png","pixelsPerUnit":16,"frames":{"a":{"x":0,"y":0,"w":1,"h":1,"pivotX":"left"}}})",
+                     "frames.a.pivotX"}));
 
 class AtlasLoadTest : public ::testing::Test {
  protected:

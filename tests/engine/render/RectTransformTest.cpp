@@ -54,8 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, AnchorLayoutTest,
     ::testing::Values(
         AnchorCase{"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {450, 375, 100, 50}},
-        AnchorCase{"centred, moved up", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 72}, {100, 50}, {450, 447, 100, 50}},
-        AnchorCase{"top-right corner, pivot top-right", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {60, 40}, {830, 550, 60, 40}},
+        AnchorCase{
+            "centred, moved up", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 72}, {100, 50}, {450, 447, 100, 50}},
+        AnchorCase{
+            "top-right corner, pivot top-right", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {60, 40}, {830, 550, 60, 40}},
         AnchorCase{"bottom-left, pivot centre", {0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {60, 40}, {70, 180, 60, 40}},
         AnchorCase{"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -20}, {120, 210, 760, 380}},
         AnchorCase{"stretched across the top", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 100}, {100, 500, 800, 100}},

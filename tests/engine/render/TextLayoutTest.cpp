@@ -66,32 +66,29 @@ TEST_P(KinsokuTest, BreaksLinesByTheRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, KinsokuTest,
-    ::testing::Values(
-        KinsokuCase{"あいうえおかきくけこ", 5, "あいうえお|かきくけこ"},
-        KinsokuCase{"あいうえお", 0, "あいうえお"},  // no wrapping
-        // closing punctuation is carried down with the character before it
-        KinsokuCase{"あいうえお。かき", 5, "あいうえ|お。かき"},
-        KinsokuCase{"あいうえお、かき", 5, "あいうえ|お、かき"},
-        KinsokuCase{"あいうえお」かき", 5, "あいうえ|お」かき"},
-        KinsokuCase{"あいうえお』かき", 5, "あいうえ|お』かき"},
-        KinsokuCase{"あいうえお）かき", 5, "あいうえ|お）かき"},
-        KinsokuCase{"あいうえお！かき", 5, "あいうえ|お！かき"},
-        KinsokuCase{"あいうえお？かき", 5, "あいうえ|お？かき"},
-        KinsokuCase{"あいうえバーグ", 5, "あいうえ|バーグ"},
-        KinsokuCase{"あいうえお・かき", 5, "あいうえ|お・かき"},
-        KinsokuCase{"あいうえお？！かき", 5, "あいうえ|お？！かき"},  // a run of them moves together
-        // opening brackets go down with what they open
-        KinsokuCase{"あいうえ「おか」", 5, "あいうえ|「おか」"},
-        KinsokuCase{"あいうえ『おか』", 5, "あいうえ|『おか』"},
-        KinsokuCase{"あいうえ（お）", 5, "あいうえ|（お）"},
-        // a line with no legal break is cut where it overflows
-        KinsokuCase{"。。。。。。。", 5, "。。。。。|。。"},
-        // Latin words stay whole and the spaces at a wrap are dropped
-        KinsokuCase{"DEL ROCK NOW", 8, "DEL ROCK|NOW"},
-        KinsokuCase{"ADD KOVA", 5, "ADD|KOVA"},
-        KinsokuCase{"TINKERLIGHT", 5, "TINKE|RLIGH|T"},
-        KinsokuCase{"ヒント：DEL ROCK", 6, "ヒント：|DEL|ROCK"},
-        KinsokuCase{"", 5, ""}));
+    ::testing::Values(KinsokuCase{"あいうえおかきくけこ", 5, "あいうえお|かきくけこ"},
+                      KinsokuCase{"あいうえお", 0, "あいうえお"},  // no wrapping
+                      // closing punctuation is carried down with the character before it
+                      KinsokuCase{"あいうえお。かき", 5, "あいうえ|お。かき"},
+                      KinsokuCase{"あいうえお、かき", 5, "あいうえ|お、かき"},
+                      KinsokuCase{"あいうえお」かき", 5, "あいうえ|お」かき"},
+                      KinsokuCase{"あいうえお』かき", 5, "あいうえ|お』かき"},
+                      KinsokuCase{"あいうえお）かき", 5, "あいうえ|お）かき"},
+                      KinsokuCase{"あいうえお！かき", 5, "あいうえ|お！かき"},
+                      KinsokuCase{"あいうえお？かき", 5, "あいうえ|お？かき"},
+                      KinsokuCase{"あいうえバーグ", 5, "あいうえ|バーグ"},
+                      KinsokuCase{"あいうえお・かき", 5, "あいうえ|お・かき"},
+                      KinsokuCase{"あいうえお？！かき", 5, "あいうえ|お？！かき"},  // a run of them moves together
+                      // opening brackets go down with what they open
+                      KinsokuCase{"あいうえ「おか」", 5, "あいうえ|「おか」"},
+                      KinsokuCase{"あいうえ『おか』", 5, "あいうえ|『おか』"},
+                      KinsokuCase{"あいうえ（お）", 5, "あいうえ|（お）"},
+                      // a line with no legal break is cut where it overflows
+                      KinsokuCase{"。。。。。。。", 5, "。。。。。|。。"},
+                      // Latin words stay whole and the spaces at a wrap are dropped
+                      KinsokuCase{"DEL ROCK NOW", 8, "DEL ROCK|NOW"}, KinsokuCase{"ADD KOVA", 5, "ADD|KOVA"},
+                      KinsokuCase{"TINKERLIGHT", 5, "TINKE|RLIGH|T"},
+                      KinsokuCase{"ヒント：DEL ROCK", 6, "ヒント：|DEL|ROCK"}, KinsokuCase{"", 5, ""}));
 
 TEST(RichTextTest, SizeTagsSplitRuns) {
   const struct {
@@ -121,7 +118,9 @@ TEST(RichTextTest, SizeTagsSplitRuns) {
 
 TEST(Utf8Test, DecodesJapaneseAndReplacesBrokenBytes) {
   EXPECT_EQ(engine::DecodeUtf8("残バグ : 3"), U"残バグ : 3");
-  EXPECT_EQ(engine::DecodeUtf8("a\xFF" "b"), U"a\uFFFDb");
+  EXPECT_EQ(engine::DecodeUtf8("a\xFF"
+                               "b"),
+            U"a\uFFFDb");
   EXPECT_EQ(engine::DecodeUtf8("\xE3\x81"), U"\uFFFD\uFFFD") << "cut short";
   EXPECT_EQ(engine::DecodeUtf8("\xC0\xAF"), U"\uFFFD\uFFFD") << "overlong";
   EXPECT_EQ(engine::DecodeUtf8("\xF0\x9F\x98\x80"), U"\U0001F600");

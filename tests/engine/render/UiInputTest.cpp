@@ -215,7 +215,7 @@ TEST_F(UiInputTest, PointerAreasReportDownAndUpWithIdAndPosition) {
   Down({100, 200}, 3);
   Down({300, 300}, 5);
   EXPECT_EQ(area.pressCount(), 2);
-  Up({1500, 900}, 3);  // released far outside: still reported
+  Up({1500, 900}, 3);    // released far outside: still reported
   Down({1500, 900}, 6);  // pressed outside: nothing
   Up({1500, 900}, 6);
   Up({310, 320}, 5);

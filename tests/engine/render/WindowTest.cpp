@@ -74,7 +74,7 @@ TEST_F(WindowTest, F11AndAltEnterToggleFullscreen) {
 
 TEST_F(WindowTest, ReportsPauseAndResumeOncePerChange) {
   WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
-  WindowEvent(SDL_WINDOWEVENT_MINIMIZED);  // already paused
+  WindowEvent(SDL_WINDOWEVENT_MINIMIZED);     // already paused
   WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);  // still minimised
   EXPECT_TRUE(window_->paused());
   WindowEvent(SDL_WINDOWEVENT_RESTORED);

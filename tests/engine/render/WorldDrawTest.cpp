@@ -155,9 +155,7 @@ struct MaskCase {
   std::uint32_t top;     // view row 60, inside the upper half
 };
 
-void PrintTo(const MaskCase& c, std::ostream* os) {
-  *os << static_cast<int>(c.interaction) << " at " << c.scaleY;
-}
+void PrintTo(const MaskCase& c, std::ostream* os) { *os << static_cast<int>(c.interaction) << " at " << c.scaleY; }
 
 class SpriteMaskTest : public WorldDrawTest, public ::testing::WithParamInterface<MaskCase> {};
 
@@ -178,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SpriteMaskTest,
                          ::testing::Values(MaskCase{engine::MaskInteraction::VisibleInsideMask, 0.0f, kSky, kSky},
                                            MaskCase{engine::MaskInteraction::VisibleInsideMask, 0.5f, kYellow, kSky},
                                            MaskCase{engine::MaskInteraction::VisibleInsideMask, 1.0f, kYellow, kYellow},
-                                           MaskCase{engine::MaskInteraction::VisibleOutsideMask, 0.0f, kYellow, kYellow},
+                                           MaskCase{engine::MaskInteraction::VisibleOutsideMask, 0.0f, kYellow,
+                                                    kYellow},
                                            MaskCase{engine::MaskInteraction::VisibleOutsideMask, 0.5f, kSky, kYellow},
                                            MaskCase{engine::MaskInteraction::None, 0.5f, kYellow, kYellow}));
 

@@ -30,16 +30,16 @@ TEST_P(EndpointTest, OnlyHttpAndHttpsWithAHost) {
   EXPECT_EQ(IsAcceptedEndpoint(GetParam().endpoint), GetParam().accepted) << GetParam().endpoint;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EndpointTest,
-    ::testing::Values(EndpointCase{"http://127.0.0.1:8080/collect", true},
-                      EndpointCase{"https://analytics.example.org/collect", true},
-                      EndpointCase{"HTTPS://analytics.example.org/collect", true},
-                      EndpointCase{"ftp://analytics.example.org/collect", false},
-                      EndpointCase{"file:///tmp/hits", false}, EndpointCase{"gopher://example.org/", false},
-                      EndpointCase{"analytics.example.org/collect", false}, EndpointCase{"http://", false},
-                      EndpointCase{"http://exa mple.org/", false}, EndpointCase{"", false},
-                      EndpointCase{"javascript:alert(1)", false}));
+INSTANTIATE_TEST_SUITE_P(Cases, EndpointTest,
+                         ::testing::Values(EndpointCase{"http://127.0.0.1:8080/collect", true},
+                                           EndpointCase{"https://analytics.example.org/collect", true},
+                                           EndpointCase{"HTTPS://analytics.example.org/collect", true},
+                                           EndpointCase{"ftp://analytics.example.org/collect", false},
+                                           EndpointCase{"file:///tmp/hits", false},
+                                           EndpointCase{"gopher://example.org/", false},
+                                           EndpointCase{"analytics.example.org/collect", false},
+                                           EndpointCase{"http://", false}, EndpointCase{"http://exa mple.org/", false},
+                                           EndpointCase{"", false}, EndpointCase{"javascript:alert(1)", false}));
 
 struct DecisionCase {
   const char* name;
@@ -63,20 +63,35 @@ TEST_P(SendDecisionTest, SendsOnlyWithIdAndEndpointAndNobodyObjecting) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SendDecisionTest,
     ::testing::Values(
-        DecisionCase{"configured", {"UA-1-1", "https://a.example/collect", true}, false, true,
+        DecisionCase{"configured",
+                     {"UA-1-1", "https://a.example/collect", true},
+                     false,
+                     true,
                      "[GoogleAnalytics] Sending hits to https://a.example/collect"},
         DecisionCase{"nothing", {}, false, false, "[GoogleAnalytics] Sending off: no tracking id and endpoint"},
         DecisionCase{"noEndpoint", {"UA-1-1", "", true}, false, false, "Sending off: no tracking id and endpoint"},
-        DecisionCase{"noId", {"", "https://a.example/collect", true}, false, false,
-                     "Sending off: no tracking id and endpoint"},
-        DecisionCase{"switchedOff", {"UA-1-1", "https://a.example/collect", false}, false, false,
+        DecisionCase{
+            "noId", {"", "https://a.example/collect", true}, false, false, "Sending off: no tracking id and endpoint"},
+        DecisionCase{"switchedOff",
+                     {"UA-1-1", "https://a.example/collect", false},
+                     false,
+                     false,
                      "[GoogleAnalytics] Sending off: switched off in the settings"},
-        DecisionCase{"doNotTrack", {"UA-1-1", "https://a.example/collect", true}, true, false,
+        DecisionCase{"doNotTrack",
+                     {"UA-1-1", "https://a.example/collect", true},
+                     true,
+                     false,
                      "[GoogleAnalytics] Sending off: DO_NOT_TRACK is set"},
-        DecisionCase{"badScheme", {"UA-1-1", "ftp://a.example/collect", true}, false, false,
+        DecisionCase{"badScheme",
+                     {"UA-1-1", "ftp://a.example/collect", true},
+                     false,
+                     false,
                      "[GoogleAnalytics] Endpoint refused, only http:// and https:// addresses are accepted: "
                      "ftp://a.example/collect"},
-        DecisionCase{"blankId", {"UA 1", "https://a.example/collect", true}, false, false,
+        DecisionCase{"blankId",
+                     {"UA 1", "https://a.example/collect", true},
+                     false,
+                     false,
                      "[GoogleAnalytics] Tracking id refused"}),
     [](const auto& param) { return std::string(param.param.name); });
 

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <ostream>
 
 #include "engine/core/CoreRuntime.h"
 #include "engine/core/Log.h"
@@ -109,7 +108,9 @@ class TrackEventFormTest : public GoogleAnalyticsManagerTest, public ::testing::
 
 TEST_P(TrackEventFormTest, LogsAndSendsCategoryLabelActionAndValue) {
   GA& manager = Make();
-  manager.SetGameState({[] { return std::optional<engine::Vec2>(engine::Vec2{12.4f, -3.6f}); },
+  manager.SetGameState({[] {
+                          return std::optional<engine::Vec2>(engine::Vec2{12.4f, -3.6f});
+                        },
                         [] { return std::optional<int>(7); }, [] { return std::optional<int>(250009); },
                         [] { return std::string("KOVA"); }});
   GetParam().report(manager);
@@ -144,11 +145,10 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "[GoogleAnalytics] Track : Ending / START | REPAIR_END \\ 250009 ",
                  "event&ec=Ending&ea=REPAIR_END&el=START&ev=250009"},
-        FormCase{"EmptyText",
-                 [](GA& m) {
-                   m.TrackEvent(GA::EventCategory::Movie, GA::EventAction::Success, "", GA::DataType::None);
-                 },
-                 "[GoogleAnalytics] Track : Movie /  | Success \\ 0 ", "event&ec=Movie&ea=Success&el=&ev=0"},
+        FormCase{
+            "EmptyText",
+            [](GA& m) { m.TrackEvent(GA::EventCategory::Movie, GA::EventAction::Success, "", GA::DataType::None); },
+            "[GoogleAnalytics] Track : Movie /  | Success \\ 0 ", "event&ec=Movie&ea=Success&el=&ev=0"},
         FormCase{"TypedPlayerNameIsMasked",
                  [](GA& m) {
                    m.TrackEvent(GA::EventCategory::Nazo, GA::EventAction::Failed, "DEL KOVA",
@@ -187,21 +187,21 @@ const engine::Vec2 kAt{12.4f, -3.6f};
 
 INSTANTIATE_TEST_SUITE_P(
     Encodings, GetValueTest,
-    ::testing::Values(
-        ValueCase{"None", GA::DataType::None, kAt, 7, 3723, 0},
-        ValueCase{"Position", GA::DataType::Position, kAt, 7, {}, 512496},
-        ValueCase{"PositionWithoutPlayer", GA::DataType::Position, {}, 7, {}, 900900},
-        ValueCase{"HalvesGoToEven", GA::DataType::Position, engine::Vec2{0.5f, 2.5f}, {}, {}, 500502},
-        ValueCase{"NegativeHalvesGoToEven", GA::DataType::Position, engine::Vec2{-1.5f, -0.5f}, {}, {}, 498500},
-        ValueCase{"LeftBug", GA::DataType::LeftBug, kAt, 7, {}, 7},
-        ValueCase{"LeftBugWithoutWorld", GA::DataType::LeftBug, kAt, {}, {}, -1},
-        ValueCase{"Both", GA::DataType::PositionAndLeftBug, kAt, 7, {}, 7512496},
-        ValueCase{"BothNoBugLeft", GA::DataType::PositionAndLeftBug, kAt, 0, {}, 512496},
-        ValueCase{"OnlyPlayer", GA::DataType::PositionAndLeftBug, kAt, {}, {}, 90512496},
-        ValueCase{"OnlyWorld", GA::DataType::PositionAndLeftBug, {}, 7, {}, 7900900},
-        ValueCase{"TitleScene", GA::DataType::PositionAndLeftBug, {}, {}, {}, 90900900},
-        ValueCase{"ClearTime", GA::DataType::ClearTime, {}, {}, 250009, 250009},
-        ValueCase{"ClearTimeWithoutStopwatch", GA::DataType::ClearTime, kAt, 7, {}, 0}),
+    ::testing::Values(ValueCase{"None", GA::DataType::None, kAt, 7, 3723, 0},
+                      ValueCase{"Position", GA::DataType::Position, kAt, 7, {}, 512496},
+                      ValueCase{"PositionWithoutPlayer", GA::DataType::Position, {}, 7, {}, 900900},
+                      ValueCase{"HalvesGoToEven", GA::DataType::Position, engine::Vec2{0.5f, 2.5f}, {}, {}, 500502},
+                      ValueCase{
+                          "NegativeHalvesGoToEven", GA::DataType::Position, engine::Vec2{-1.5f, -0.5f}, {}, {}, 498500},
+                      ValueCase{"LeftBug", GA::DataType::LeftBug, kAt, 7, {}, 7},
+                      ValueCase{"LeftBugWithoutWorld", GA::DataType::LeftBug, kAt, {}, {}, -1},
+                      ValueCase{"Both", GA::DataType::PositionAndLeftBug, kAt, 7, {}, 7512496},
+                      ValueCase{"BothNoBugLeft", GA::DataType::PositionAndLeftBug, kAt, 0, {}, 512496},
+                      ValueCase{"OnlyPlayer", GA::DataType::PositionAndLeftBug, kAt, {}, {}, 90512496},
+                      ValueCase{"OnlyWorld", GA::DataType::PositionAndLeftBug, {}, 7, {}, 7900900},
+                      ValueCase{"TitleScene", GA::DataType::PositionAndLeftBug, {}, {}, {}, 90900900},
+                      ValueCase{"ClearTime", GA::DataType::ClearTime, {}, {}, 250009, 250009},
+                      ValueCase{"ClearTimeWithoutStopwatch", GA::DataType::ClearTime, kAt, 7, {}, 0}),
     [](const auto& param) { return std::string(param.param.name); });
 
 template <class E>

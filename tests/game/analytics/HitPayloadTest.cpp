@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <climits>
+#include <ostream>
 
 #include "game/analytics/MeasurementHit.h"
 
@@ -22,14 +21,13 @@ TEST_P(UrlEncodeTest, KeepsUnreservedAndPercentEncodesEveryOtherByte) {
   EXPECT_EQ(UrlEncode(GetParam().text), GetParam().encoded);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UrlEncodeTest,
-    ::testing::Values(EncodeCase{"Dialog_Yes", "Dialog_Yes"}, EncodeCase{"a-b.c~d", "a-b.c~d"},
-                      EncodeCase{"DEL ROCK", "DEL%20ROCK"}, EncodeCase{"a&b=c+d", "a%26b%3Dc%2Bd"},
-                      EncodeCase{"100%", "100%25"}, EncodeCase{"Sign_0", "Sign_0"},
-                      EncodeCase{"ひみつ", "%E3%81%B2%E3%81%BF%E3%81%A4"},
-                      EncodeCase{"Lockヒント 1", "Lock%E3%83%92%E3%83%B3%E3%83%88%201"},
-                      EncodeCase{"\n/?#", "%0A%2F%3F%23"}, EncodeCase{"", ""}));
+INSTANTIATE_TEST_SUITE_P(Cases, UrlEncodeTest,
+                         ::testing::Values(EncodeCase{"Dialog_Yes", "Dialog_Yes"}, EncodeCase{"a-b.c~d", "a-b.c~d"},
+                                           EncodeCase{"DEL ROCK", "DEL%20ROCK"}, EncodeCase{"a&b=c+d", "a%26b%3Dc%2Bd"},
+                                           EncodeCase{"100%", "100%25"}, EncodeCase{"Sign_0", "Sign_0"},
+                                           EncodeCase{"ひみつ", "%E3%81%B2%E3%81%BF%E3%81%A4"},
+                                           EncodeCase{"Lockヒント 1", "Lock%E3%83%92%E3%83%B3%E3%83%88%201"},
+                                           EncodeCase{"\n/?#", "%0A%2F%3F%23"}, EncodeCase{"", ""}));
 
 const Tracker kTracker{"UA-1234-5", "0f8fad5b-d9cb-469f-a165-70867728950e", "Tinkerlight", "1.00.01"};
 constexpr const char* kCommon =

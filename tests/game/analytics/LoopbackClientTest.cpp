@@ -51,7 +51,6 @@ class ScopedEnv {
 // proxy from the environment must not carry the hits elsewhere.
 class LoopbackClientTest : public ::testing::Test {
  protected:
-
   GA& Start(const std::string& endpoint) {
     settings_ = {"UA-TEST-1", endpoint, true};
     engine::GameObject& object = runtime_.scene().Instantiate(
@@ -69,8 +68,7 @@ class LoopbackClientTest : public ::testing::Test {
   }
 
   std::string Common() const {
-    return "v=1&tid=UA-TEST-1&cid=" + store_.GetString(kClientIdKey, "") +
-           "&aip=1&an=Tinkerlight&av=1.00.01&t=";
+    return "v=1&tid=UA-TEST-1&cid=" + store_.GetString(kClientIdKey, "") + "&aip=1&an=Tinkerlight&av=1.00.01&t=";
   }
 
   ScopedEnv doNotTrack_{"DO_NOT_TRACK", nullptr};
@@ -95,8 +93,7 @@ TEST_F(LoopbackClientTest, SessionStartAppViewAndEventArriveExactly) {
   ASSERT_TRUE(IsClientId(store_.GetString(kClientIdKey, "")));
   EXPECT_EQ(requests[0].body, Common() + "event&ec=Session&ea=Start&ni=1&sc=start");
   EXPECT_EQ(requests[1].body, Common() + "screenview&cd=Title");
-  EXPECT_EQ(requests[2].body,
-            Common() + "event&ec=Button&ea=Game_Hint&el=Lock%E3%83%92%E3%83%B3%E3%83%88%201&ev=12");
+  EXPECT_EQ(requests[2].body, Common() + "event&ec=Button&ea=Game_Hint&el=Lock%E3%83%92%E3%83%B3%E3%83%88%201&ev=12");
   for (const auto& request : requests) {
     EXPECT_EQ(request.requestLine, "POST /collect HTTP/1.1");
     EXPECT_NE(request.headers.find("content-type: application/x-www-form-urlencoded"), std::string::npos);

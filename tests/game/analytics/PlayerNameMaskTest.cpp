@@ -23,14 +23,12 @@ TEST_P(PlayerNameMaskTest, ReplacesWholeWordsEqualToTheName) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlayerNameMaskTest,
                          ::testing::Values(MaskCase{"DEL KOVA", "KOVA", "DEL {0}"},
-                                           MaskCase{"ADD kova", "KOVA", "ADD {0}"},
-                                           MaskCase{"KOVA", "KOVA", "{0}"},
+                                           MaskCase{"ADD kova", "KOVA", "ADD {0}"}, MaskCase{"KOVA", "KOVA", "{0}"},
                                            MaskCase{"KOVA KOVA", "KOVA", "{0} {0}"},
                                            MaskCase{"ADD KOVAX", "KOVA", "ADD KOVAX"},
                                            MaskCase{"ADD DOOR", "AD", "ADD DOOR"},
                                            MaskCase{"DEL  ROCK ", "ROCK", "DEL  {0} "},
-                                           MaskCase{"DEL ROCK", "", "DEL ROCK"},
-                                           MaskCase{"", "KOVA", ""}));
+                                           MaskCase{"DEL ROCK", "", "DEL ROCK"}, MaskCase{"", "KOVA", ""}));
 
 }  // namespace
 }  // namespace App::scripts::Analytics

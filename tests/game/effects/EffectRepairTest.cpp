@@ -168,8 +168,8 @@ TEST_F(EffectRepairTest, TheScanLineSweepsDownAndSparklesOnlyFollowIt) {
   int sparkles = 0;
   for (float t = 0.0f; t < RepairSparkleClip::kSweepSeconds; t += kFrame) {
     const std::vector<EffectSprite> pose = PoseAt(t);
-    const auto scan = std::find_if(pose.begin(), pose.end(),
-                                   [](const EffectSprite& s) { return s.frame == EffectFrame::Scan; });
+    const auto scan =
+        std::find_if(pose.begin(), pose.end(), [](const EffectSprite& s) { return s.frame == EffectFrame::Scan; });
     ASSERT_NE(scan, pose.end()) << "t = " << t;
     EXPECT_LE(scan->y, lastY);
     EXPECT_GE(scan->y, RepairSparkleClip::kBottom);

@@ -49,8 +49,8 @@ bool Near(Rgb a, Rgb b, int tolerance) {
 
 Rgb Halved(Rgb c) { return {c.r / 2, c.g / 2, c.b / 2}; }
 
-constexpr Rgb kSky{204, 153, 102};    // the world behind everything
-constexpr Rgb kPanel{51, 102, 204};   // a window over the left sixth of the screen
+constexpr Rgb kSky{204, 153, 102};   // the world behind everything
+constexpr Rgb kPanel{51, 102, 204};  // a window over the left sixth of the screen
 constexpr Rgb kGlitchMagenta{255, 62, 165};
 
 // Reads a written screenshot back as ARGB pixels.
@@ -177,9 +177,8 @@ TEST_F(EffectScreenshotTest, TheRepairEffectLightsUpOnlyAroundTheRepairedObject)
     return x >= topLeft.x && x < bottomRight.x && y >= topLeft.y && y < bottomRight.y;
   };
   const int lit = CountPixels(frame, [&](int x, int y, Rgb c) { return inside(x, y) && !Near(c, kSky, 2); });
-  const int stray = CountPixels(frame, [&](int x, int y, Rgb c) {
-    return !inside(x, y) && !Near(c, kSky, 2) && !Near(c, kPanel, 2);
-  });
+  const int stray = CountPixels(
+      frame, [&](int x, int y, Rgb c) { return !inside(x, y) && !Near(c, kSky, 2) && !Near(c, kPanel, 2); });
   EXPECT_GT(lit, 36 * 20) << "sparkles and brackets show, each view pixel a 6x6 block";
   EXPECT_EQ(stray, 0);
 }

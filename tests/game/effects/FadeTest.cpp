@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "FrameSteps.h"
-#include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/UiImage.h"
 #include "game/effects/EffectPrefabs.h"
@@ -56,8 +56,7 @@ class FadeTest : public ::testing::Test {
  protected:
   using State = typename Manager::State;
 
-  FadeTest()
-      : manager_(*runtime_.scene().Instantiate(Rig<Manager>::Build, "Fade").template GetComponent<Manager>()) {}
+  FadeTest() : manager_(*runtime_.scene().Instantiate(Rig<Manager>::Build, "Fade").template GetComponent<Manager>()) {}
 
   // What the overlay shows: nullopt while hidden. All of its images agree.
   std::optional<engine::Color> Shown() const {
@@ -93,7 +92,8 @@ TYPED_TEST(FadeTest, FadeInRisesLinearlyToTheColourWhateverItsAlphaThenHoldsItEx
   using State = typename TestFixture::State;
   const engine::Color halfRed{1.0f, 0.0f, 0.0f, 0.5f};
   std::vector<State> seenAtEnd;
-  this->manager_.FadeIn(0.5f, [&] { seenAtEnd.push_back(this->manager_.CurrentState()); }, halfRed);
+  this->manager_.FadeIn(
+      0.5f, [&] { seenAtEnd.push_back(this->manager_.CurrentState()); }, halfRed);
   EXPECT_EQ(this->manager_.CurrentState(), State::FadeIn);
   const int end = FramesToReach(0.5f);
   for (int frame = 1; frame < end; ++frame) {
@@ -120,7 +120,8 @@ TYPED_TEST(FadeTest, FadeOutAfterAFadeInUncoversAndHidesTheOverlay) {
   ASSERT_EQ(this->manager_.CurrentState(), State::Screen);
 
   std::vector<State> seenAtEnd;
-  this->manager_.FadeOut(0.5f, [&] { seenAtEnd.push_back(this->manager_.CurrentState()); }, kWhite);
+  this->manager_.FadeOut(
+      0.5f, [&] { seenAtEnd.push_back(this->manager_.CurrentState()); }, kWhite);
   EXPECT_EQ(this->ShownAlpha(), 1.0f);
   const int end = FramesToReach(0.5f);
   for (int frame = 1; frame < end; ++frame) {
@@ -136,9 +137,11 @@ TYPED_TEST(FadeTest, ANewFadeRestartsFromItsEntryAndDropsTheEarlierCallback) {
   using State = typename TestFixture::State;
   int first = 0;
   int second = 0;
-  this->manager_.FadeIn(1.0f, [&] { ++first; }, kBlack);
+  this->manager_.FadeIn(
+      1.0f, [&] { ++first; }, kBlack);
   StepFrames(this->runtime_, 40);
-  this->manager_.FadeIn(0.5f, [&] { ++second; }, kBlack);
+  this->manager_.FadeIn(
+      0.5f, [&] { ++second; }, kBlack);
   this->runtime_.StepFrame(kFrame);
   EXPECT_NEAR(this->ShownAlpha(), kFrame / 0.5f, 1e-4f) << "the ratio starts again from zero";
   StepFrames(this->runtime_, 60);
@@ -147,7 +150,8 @@ TYPED_TEST(FadeTest, ANewFadeRestartsFromItsEntryAndDropsTheEarlierCallback) {
   EXPECT_EQ(this->manager_.CurrentState(), State::Screen);
 
   int fadeIn = 0;
-  this->manager_.FadeIn(0.5f, [&] { ++fadeIn; }, kBlack);
+  this->manager_.FadeIn(
+      0.5f, [&] { ++fadeIn; }, kBlack);
   StepFrames(this->runtime_, 5);
   this->manager_.FadeOut(0.5f, {}, kBlack);
   StepFrames(this->runtime_, 60);
@@ -167,9 +171,11 @@ TYPED_TEST(FadeTest, ZeroDurationEndsOnTheFirstStepShowingOnlyTheFinalLook) {
     int calls = 0;
     const engine::Color grey{0.5f, 0.5f, 0.5f, 1.0f};
     if (c.fadeIn) {
-      this->manager_.FadeIn(0.0f, [&] { ++calls; }, grey);
+      this->manager_.FadeIn(
+          0.0f, [&] { ++calls; }, grey);
     } else {
-      this->manager_.FadeOut(0.0f, [&] { ++calls; }, grey);
+      this->manager_.FadeOut(
+          0.0f, [&] { ++calls; }, grey);
     }
     EXPECT_EQ(calls, 0) << "nothing is called back from inside the call";
     this->runtime_.StepFrame(kFrame);
@@ -189,7 +195,13 @@ TYPED_TEST(FadeTest, ZeroDurationEndsOnTheFirstStepShowingOnlyTheFinalLook) {
 TYPED_TEST(FadeTest, ACallbackMayStartTheNextFadeWhoseFirstStepRunsOnTheNextFrame) {
   using State = typename TestFixture::State;
   int cleared = 0;
-  this->manager_.FadeIn(0.2f, [&] { this->manager_.FadeOut(0.2f, [&] { ++cleared; }, kBlack); }, kBlack);
+  this->manager_.FadeIn(
+      0.2f,
+      [&] {
+        this->manager_.FadeOut(
+            0.2f, [&] { ++cleared; }, kBlack);
+      },
+      kBlack);
   StepFrames(this->runtime_, FramesToReach(0.2f));
   EXPECT_EQ(this->manager_.CurrentState(), State::FadeOut);
   EXPECT_EQ(this->ShownAlpha(), 1.0f) << "fully covered on the frame the fade-in ended";
@@ -203,7 +215,8 @@ TYPED_TEST(FadeTest, ACallbackMayStartTheNextFadeWhoseFirstStepRunsOnTheNextFram
 TYPED_TEST(FadeTest, FlashIsOpaqueAtItsMidpointAndClearAtItsEnd) {
   using State = typename TestFixture::State;
   std::vector<State> seenAtEnd;
-  this->manager_.Flash(1.0f, [&] { seenAtEnd.push_back(this->manager_.CurrentState()); }, kWhite);
+  this->manager_.Flash(
+      1.0f, [&] { seenAtEnd.push_back(this->manager_.CurrentState()); }, kWhite);
   const int half = FramesToReach(0.5f);
   StepFrames(this->runtime_, half);
   EXPECT_EQ(this->manager_.CurrentState(), State::FadeOut);
@@ -230,8 +243,7 @@ TYPED_TEST(FadeTest, SetColorTakesEffectAtTheNextStep) {
 
 TYPED_TEST(FadeTest, LogsItsStatesUnderItsOwnName) {
   engine::LogCapture log;
-  auto* manager =
-      this->runtime_.scene().Instantiate(Rig<TypeParam>::Build, "Other").template GetComponent<TypeParam>();
+  auto* manager = this->runtime_.scene().Instantiate(Rig<TypeParam>::Build, "Other").template GetComponent<TypeParam>();
   manager->FadeIn(0.1f, {}, kBlack);
   const std::string name = Rig<TypeParam>::kTypeName;
   EXPECT_TRUE(log.Contains("[StateMachine][Setup][" + name + "][_ -> None]"));

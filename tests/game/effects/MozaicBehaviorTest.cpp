@@ -6,8 +6,8 @@
 
 #include "FrameSteps.h"
 #include "engine/core/GameObject.h"
-#include "game/effects/EffectSpriteBatch.h"
 #include "game/effects/EffectPrefabs.h"
+#include "game/effects/EffectSpriteBatch.h"
 #include "game/effects/MozaicBehavior.h"
 
 namespace {

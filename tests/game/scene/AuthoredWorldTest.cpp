@@ -29,9 +29,8 @@ TEST(AuthoredWorldTest, TheGamesOwnMapLoadsAndBuildsItsScene) {
   engine::PhysicsWorld physics;
   runtime.AddParticipant(physics);
   const auto atlases = App::scripts::System::AtlasesIn(kAssets / "sprites");
-  runtime.scenes().Register("Game", [&](engine::Scene& scene) {
-    App::scripts::System::BuildGameScene(scene, *world, atlases);
-  });
+  runtime.scenes().Register(
+      "Game", [&](engine::Scene& scene) { App::scripts::System::BuildGameScene(scene, *world, atlases); });
   ASSERT_TRUE(runtime.scenes().LoadSceneNow("Game"));
   runtime.StepFrame();
 

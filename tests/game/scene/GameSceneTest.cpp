@@ -188,9 +188,8 @@ TEST_F(GameSceneTest, TilesDrawInTheirLayersAndObjectsSortByHeight) {
 
 TEST_F(SavedGameTest, AWorldThatCannotBeReadLeavesTheSceneEmptyAndSaysWhy) {
   App::scripts::System::GameWorldSource source(dir.path() / "nowhere");
-  runtime.scenes().Register("Broken", [&source](engine::Scene& scene) {
-    App::scripts::System::BuildGameScene(scene, source);
-  });
+  runtime.scenes().Register("Broken",
+                            [&source](engine::Scene& scene) { App::scripts::System::BuildGameScene(scene, source); });
   ASSERT_TRUE(runtime.scenes().LoadSceneNow("Broken"));
   EXPECT_EQ(Find("Player"), nullptr);
   EXPECT_TRUE(log.Contains("[Game] cannot build the world:"));

@@ -10,8 +10,8 @@
 namespace {
 
 using App::scripts::System::NamesOf;
-using scene_test::json;
 using App::scripts::System::RegisterGameScriptCommands;
+using scene_test::json;
 
 class GameScriptCommandsTest : public scene_test::SceneTest {
  protected:
@@ -19,8 +19,7 @@ class GameScriptCommandsTest : public scene_test::SceneTest {
   bool Read(const std::string& text, bool withNames = true) {
     std::string error;
     const auto checked = App::scripts::System::LoadGameWorld(world.WriteMap(), world.sprites, &error);
-    RegisterGameScriptCommands(runner.commands(),
-                               withNames ? std::optional(NamesOf(checked->map)) : std::nullopt);
+    RegisterGameScriptCommands(runner.commands(), withNames ? std::optional(NamesOf(checked->map)) : std::nullopt);
     return runner.Parse(text, "walk.script");
   }
 
@@ -39,14 +38,15 @@ class GameScriptCommandsTest : public scene_test::SceneTest {
 };
 
 TEST_F(GameScriptCommandsTest, BadLinesAreReportedWithTheirLineBeforeAnythingRuns) {
-  EXPECT_FALSE(Read("flag Nope on\n"
-                    "flag Rock00_DelRock maybe\n"
-                    "warp Nowhere\n"
-                    "expect-near Far\n"
-                    "expect-bugs -1\n"
-                    "expect-flag Rock00_DelRock\n"
-                    "warp Rock00\n"
-                    "expect-near none\n"));
+  EXPECT_FALSE(
+      Read("flag Nope on\n"
+           "flag Rock00_DelRock maybe\n"
+           "warp Nowhere\n"
+           "expect-near Far\n"
+           "expect-bugs -1\n"
+           "expect-flag Rock00_DelRock\n"
+           "warp Rock00\n"
+           "expect-near none\n"));
   const std::vector<std::string> expected = {
       "walk.script:1: flag: no flag is named \"Nope\"",
       "walk.script:2: flag: \"maybe\" is neither on nor off",
@@ -63,18 +63,19 @@ TEST_F(GameScriptCommandsTest, BadLinesAreReportedWithTheirLineBeforeAnythingRun
 }
 
 TEST_F(GameScriptCommandsTest, WarpPutsThePlayerBesideTalkableGimmicksAndPoints) {
-  EXPECT_TRUE(Play("wait 2\n"
-                   "warp Rock00\n"
-                   "expect-near Rock00\n"
-                   "warp Sign00\n"
-                   "expect-near Sign00\n"
-                   "wait 5\n"
-                   "expect-near Sign00\n"
-                   "warp BehindHedge\n"
-                   "expect-near none\n"
-                   "warp EventController02/_PlayerPos\n"
-                   "warp Far\n"
-                   "expect-near none\n"))
+  EXPECT_TRUE(
+      Play("wait 2\n"
+           "warp Rock00\n"
+           "expect-near Rock00\n"
+           "warp Sign00\n"
+           "expect-near Sign00\n"
+           "wait 5\n"
+           "expect-near Sign00\n"
+           "warp BehindHedge\n"
+           "expect-near none\n"
+           "warp EventController02/_PlayerPos\n"
+           "warp Far\n"
+           "expect-near none\n"))
       << runner.failureMessage();
   EXPECT_EQ(Player().Position(), (engine::Vec3{28.0f, -4.0f, 0.0f}));
 }
@@ -91,17 +92,18 @@ TEST_F(GameScriptCommandsTest, WarpTakesTheFirstFreeSideOfAGimmick) {
 }
 
 TEST_F(GameScriptCommandsTest, FlagChangesReselectTheWorldAndRecountTheBugs) {
-  EXPECT_TRUE(Play("wait 1\n"
-                   "expect-bugs 2\n"
-                   "expect-flag LeftBugOne off\n"
-                   "flag Rock00_DelRock on\n"
-                   "expect-bugs 1\n"
-                   "expect-flag LeftBugOne on\n"
-                   "flag Npc01__Bugy_DelBugy on\n"
-                   "expect-bugs 0\n"
-                   "expect-flag LeftBugZero on\n"
-                   "flag Rock00_DelRock off\n"
-                   "expect-bugs 1\n"))
+  EXPECT_TRUE(
+      Play("wait 1\n"
+           "expect-bugs 2\n"
+           "expect-flag LeftBugOne off\n"
+           "flag Rock00_DelRock on\n"
+           "expect-bugs 1\n"
+           "expect-flag LeftBugOne on\n"
+           "flag Npc01__Bugy_DelBugy on\n"
+           "expect-bugs 0\n"
+           "expect-flag LeftBugZero on\n"
+           "flag Rock00_DelRock off\n"
+           "expect-bugs 1\n"))
       << runner.failureMessage();
   EXPECT_EQ(store->GetInt("REPAIR_Npc01__Bugy_DelBugy"), 1);
 }

@@ -21,7 +21,7 @@ TEST(GameWorldTest, ReadsEveryGimmicksStatesAndThePlayersAnimations) {
   EXPECT_EQ(loaded->gimmickStates[0]->StateList.size(), 2u);
   EXPECT_EQ(loaded->gimmickStates[0]->StateList[0].RepairFlag, Define::Flag::Rock00_DelRock);
   ASSERT_EQ(loaded->playerAnimations.size(), 4u);
-  EXPECT_EQ(loaded->playerAnimations[1]->_SpriteDataList[0]._Sprite, "pl_l0");
+  EXPECT_EQ(loaded->playerAnimations[1]->SpriteDataList_[0].Sprite_, "pl_l0");
   EXPECT_EQ(loaded->gimmickAtlases, (std::vector<std::string>{"objects", "objects", "characters"}));
   EXPECT_EQ(loaded->playerAtlas, "characters");
   EXPECT_EQ(loaded->openDoor, nullptr);
@@ -41,7 +41,9 @@ const BadWorld kBadWorlds[] = {
      [](TestWorld& w) { w.WriteText("world/gimmicks/sign.json", R"({ "StateList": [ { "View": "ghost" } ] })"); },
      {"world.tmj: gimmick 'Sign00': ", "ghost"}},
     {"frame missing from the look's atlas",
-     [](TestWorld& w) { w.WriteAtlas("objects", {"rock", "lamp"}); },
+     [](TestWorld& w) {
+       w.WriteAtlas("objects", {"rock", "lamp"});
+     },
      {"gimmick 'Sign00': gimmicks/sign.json: StateList[0].View: frame 'sign' is not in atlas 'objects'"}},
     {"looks from two atlases",
      [](TestWorld& w) {
@@ -59,9 +61,12 @@ const BadWorld kBadWorlds[] = {
      },
      {"world.tmj: object 'PlayerStart': animations.json has no animation 'walk_sideways'"}},
     {"player frame missing from its atlas",
-     [](TestWorld& w) { w.WriteAtlas("characters", {"pl_d0", "pl_d1", "bugy"}); },
+     [](TestWorld& w) {
+       w.WriteAtlas("characters", {"pl_d0", "pl_d1", "bugy"});
+     },
      {"object 'PlayerStart': animation 'player_walk_left': frame 'pl_l0' is not in atlas 'characters'"}},
-    {"malformed animation file", [](TestWorld& w) { w.WriteText("world/animations.json", "[1, 2"); },
+    {"malformed animation file",
+     [](TestWorld& w) { w.WriteText("world/animations.json", "[1, 2"); },
      {"animations.json"}},
     {"unknown open-door animation",
      [](TestWorld& w) { w.map["properties"] = {scene_test::Property("openDoor", "door_wide_open")}; },

@@ -88,8 +88,8 @@ json Property(const std::string& name, const json& value) {
 }
 
 json Rectangle(int id, const std::string& name, double x, double y, double w, double h, std::vector<json> properties) {
-  json object = {{"id", id}, {"name", name}, {"type", ""}, {"x", x}, {"y", y}, {"width", w}, {"height", h},
-                 {"rotation", 0}, {"visible", true}};
+  json object = {{"id", id},   {"name", name}, {"type", ""},    {"x", x},         {"y", y},
+                 {"width", w}, {"height", h},  {"rotation", 0}, {"visible", true}};
   if (!properties.empty()) object["properties"] = properties;
   return object;
 }
@@ -101,13 +101,14 @@ json PointObject(int id, const std::string& name, double x, double y, std::vecto
 }
 
 json TileLayer(const std::string& name, int columns, int rows, std::vector<std::uint32_t> data) {
-  return {{"type", "tilelayer"}, {"name", name}, {"id", 1}, {"width", columns}, {"height", rows},
-          {"x", 0}, {"y", 0}, {"opacity", 1}, {"visible", true}, {"data", data}};
+  return {{"type", "tilelayer"}, {"name", name}, {"id", 1}, {"width", columns},
+          {"height", rows},      {"x", 0},       {"y", 0},  {"opacity", 1},
+          {"visible", true},     {"data", data}};
 }
 
 json ObjectLayer(const std::string& name, std::vector<json> objects) {
-  return {{"type", "objectgroup"}, {"name", name}, {"id", 2}, {"draworder", "topdown"},
-          {"opacity", 1}, {"visible", true}, {"x", 0}, {"y", 0}, {"objects", objects}};
+  return {{"type", "objectgroup"}, {"name", name}, {"id", 2}, {"draworder", "topdown"}, {"opacity", 1},
+          {"visible", true},       {"x", 0},       {"y", 0},  {"objects", objects}};
 }
 
 json Tileset(int firstgid, const std::string& atlas, const std::vector<std::string>& frames) {
@@ -116,19 +117,32 @@ json Tileset(int firstgid, const std::string& atlas, const std::vector<std::stri
     if (frames[i].empty()) continue;
     tiles.push_back({{"id", i}, {"properties", {Property("frame", frames[i])}}});
   }
-  return {{"firstgid", firstgid}, {"name", atlas}, {"tilewidth", kPx}, {"tileheight", kPx},
-          {"tilecount", frames.size()}, {"columns", frames.size()}, {"image", atlas + ".png"},
-          {"imagewidth", kPx * static_cast<int>(frames.size())}, {"imageheight", kPx}, {"tiles", tiles}};
+  return {{"firstgid", firstgid},       {"name", atlas},
+          {"tilewidth", kPx},           {"tileheight", kPx},
+          {"tilecount", frames.size()}, {"columns", frames.size()},
+          {"image", atlas + ".png"},    {"imagewidth", kPx * static_cast<int>(frames.size())},
+          {"imageheight", kPx},         {"tiles", tiles}};
 }
 
 json EmptyMap(int columns, int rows, std::vector<json> tilesets) {
-  return {{"type", "map"}, {"version", "1.10"}, {"orientation", "orthogonal"}, {"renderorder", "right-down"},
-          {"infinite", false}, {"width", columns}, {"height", rows}, {"tilewidth", kPx}, {"tileheight", kPx},
-          {"tilesets", tilesets}, {"layers", json::array()}};
+  return {{"type", "map"},
+          {"version", "1.10"},
+          {"orientation", "orthogonal"},
+          {"renderorder", "right-down"},
+          {"infinite", false},
+          {"width", columns},
+          {"height", rows},
+          {"tilewidth", kPx},
+          {"tileheight", kPx},
+          {"tilesets", tilesets},
+          {"layers", json::array()}};
 }
 
 TestWorld::TestWorld(std::filesystem::path rootFolder)
-    : root(std::move(rootFolder)), sprites(root / "sprites"), mapFile(root / "world" / "world.tmj"), map(StandardMap()) {
+    : root(std::move(rootFolder)),
+      sprites(root / "sprites"),
+      mapFile(root / "world" / "world.tmj"),
+      map(StandardMap()) {
   std::filesystem::create_directories(sprites);
   std::filesystem::create_directories(root / "world" / "gimmicks");
   WriteAtlas("tiles", {"grass", "roof", "water"});

@@ -31,13 +31,13 @@ class Walker : public engine::Component {
   using Machine = StateMachine<Step>;
 
   void Awake() override {
-    _StateMachine.Setup(
+    StateMachine_.Setup(
         this, Step::None,
         {&Walker::SetupStateNone, &Walker::SetupStateWalk, &Walker::SetupStateTalk, &Walker::SetupStateConsole});
   }
-  void Update() override { _StateMachine.UpdateState(); }
+  void Update() override { StateMachine_.UpdateState(); }
 
-  Machine _StateMachine;
+  Machine StateMachine_;
   std::vector<std::string> journal;
   int walkFrames = 0;
   // Hooks a test sets to change state from inside an action.
@@ -48,12 +48,12 @@ class Walker : public engine::Component {
   void Note(const char* what, Step a) { journal.push_back(std::string(what) + " " + ToString(a)); }
 
   void SetupStateNone() {
-    _StateMachine.Add(
+    StateMachine_.Add(
         Step::None, [this](Step p) { Note("enter None from", p); }, Machine::EmptyUpdate,
         [this](Step n) { Note("exit None to", n); });
   }
   void SetupStateWalk() {
-    _StateMachine.Add(
+    StateMachine_.Add(
         Step::Walk,
         [this](Step p) {
           walkFrames = 0;
@@ -66,7 +66,7 @@ class Walker : public engine::Component {
         });
   }
   void SetupStateTalk() {
-    _StateMachine.Add(
+    StateMachine_.Add(
         Step::Talk,
         [this](Step p) {
           Note("enter Talk from", p);
@@ -75,7 +75,7 @@ class Walker : public engine::Component {
         [this] { journal.push_back("update Talk"); }, [this](Step n) { Note("exit Talk to", n); });
   }
   void SetupStateConsole() {
-    _StateMachine.Add(
+    StateMachine_.Add(
         Step::Console, [this](Step p) { Note("enter Console from", p); }, Machine::EmptyUpdate,
         [this](Step n) { Note("exit Console to", n); });
   }
@@ -108,11 +108,11 @@ TEST_F(StateMachineTest, SetupRegistersEveryStateAndEntersFirstFromItself) {
   runtime_.StepFrame();
   runtime_.StepFrame();
   Walker& walker = Spawn();
-  EXPECT_EQ(walker._StateMachine.CurrentState(), Step::None);
+  EXPECT_EQ(walker.StateMachine_.CurrentState(), Step::None);
   EXPECT_EQ(walker.journal, Strings{"enter None from None"});
   EXPECT_EQ(MachineLines(), Strings{"[F2][StateMachine][Setup][Tests.Flow.Walker][_ -> None]"});
-  for (Step s : {Step::Walk, Step::Talk, Step::Console}) walker._StateMachine.Change(s);
-  EXPECT_EQ(walker._StateMachine.CurrentState(), Step::Console) << "every listed routine registered its state";
+  for (Step s : {Step::Walk, Step::Talk, Step::Console}) walker.StateMachine_.Change(s);
+  EXPECT_EQ(walker.StateMachine_.CurrentState(), Step::Console) << "every listed routine registered its state";
 }
 
 TEST_F(StateMachineTest, ChangeExitsThenLogsThenEnters) {
@@ -120,8 +120,8 @@ TEST_F(StateMachineTest, ChangeExitsThenLogsThenEnters) {
   runtime_.StepFrame();
   walker.journal.clear();
   walker.onWalkExit = [this] { log_.Append("exit ran"); };
-  walker._StateMachine.Change(Step::Walk);
-  walker._StateMachine.Change(Step::Talk);
+  walker.StateMachine_.Change(Step::Walk);
+  walker.StateMachine_.Change(Step::Talk);
   EXPECT_EQ(walker.journal,
             (Strings{"exit None to Walk", "enter Walk from None", "exit Walk to Talk", "enter Talk from Walk"}));
   EXPECT_EQ(MachineLines().back(), "[F1][StateMachine][Change][Tests.Flow.Walker][Walk -> Talk]");
@@ -131,22 +131,22 @@ TEST_F(StateMachineTest, ChangeExitsThenLogsThenEnters) {
 
 TEST_F(StateMachineTest, UpdateStateRunsOnlyTheCurrentStatesAction) {
   Walker& walker = Spawn();
-  walker._StateMachine.Change(Step::Walk);
+  walker.StateMachine_.Change(Step::Walk);
   runtime_.StepFrame();
   runtime_.StepFrame();
   EXPECT_EQ(walker.walkFrames, 2);
-  walker._StateMachine.Change(Step::Console);
+  walker.StateMachine_.Change(Step::Console);
   runtime_.StepFrame();
   EXPECT_EQ(walker.walkFrames, 2);
 }
 
 TEST_F(StateMachineTest, ChangeToTheCurrentStateLeavesAndEntersItAgain) {
   Walker& walker = Spawn();
-  walker._StateMachine.Change(Step::Walk);
+  walker.StateMachine_.Change(Step::Walk);
   runtime_.StepFrame();
   ASSERT_EQ(walker.walkFrames, 1);
   walker.journal.clear();
-  walker._StateMachine.Change(Step::Walk);
+  walker.StateMachine_.Change(Step::Walk);
   EXPECT_EQ(walker.journal, (Strings{"exit Walk to Walk", "enter Walk from Walk"}));
   EXPECT_EQ(walker.walkFrames, 0) << "state-local data reset by the enter action is reset again";
   EXPECT_EQ(MachineLines().back(), "[F1][StateMachine][Change][Tests.Flow.Walker][Walk -> Walk]");
@@ -154,11 +154,11 @@ TEST_F(StateMachineTest, ChangeToTheCurrentStateLeavesAndEntersItAgain) {
 
 TEST_F(StateMachineTest, ChangeFromInsideAnEnterActionCompletesBothChanges) {
   Walker& walker = Spawn();
-  walker._StateMachine.Change(Step::Walk);
+  walker.StateMachine_.Change(Step::Walk);
   walker.journal.clear();
-  walker.onTalkEnter = [&] { walker._StateMachine.Change(Step::Console); };
-  walker._StateMachine.Change(Step::Talk);
-  EXPECT_EQ(walker._StateMachine.CurrentState(), Step::Console);
+  walker.onTalkEnter = [&] { walker.StateMachine_.Change(Step::Console); };
+  walker.StateMachine_.Change(Step::Talk);
+  EXPECT_EQ(walker.StateMachine_.CurrentState(), Step::Console);
   EXPECT_EQ(walker.journal,
             (Strings{"exit Walk to Talk", "enter Talk from Walk", "exit Talk to Console", "enter Console from Talk"}));
   const Strings lines = MachineLines();
@@ -169,14 +169,14 @@ TEST_F(StateMachineTest, ChangeFromInsideAnEnterActionCompletesBothChanges) {
 
 TEST_F(StateMachineTest, ThePreviousStateIsReadAfterTheExitActionReturns) {
   Walker& walker = Spawn();
-  walker._StateMachine.Change(Step::Walk);
+  walker.StateMachine_.Change(Step::Walk);
   walker.journal.clear();
   bool once = true;
   walker.onWalkExit = [&] {
-    if (std::exchange(once, false)) walker._StateMachine.Change(Step::Talk);
+    if (std::exchange(once, false)) walker.StateMachine_.Change(Step::Talk);
   };
-  walker._StateMachine.Change(Step::Console);
-  EXPECT_EQ(walker._StateMachine.CurrentState(), Step::Console);
+  walker.StateMachine_.Change(Step::Console);
+  EXPECT_EQ(walker.StateMachine_.CurrentState(), Step::Console);
   EXPECT_EQ(walker.journal.back(), "enter Console from Talk");
   EXPECT_NE(MachineLines().back().find("[Talk -> Console]"), std::string::npos);
 }
@@ -203,11 +203,11 @@ TEST_F(StateMachineTest, AChangeMadeWhileEnteringTheFirstStateNamesItsOwner) {
 
 TEST_F(StateMachineTest, ChangeToAStateNeverAddedFailsAfterTheExitAndKeepsTheState) {
   Walker& walker = Spawn();
-  walker._StateMachine.Change(Step::Walk);
+  walker.StateMachine_.Change(Step::Walk);
   walker.journal.clear();
-  EXPECT_THROW(walker._StateMachine.Change(Step::Unused), std::logic_error);
+  EXPECT_THROW(walker.StateMachine_.Change(Step::Unused), std::logic_error);
   EXPECT_EQ(walker.journal, Strings{"exit Walk to Unused"}) << "exit ran, enter did not run again";
-  EXPECT_EQ(walker._StateMachine.CurrentState(), Step::Walk);
+  EXPECT_EQ(walker.StateMachine_.CurrentState(), Step::Walk);
   EXPECT_TRUE(log_.Contains("[StateMachine][Change][Tests.Flow.Walker] state Unused was never added"));
 }
 

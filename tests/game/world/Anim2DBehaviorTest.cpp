@@ -53,16 +53,15 @@ TEST_P(Anim2DTimingTest, AdvancesAtMostOneFramePerStepAndDropsTheExcess) {
   EXPECT_EQ(indices, c.indexAfterEachFrame);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Frames, Anim2DTimingTest,
-    ::testing::Values(
-        // 0.3 s frames at scale 10 last 0.03 s of frame time: 0.02 s frames need two steps.
-        TimingCase{"EveryOtherShortFrameAtScale10", 0.02, 10.0f, {0, 1, 1, 2, 2, 3}},
-        TimingCase{"EveryFrameOnceTheScaledTimeSuffices", 0.04, 10.0f, {1, 2, 3, 4}},
-        // A third of a second at scale 10 is ten frames' worth, yet only one frame advances.
-        TimingCase{"LongFrameAdvancesOnlyOne", 0.3, 10.0f, {1, 2, 3}},
-        TimingCase{"ScaleOneWaitsTheFullInterval", 0.1, 1.0f, {0, 0, 1, 1, 1, 2}}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Frames, Anim2DTimingTest,
+                         ::testing::Values(
+                             // 0.3 s frames at scale 10 last 0.03 s of frame time: 0.02 s frames need two steps.
+                             TimingCase{"EveryOtherShortFrameAtScale10", 0.02, 10.0f, {0, 1, 1, 2, 2, 3}},
+                             TimingCase{"EveryFrameOnceTheScaledTimeSuffices", 0.04, 10.0f, {1, 2, 3, 4}},
+                             // A third of a second at scale 10 is ten frames' worth, yet only one frame advances.
+                             TimingCase{"LongFrameAdvancesOnlyOne", 0.3, 10.0f, {1, 2, 3}},
+                             TimingCase{"ScaleOneWaitsTheFullInterval", 0.1, 1.0f, {0, 0, 1, 1, 1, 2}}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(Anim2DBehaviorTest, LoopingAnimationWrapsAndNonLoopingOneKeepsItsLastFrame) {
   anim.SetAnim2DDataList({Animation({"a0", "a1", "a2"}, true, 0.01f), Animation({"b0", "b1", "b2"}, false, 0.01f)});
@@ -76,7 +75,8 @@ TEST_F(Anim2DBehaviorTest, LoopingAnimationWrapsAndNonLoopingOneKeepsItsLastFram
 }
 
 TEST_F(Anim2DBehaviorTest, PlayKeepsTheFrameNumberAcrossAnimations) {
-  anim.SetAnim2DDataList({Animation({"a0", "a1", "a2", "a3"}, true, 0.01f), Animation({"b0", "b1", "b2", "b3"}, true, 0.01f)});
+  anim.SetAnim2DDataList(
+      {Animation({"a0", "a1", "a2", "a3"}, true, 0.01f), Animation({"b0", "b1", "b2", "b3"}, true, 0.01f)});
   Frames(3);
   ASSERT_EQ(anim.Index(), 3);
   anim.Play(1);
@@ -94,7 +94,8 @@ TEST_F(Anim2DBehaviorTest, PlayOfAnIndexBeyondTheListIsIgnored) {
 }
 
 TEST_F(Anim2DBehaviorTest, NonLoopingAnimationThatEndedResumesALongerOneAtItsEnd) {
-  anim.SetAnim2DDataList({Animation({"a0", "a1", "a2"}, false, 0.01f), Animation({"b0", "b1", "b2", "b3"}, false, 0.01f)});
+  anim.SetAnim2DDataList(
+      {Animation({"a0", "a1", "a2"}, false, 0.01f), Animation({"b0", "b1", "b2", "b3"}, false, 0.01f)});
   Frames(4);
   anim.Play(1);
   Frames(1);

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <memory>
+#include <ostream>
 
 #include "engine/core/CoreRuntime.h"
 #include "engine/core/GameObject.h"
@@ -46,10 +45,12 @@ class FlagManagerTest : public ::testing::Test {
  protected:
   FlagManagerTest() {
     engine::Scene& scene = runtime.scene();
-    scene.Instantiate([](engine::GameObject& o) {
-      o.AddComponent<SaveDataManager>();
-      o.AddComponent<FlagManager>();
-    }, "System");
+    scene.Instantiate(
+        [](engine::GameObject& o) {
+          o.AddComponent<SaveDataManager>();
+          o.AddComponent<FlagManager>();
+        },
+        "System");
     flags = FlagManager::I();
   }
 

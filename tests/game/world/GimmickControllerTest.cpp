@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <cmath>
+#include <ostream>
 
 #include "GimmickFixture.h"
 
@@ -75,7 +74,8 @@ TEST_F(GimmickControllerTest, ALoadedGimmickShowsStateZeroUntilTheFlagsChange) {
   EXPECT_EQ(manager.GimmickList(), std::vector<GimmickController*>{&rock});
 
   // A gimmick whose base state does not block starts with its collider off.
-  GimmickController& door = Gimmick("Door", {0.0f, 0.0f}, States({GimmickStateData{.View = Animation({"door"}, false)}}));
+  GimmickController& door =
+      Gimmick("Door", {0.0f, 0.0f}, States({GimmickStateData{.View = Animation({"door"}, false)}}));
   EXPECT_FALSE(ColliderOf(door).enabled());
   EXPECT_EQ(Shown(DisplayOf(door)), "door");
 }
@@ -96,13 +96,15 @@ TEST_F(GimmickControllerTest, ANewSelectionShowsItsViewSetsCollisionAndLogsOnce)
 }
 
 TEST_F(GimmickControllerTest, AnUnchangedSelectionKeepsWhereAMoveLeftTheGimmick) {
-  rock.Move({2.0f, 0.0f}, [] {}, true);
+  rock.Move(
+      {2.0f, 0.0f}, [] {}, true);
   rock.UpdateData(std::vector<Flag>{});
   EXPECT_EQ(Position(), Vec3(3.0f, 2.0f, 0.0f));
 }
 
 TEST_F(GimmickControllerTest, AMovedStatePlacesTheGimmickAtOnceWhileAMoveRunsOnFromItsStart) {
-  rock.Move({0.0f, 4.0f}, [] {}, false);
+  rock.Move(
+      {0.0f, 4.0f}, [] {}, false);
   Frames(30);
   rock.UpdateData(std::vector<Flag>{Flag::Rock00_DelRock, Flag::Event01});
   EXPECT_EQ(Position(), Vec3(5.0f, 6.0f, 0.0f));
@@ -114,7 +116,8 @@ TEST_F(GimmickControllerTest, AMovedStatePlacesTheGimmickAtOnceWhileAMoveRunsOnF
 
 TEST_F(GimmickControllerTest, AMoveSlidesTheGimmickOverOneSecondAndThenReports) {
   std::vector<State> atEnd;
-  rock.Move({3.0f, -1.5f}, [&] { atEnd.push_back(rock.CurrentState()); }, false);
+  rock.Move(
+      {3.0f, -1.5f}, [&] { atEnd.push_back(rock.CurrentState()); }, false);
   EXPECT_EQ(rock.CurrentState(), State::Move);
   Frames(30);
   EXPECT_NEAR(Position().x, 1.0f + 1.5f, 1e-3f);
@@ -128,7 +131,8 @@ TEST_F(GimmickControllerTest, AMoveSlidesTheGimmickOverOneSecondAndThenReports) 
 
 TEST_F(GimmickControllerTest, AOneFrameMoveReportsWithinTheCallThatStartsIt) {
   int calls = 0;
-  rock.Move({-1.0f, 0.0f}, [&] { ++calls; }, true);
+  rock.Move(
+      {-1.0f, 0.0f}, [&] { ++calls; }, true);
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(Position(), Vec3(0.0f, 2.0f, 0.0f));
   EXPECT_EQ(rock.CurrentState(), State::Gimmick);
@@ -136,10 +140,14 @@ TEST_F(GimmickControllerTest, AOneFrameMoveReportsWithinTheCallThatStartsIt) {
 
 TEST_F(GimmickControllerTest, TwoConsecutiveMovesEachTakeOneSecond) {
   int ends = 0;
-  rock.Move({1.0f, 0.0f}, [&] {
-    ++ends;
-    rock.Move({1.0f, 0.0f}, [&] { ++ends; }, false);
-  }, false);
+  rock.Move(
+      {1.0f, 0.0f},
+      [&] {
+        ++ends;
+        rock.Move(
+            {1.0f, 0.0f}, [&] { ++ends; }, false);
+      },
+      false);
   const int first = FramesUntil([&] { return ends == 1; }, 200);
   const int second = FramesUntil([&] { return ends == 2; }, 200);
   EXPECT_NEAR(first, 60, 1);

@@ -92,8 +92,8 @@ TEST_F(GimmickManagerTest, NoCandidateGivesNone) {
 }
 
 TEST_F(GimmickManagerTest, UpdateDataReachesEveryGimmickInRegistrationOrder) {
-  const auto repairable = States({GimmickStateData{.IsBug = true},
-                                  GimmickStateData{.StateFlagList = {Flag::Rock00_DelRock}}});
+  const auto repairable =
+      States({GimmickStateData{.IsBug = true}, GimmickStateData{.StateFlagList = {Flag::Rock00_DelRock}}});
   Gimmick("B", {0.0f, 0.0f}, repairable);
   Gimmick("A", {1.0f, 0.0f}, repairable);
   Frames(1);
@@ -114,18 +114,19 @@ TEST_F(GimmickManagerTest, CountBugCountsBuggyGimmicksWhileTheyMoveOrAreErased) 
   GimmickController& erased = Gimmick("Erased", {3.0f, 0.0f}, Buggy(), true);
   Gimmick("Plain", {6.0f, 0.0f}, Plain());
   Frames(1);
-  moving.Move({1.0f, 0.0f}, [] {}, false);
+  moving.Move(
+      {1.0f, 0.0f}, [] {}, false);
   erased.DelBugy([] {});
   Frames(10);
   EXPECT_EQ(manager.CountBug(), 2);
 }
 
 TEST_F(GimmickManagerTest, OpenDoorChangesOnlyThePictureOfClosedDoors) {
-  GimmickController& closed = Gimmick(
-      "Closed", {0.0f, 0.0f},
-      States({GimmickStateData{.View = Animation({"door"}, false), .IsCollision = true, .IsCloseDoor = true}}));
-  GimmickController& rock =
-      Gimmick("Rock", {2.0f, 0.0f}, States({GimmickStateData{.View = Animation({"rock"}, false), .IsCollision = true}}));
+  GimmickController& closed =
+      Gimmick("Closed", {0.0f, 0.0f},
+              States({GimmickStateData{.View = Animation({"door"}, false), .IsCollision = true, .IsCloseDoor = true}}));
+  GimmickController& rock = Gimmick(
+      "Rock", {2.0f, 0.0f}, States({GimmickStateData{.View = Animation({"rock"}, false), .IsCollision = true}}));
   manager.SetOpenDoor(Animation({"open"}, false));
   Frames(1);
   manager.OpenDoor();

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <cmath>
+#include <ostream>
 
 #include "WorldFixture.h"
 #include "engine/core/GameObject.h"
@@ -77,7 +76,8 @@ class PlayerTest : public world_test::WorldTest {
   // Four walking animations (down, left, up, right) of two frames each, named prefix + direction + frame.
   static std::vector<App::scripts::Anim2D::Anim2DUserDataRef> Directions(const std::string& prefix) {
     std::vector<App::scripts::Anim2D::Anim2DUserDataRef> list;
-    for (int i = 0; i < 4; ++i) list.push_back(Animation({prefix + "0", prefix + "1", prefix + "2", prefix + "3"}, true, 0.5f));
+    for (int i = 0; i < 4; ++i)
+      list.push_back(Animation({prefix + "0", prefix + "1", prefix + "2", prefix + "3"}, true, 0.5f));
     return list;
   }
   // Which of the four animations plays.

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <fstream>
+#include <ostream>
 
 #include "TempDir.h"
 #include "game/world/Anim2DUserDataJson.h"
@@ -72,18 +71,18 @@ TEST(GimmickUserDataJson, ReadsEveryFieldOfAState) {
   EXPECT_EQ(s.StateFlagList, (std::vector<Flag>{Flag::Rock00_DelRock, Flag::Event01}));
   EXPECT_EQ(s.Name, TextID::Npc08_Name);
   ASSERT_NE(s.Message, nullptr);
-  EXPECT_EQ(s.Message->_MessageIDList, (std::vector<TextID>{TextID::Npc08_s00_00, TextID::Npc08_s00_01}));
-  EXPECT_EQ(s.Message->_Nazo, NazoUIManager::Nazo::Nazo9_OldPaper);
-  EXPECT_TRUE(s.Message->_IsBug);
+  EXPECT_EQ(s.Message->MessageIDList_, (std::vector<TextID>{TextID::Npc08_s00_00, TextID::Npc08_s00_01}));
+  EXPECT_EQ(s.Message->Nazo_, NazoUIManager::Nazo::Nazo9_OldPaper);
+  EXPECT_TRUE(s.Message->IsBug_);
   EXPECT_TRUE(s.IsIcon);
   EXPECT_EQ(s.View, animations.Find("Empty"));
   EXPECT_FALSE(s.IsCollision);
   EXPECT_TRUE(s.IsBug);
   EXPECT_EQ(s.Command, "ADD {0}");
   ASSERT_NE(s.FixMessage, nullptr);
-  EXPECT_EQ(s.FixMessage->_MessageIDList, std::vector<TextID>{TextID::Npc08_s01_00});
-  EXPECT_EQ(s.FixMessage->_Nazo, NazoUIManager::Nazo::None);
-  EXPECT_FALSE(s.FixMessage->_IsBug);
+  EXPECT_EQ(s.FixMessage->MessageIDList_, std::vector<TextID>{TextID::Npc08_s01_00});
+  EXPECT_EQ(s.FixMessage->Nazo_, NazoUIManager::Nazo::None);
+  EXPECT_FALSE(s.FixMessage->IsBug_);
   EXPECT_EQ(s.RepairFlag, Flag::AddPlayer);
   EXPECT_TRUE(s.IsMove);
   EXPECT_TRUE(s.IsRepairMove);
@@ -93,7 +92,7 @@ TEST(GimmickUserDataJson, ReadsEveryFieldOfAState) {
   EXPECT_EQ(s.Input->WordList, (std::vector<std::string>{"1", "9", "8", "4"}));
   EXPECT_EQ(s.Input->Flag, Flag::Nazo_KingNumLock);
   ASSERT_NE(s.Input->SuccessMessage, nullptr);
-  EXPECT_EQ(s.Input->SuccessMessage->_MessageIDList, std::vector<TextID>{TextID::Npc08_s02_00});
+  EXPECT_EQ(s.Input->SuccessMessage->MessageIDList_, std::vector<TextID>{TextID::Npc08_s02_00});
   EXPECT_EQ(s.Input->Title, TextID::Nazo01_Key);
   EXPECT_TRUE(s.Input->IsFive);
   EXPECT_TRUE(s.IsFlag);
@@ -108,8 +107,8 @@ TEST(GimmickUserDataJson, ReadsEveryFieldOfAState) {
 TEST(GimmickUserDataJson, AbsentFieldsAreEmptyAndARiddleKeepsItsDefaults) {
   const Anim2DUserDataSet animations = Animations();
   std::string error;
-  const auto gimmick = ParseGimmickUserData(
-      R"({ "StateList": [ { "Message": null }, { "Input": {} } ] })", "sign.json", animations, &error);
+  const auto gimmick = ParseGimmickUserData(R"({ "StateList": [ { "Message": null }, { "Input": {} } ] })", "sign.json",
+                                            animations, &error);
   ASSERT_NE(gimmick, nullptr) << error;
   const GimmickStateData& base = gimmick->StateList[0];
   EXPECT_TRUE(base.StateFlagList.empty());
@@ -165,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "'StateList[0].Flag' must be the name of a flag"},
         BadGimmickCase{"MisspeltField", R"({"StateList": [{"IsColision": true}]})",
                        "'StateList[0].IsColision' is not a field of a gimmick state"},
-        BadGimmickCase{"WrongType", R"({"StateList": [{"IsBug": "yes"}]})", "'StateList[0].IsBug' must be true or false"},
+        BadGimmickCase{"WrongType", R"({"StateList": [{"IsBug": "yes"}]})",
+                       "'StateList[0].IsBug' must be true or false"},
         BadGimmickCase{"MoveWithOneNumber", R"({"StateList": [{"Move": [1]}]})",
                        "'StateList[0].Move' must be [x, y] with two numbers"},
         BadGimmickCase{"RiddleWithoutWords", R"({"StateList": [{"Input": {"WordList": []}}]})",
@@ -187,24 +187,24 @@ TEST(Anim2DUserDataJson, ReadsNamedAnimationsWithTheirFrames) {
   ASSERT_EQ(set.Count(), 2u);
   const auto rock = set.Find("Rock00");
   ASSERT_NE(rock, nullptr);
-  EXPECT_TRUE(rock->_IsLoop);
-  EXPECT_EQ(rock->_Atlas, "objects");
-  ASSERT_EQ(rock->_SpriteDataList.size(), 2u);
-  EXPECT_EQ(rock->_SpriteDataList[0]._Sprite, "rock_0");
-  EXPECT_FLOAT_EQ(rock->_SpriteDataList[0]._Interval, 0.25f);
-  EXPECT_EQ(rock->_SpriteDataList[1]._Sprite, "rock_1");
-  EXPECT_FLOAT_EQ(rock->_SpriteDataList[1]._Interval, 0.5f);
+  EXPECT_TRUE(rock->IsLoop_);
+  EXPECT_EQ(rock->Atlas_, "objects");
+  ASSERT_EQ(rock->SpriteDataList_.size(), 2u);
+  EXPECT_EQ(rock->SpriteDataList_[0].Sprite_, "rock_0");
+  EXPECT_FLOAT_EQ(rock->SpriteDataList_[0].Interval_, 0.25f);
+  EXPECT_EQ(rock->SpriteDataList_[1].Sprite_, "rock_1");
+  EXPECT_FLOAT_EQ(rock->SpriteDataList_[1].Interval_, 0.5f);
   const auto empty = set.Find("Empty");
   ASSERT_NE(empty, nullptr);
-  EXPECT_FALSE(empty->_IsLoop);
-  EXPECT_TRUE(empty->_SpriteDataList.empty());
+  EXPECT_FALSE(empty->IsLoop_);
+  EXPECT_TRUE(empty->SpriteDataList_.empty());
   EXPECT_EQ(set.Find("Rock01"), nullptr);
 
   std::string error;
-  const auto plain = App::scripts::Anim2D::ParseAnim2DUserDataSet(
-      R"({"animations": {"Walk": {"frames": ["w0"]}}})", "walk.json", &error);
+  const auto plain = App::scripts::Anim2D::ParseAnim2DUserDataSet(R"({"animations": {"Walk": {"frames": ["w0"]}}})",
+                                                                  "walk.json", &error);
   ASSERT_TRUE(plain.has_value()) << error;
-  EXPECT_FLOAT_EQ(plain->Find("Walk")->_SpriteDataList[0]._Interval, 0.1f);
+  EXPECT_FLOAT_EQ(plain->Find("Walk")->SpriteDataList_[0].Interval_, 0.1f);
 }
 
 TEST(Anim2DUserDataJson, RejectsBadFramesNamingTheField) {
@@ -232,7 +232,7 @@ TEST(Anim2DUserDataJson, TheWorldsAnimationFileLoads) {
   ASSERT_TRUE(set.has_value()) << error;
   const auto walk = set->Find("player_walk_down");
   ASSERT_NE(walk, nullptr);
-  EXPECT_FALSE(walk->_SpriteDataList.empty());
+  EXPECT_FALSE(walk->SpriteDataList_.empty());
 }
 
 TEST(MessageUserDataJson, ReadsAMessageFileAndRejectsAnUnknownPage) {
@@ -240,9 +240,9 @@ TEST(MessageUserDataJson, ReadsAMessageFileAndRejectsAnUnknownPage) {
   const auto message = App::scripts::Message::ParseMessageUserData(
       R"({"MessageIDList": ["Title_m00_00"], "Nazo": "Nazo1_AddTalk"})", "title.json", &error);
   ASSERT_NE(message, nullptr) << error;
-  EXPECT_EQ(message->_MessageIDList, std::vector<TextID>{TextID::Title_m00_00});
-  EXPECT_EQ(message->_Nazo, NazoUIManager::Nazo::Nazo1_AddTalk);
-  EXPECT_FALSE(message->_IsBug);
+  EXPECT_EQ(message->MessageIDList_, std::vector<TextID>{TextID::Title_m00_00});
+  EXPECT_EQ(message->Nazo_, NazoUIManager::Nazo::Nazo1_AddTalk);
+  EXPECT_FALSE(message->IsBug_);
 
   EXPECT_EQ(App::scripts::Message::ParseMessageUserData(R"({"MessageIDList": ["Title_m09_00"]})", "title.json", &error),
             nullptr);

@@ -34,8 +34,8 @@ std::shared_ptr<const engine::Atlas> MakeAtlas(std::initializer_list<std::string
 
 Anim2DUserDataRef Animation(std::initializer_list<std::string> frames, bool loop, float interval) {
   auto data = std::make_shared<Anim2DUserData>();
-  for (const std::string& frame : frames) data->_SpriteDataList.push_back({frame, interval});
-  data->_IsLoop = loop;
+  for (const std::string& frame : frames) data->SpriteDataList_.push_back({frame, interval});
+  data->IsLoop_ = loop;
   return data;
 }
 

@@ -44,8 +44,8 @@ const std::string& ScriptArgs::word(std::size_t i) const {
 
 void ScriptArgs::ExpectWords(std::size_t count) const {
   if (words_.size() == count) return;
-  Fail(fmt::format("{} needs {} argument{}, got {} (usage: {})", command_, count, count == 1 ? "" : "s",
-                   words_.size(), usage_));
+  Fail(fmt::format("{} needs {} argument{}, got {} (usage: {})", command_, count, count == 1 ? "" : "s", words_.size(),
+                   usage_));
 }
 
 const std::string& ScriptArgs::Text() const {

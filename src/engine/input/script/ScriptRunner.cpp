@@ -7,8 +7,7 @@
 
 namespace engine {
 
-ScriptRunner::ScriptRunner(Input& input, ScriptCommands commands)
-    : input_(input), commands_(std::move(commands)) {}
+ScriptRunner::ScriptRunner(Input& input, ScriptCommands commands) : input_(input), commands_(std::move(commands)) {}
 
 void ScriptRunner::Reset(std::string_view name) {
   name_ = name;

@@ -69,10 +69,16 @@ MapObjectReader::EditorObject MapObjectReader::Parse(const json& object, const s
   if (!object.is_object()) throw MapFormatError(layerWhere, "every object must be a JSON object");
   const std::string where = ObjectWhere(object, layerWhere);
   RefuseOtherShapes(object, where);
-  if (OptionalNumber(object, "rotation", 0.0, where) != 0.0) throw MapFormatError(where, "is rotated; objects must not be");
+  if (OptionalNumber(object, "rotation", 0.0, where) != 0.0)
+    throw MapFormatError(where, "is rotated; objects must not be");
   const double x = NumberField(object, "x", where);
   const double y = NumberField(object, "y", where);
-  EditorObject out{OptionalString(object, "name", "", where), TypeOf(object, where), where, Shape::Rectangle, {}, {},
+  EditorObject out{OptionalString(object, "name", "", where),
+                   TypeOf(object, where),
+                   where,
+                   Shape::Rectangle,
+                   {},
+                   {},
                    TiledProperties(object, where)};
   if (OptionalBool(object, "point", false, where)) {
     out.shape = Shape::Point;
@@ -82,7 +88,8 @@ MapObjectReader::EditorObject MapObjectReader::Parse(const json& object, const s
     const json& line = object["polyline"];
     if (!line.is_array() || line.empty()) throw MapFormatError(where, "field 'polyline' must list its points");
     for (const json& vertex : line) {
-      out.vertices.push_back(MapCoordinates::Point(x + NumberField(vertex, "x", where), y + NumberField(vertex, "y", where)));
+      out.vertices.push_back(
+          MapCoordinates::Point(x + NumberField(vertex, "x", where), y + NumberField(vertex, "y", where)));
     }
   } else {
     const double width = OptionalNumber(object, "width", 0.0, where);
@@ -214,8 +221,8 @@ void MapObjectReader::ReadMirrorLine(const EditorObject& object) {
     throw MapFormatError(object.where, "must be a point or a horizontal polyline, or give the line's property 'y'");
   }
   const float y = object.vertices.front().y;
-  const bool level = std::all_of(object.vertices.begin(), object.vertices.end(),
-                                 [y](engine::Vec2 v) { return v.y == y; });
+  const bool level =
+      std::all_of(object.vertices.begin(), object.vertices.end(), [y](engine::Vec2 v) { return v.y == y; });
   if (!level) throw MapFormatError(object.where, "must be horizontal: the player is reflected about a level line");
   map_.mirror = MapMirror{y, std::nullopt};
 }

@@ -1,10 +1,9 @@
 #pragma once
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "game/world/map/TileMap.h"
 

@@ -85,7 +85,8 @@ void ReadMapProperties(const json& root, TileMap& map, const std::string& where)
   map.cameraOffset = properties.Pair("CameraOffset");
   const engine::Rect bounds = map.Bounds();
   const engine::Vec2 upLeft = properties.Pair("LimitUpLeft").value_or(engine::Vec2{bounds.x, bounds.y + bounds.h});
-  const engine::Vec2 downRight = properties.Pair("LimitDownRight").value_or(engine::Vec2{bounds.x + bounds.w, bounds.y});
+  const engine::Vec2 downRight =
+      properties.Pair("LimitDownRight").value_or(engine::Vec2{bounds.x + bounds.w, bounds.y});
   if (upLeft.x >= downRight.x || upLeft.y <= downRight.y) {
     throw MapFormatError(where, "property 'LimitUpLeft' must lie left of and above 'LimitDownRight'");
   }

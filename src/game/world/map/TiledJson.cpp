@@ -38,8 +38,7 @@ std::string StringField(const json& record, const char* key, const std::string& 
   return value.get<std::string>();
 }
 
-std::string OptionalString(const json& record, const char* key, const std::string& fallback,
-                           const std::string& where) {
+std::string OptionalString(const json& record, const char* key, const std::string& fallback, const std::string& where) {
   return record.contains(key) ? StringField(record, key, where) : fallback;
 }
 

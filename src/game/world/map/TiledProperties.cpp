@@ -102,7 +102,8 @@ void TiledProperties::ExpectOnly(std::initializer_list<std::string_view> known) 
     if (name.starts_with(kNotePrefix) || std::find(known.begin(), known.end(), name) != known.end()) continue;
     std::string list;
     for (std::string_view k : known) list += (list.empty() ? "" : ", ") + std::string(k);
-    throw MapFormatError(where_, "unknown " + Name(name) + (list.empty() ? " (none is used here)" : " (known: " + list + ")"));
+    throw MapFormatError(where_,
+                         "unknown " + Name(name) + (list.empty() ? " (none is used here)" : " (known: " + list + ")"));
   }
 }
 

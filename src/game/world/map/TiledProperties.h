@@ -1,11 +1,10 @@
 #pragma once
 #include <initializer_list>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Math.h"
 #include "game/system/Flag.h"

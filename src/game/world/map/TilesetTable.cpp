@@ -75,7 +75,8 @@ void TilesetTable::Read(const json& reference, const std::filesystem::path& mapF
     for (const json& tile : *tiles) {
       const int id = IntField(tile, "id", where + ": tile");
       const std::string tileWhere = where + ": tile " + std::to_string(id);
-      if (id < 0 || id >= count) throw MapFormatError(tileWhere, "lies outside the tileset's " + std::to_string(count) + " tiles");
+      if (id < 0 || id >= count)
+        throw MapFormatError(tileWhere, "lies outside the tileset's " + std::to_string(count) + " tiles");
       const TiledProperties tileProperties(tile, tileWhere);
       tileProperties.ExpectOnly({"frame"});
       const auto frame = tileProperties.String("frame");
