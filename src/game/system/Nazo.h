@@ -14,23 +14,21 @@ namespace App::scripts::UI {
 class NazoUIManager {
  public:
   // A riddle's value is also the index of its riddle sheet picture.
-  enum class Nazo : std::int32_t {
-    None = -1,
-    Nazo1_AddTalk = 0,
-    Nazo2_DelRock = 1,
-    Nazo3_ChgSign = 2,
-    Nazo4_ChgRoad = 3,
-    Nazo5_StpTree = 4,
-    Nazo6_MovTree = 5,
-    Nazo7_AddDoor = 6,
-    Nazo8_BookShelf = 7,
-    Nazo9_OldPaper = 8,
-    Nazo10_Mail = 9,
-    Nazo11_BookShelf2 = 10,
-  };
-
-  // In ascending value order.
-  friend std::span<const Brindle::Utility::EnumName<Nazo>> EnumNames(Nazo);
+#define NAZO_MEMBERS(X) \
+  X(None, -1)           \
+  X(Nazo1_AddTalk, 0)   \
+  X(Nazo2_DelRock, 1)   \
+  X(Nazo3_ChgSign, 2)   \
+  X(Nazo4_ChgRoad, 3)   \
+  X(Nazo5_StpTree, 4)   \
+  X(Nazo6_MovTree, 5)   \
+  X(Nazo7_AddDoor, 6)   \
+  X(Nazo8_BookShelf, 7) \
+  X(Nazo9_OldPaper, 8)  \
+  X(Nazo10_Mail, 9)     \
+  X(Nazo11_BookShelf2, 10)
+  BRINDLE_NESTED_NAMED_ENUM(Nazo, std::int32_t, NAZO_MEMBERS)
+#undef NAZO_MEMBERS
 };
 
 }  // namespace App::scripts::UI

@@ -57,3 +57,24 @@ std::optional<E> FromString(std::string_view name) {
 }
 
 }  // namespace Brindle::Utility
+
+// One list per enumeration gives both its members and its names, so the two
+// can never drift apart. The list is a macro taking a macro X and calling
+// X(Member, value) once per member, in ascending value order:
+//   #define RIDDLE_MEMBERS(X) X(None, -1) X(First, 0) X(Second, 1)
+//   BRINDLE_NAMED_ENUM(Riddle, std::int32_t, RIDDLE_MEMBERS)         // namespace scope
+//   BRINDLE_NESTED_NAMED_ENUM(State, std::int32_t, STATE_MEMBERS)    // inside a class
+#define BRINDLE_ENUM_MEMBER(member, value) member = (value),
+#define BRINDLE_ENUM_NAME_ENTRY(member, value) {NamedEnum_::member, #member},
+#define BRINDLE_ENUM_NAMES_BODY(Type, MEMBERS)                                                         \
+  {                                                                                                    \
+    using NamedEnum_ = Type;                                                                           \
+    static constexpr ::Brindle::Utility::EnumName<Type> kNames[] = {MEMBERS(BRINDLE_ENUM_NAME_ENTRY)}; \
+    return kNames;                                                                                     \
+  }
+#define BRINDLE_NAMED_ENUM(Type, Underlying, MEMBERS)            \
+  enum class Type : Underlying { MEMBERS(BRINDLE_ENUM_MEMBER) }; \
+  inline std::span<const ::Brindle::Utility::EnumName<Type>> EnumNames(Type) BRINDLE_ENUM_NAMES_BODY(Type, MEMBERS)
+#define BRINDLE_NESTED_NAMED_ENUM(Type, Underlying, MEMBERS)     \
+  enum class Type : Underlying { MEMBERS(BRINDLE_ENUM_MEMBER) }; \
+  friend std::span<const ::Brindle::Utility::EnumName<Type>> EnumNames(Type) BRINDLE_ENUM_NAMES_BODY(Type, MEMBERS)
