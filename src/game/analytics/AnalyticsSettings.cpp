@@ -53,11 +53,22 @@ bool IsAcceptedEndpoint(std::string_view endpoint) {
   return (scheme == "http" || scheme == "https") && !UrlPart(url.get(), CURLUPART_HOST).empty();
 }
 
+std::string EndpointForLog(std::string_view endpoint) {
+  const std::size_t scheme = endpoint.find("://");
+  const std::size_t authority = scheme == std::string_view::npos ? 0 : scheme + 3;
+  const std::size_t authorityEnd = std::min(endpoint.find_first_of("/?#", authority), endpoint.size());
+  const std::size_t at = endpoint.substr(0, authorityEnd).rfind('@');
+  if (at == std::string_view::npos || at < authority) return std::string(endpoint);
+  const std::size_t colon = endpoint.substr(0, at).find(':', authority);
+  if (colon == std::string_view::npos) return std::string(endpoint);
+  return std::string(endpoint.substr(0, colon + 1)) + "***" + std::string(endpoint.substr(at));
+}
+
 bool ShouldSend(const AnalyticsSettings& settings, bool doNotTrack) {
   bool send = true;
   if (!settings.endpoint.empty() && !IsAcceptedEndpoint(settings.endpoint)) {
     engine::Log::Warnf("[GoogleAnalytics] Endpoint refused, only http:// and https:// addresses are accepted: {}",
-                       settings.endpoint);
+                       EndpointForLog(settings.endpoint));
     send = false;
   }
   if (HasBlankOrControl(settings.trackingId)) {
@@ -77,7 +88,7 @@ bool ShouldSend(const AnalyticsSettings& settings, bool doNotTrack) {
     engine::Log::Info("[GoogleAnalytics] Sending off: DO_NOT_TRACK is set");
     send = false;
   }
-  if (send) engine::Log::Infof("[GoogleAnalytics] Sending hits to {}", settings.endpoint);
+  if (send) engine::Log::Infof("[GoogleAnalytics] Sending hits to {}", EndpointForLog(settings.endpoint));
   return send;
 }
 

@@ -21,6 +21,10 @@ bool DoNotTrackRequested();  // reads the environment
 // An absolute http:// or https:// address with a host.
 bool IsAcceptedEndpoint(std::string_view endpoint);
 
+// The endpoint as log lines show it: a password in it ("user:password@host")
+// becomes "***"; the rest stays as written.
+std::string EndpointForLog(std::string_view endpoint);
+
 // Decided once when the client connects; every reason for staying off is logged.
 bool ShouldSend(const AnalyticsSettings& settings, bool doNotTrack);
 

@@ -64,10 +64,10 @@ bool GoogleAnalyticsClient::Ready() {
 
 void GoogleAnalyticsClient::Send(std::string hit) {
   if (Dispatcher_) {
-    engine::Log::Debugf("[GoogleAnalytics] Hit: {}", hit);
+    engine::Log::Debugf("[GoogleAnalytics] Hit: {}", WithoutClientId(hit));
     Dispatcher_->Enqueue(std::move(hit));
   } else {
-    engine::Log::Debugf("[GoogleAnalytics] Hit (sending off): {}", hit);
+    engine::Log::Debugf("[GoogleAnalytics] Hit (sending off): {}", WithoutClientId(hit));
   }
 }
 

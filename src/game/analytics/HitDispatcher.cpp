@@ -1,6 +1,7 @@
 #include "game/analytics/HitDispatcher.h"
 
 #include "engine/core/Log.h"
+#include "game/analytics/MeasurementHit.h"
 
 namespace App::scripts::Analytics {
 
@@ -14,15 +15,24 @@ void HitDispatcher::Enqueue(std::string hit) {
     engine::Log::Debug("[GoogleAnalytics] Sending has stopped, hit not sent");
     return;
   }
-  if (auto dropped = queue_.Push(std::move(hit))) {
+  if (queue_.Push(std::move(hit))) {
     ++dropped_;
-    engine::Log::Warnf("[GoogleAnalytics] Queue full ({} hits), dropped the oldest: {}", limits_.queueCapacity,
-                       *dropped);
+    ++dropRun_;
+  } else {
+    ReportDropRun();
   }
+}
+
+void HitDispatcher::ReportDropRun() {
+  if (dropRun_ == 0) return;
+  engine::Log::Warnf("[GoogleAnalytics] Queue full ({} hits): dropped the {} oldest waiting", limits_.queueCapacity,
+                     dropRun_);
+  dropRun_ = 0;
 }
 
 void HitDispatcher::Shutdown() {
   if (!worker_.joinable()) return;
+  ReportDropRun();
   deadline_ = std::chrono::steady_clock::now() + limits_.shutdownLimit;
   stopping_.store(true, std::memory_order_release);
   queue_.Close();
@@ -54,7 +64,7 @@ void HitDispatcher::Run() {
       break;
     } else {
       ++failed_;
-      engine::Log::Debugf("[GoogleAnalytics] Hit not delivered ({}): {}", result.problem, *hit);
+      engine::Log::Debugf("[GoogleAnalytics] Hit not delivered ({}): {}", result.problem, WithoutClientId(*hit));
     }
   }
   abandoned_ += queue_.Clear();

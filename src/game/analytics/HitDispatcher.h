@@ -35,6 +35,7 @@ class HitDispatcher {
   HitDispatcher(const HitDispatcher&) = delete;
   HitDispatcher& operator=(const HitDispatcher&) = delete;
 
+  // Called from one thread only (the frame thread), as is Shutdown.
   void Enqueue(std::string hit);
   // Returns within the shutdown limit (plus one poll slice of the transport);
   // later calls and Enqueue afterwards do nothing.
@@ -46,6 +47,8 @@ class HitDispatcher {
  private:
   void Run();
   bool GivingUp() const;
+  // One warning for a run of drops, once the queue has room again or at shutdown.
+  void ReportDropRun();
 
   std::unique_ptr<HitTransport> transport_;
   DispatchLimits limits_;
@@ -56,6 +59,7 @@ class HitDispatcher {
   std::atomic<std::size_t> failed_{0};
   std::atomic<std::size_t> dropped_{0};
   std::atomic<std::size_t> abandoned_{0};
+  std::size_t dropRun_ = 0;  // the frame thread's own: drops since the queue last had room
   std::thread worker_;
 };
 

@@ -1,5 +1,6 @@
 #include "game/analytics/MeasurementHit.h"
 
+#include <algorithm>
 #include <array>
 
 namespace App::scripts::Analytics {
@@ -77,6 +78,23 @@ std::string EventHit(const Tracker& tracker, std::string_view category, std::str
       .Add("el", label)
       .Add("ev", std::to_string(value))
       .Take();
+}
+
+std::string WithoutClientId(std::string_view hit) {
+  std::string out;
+  out.reserve(hit.size());
+  std::size_t start = 0;
+  while (start <= hit.size()) {
+    const std::size_t end = std::min(hit.find('&', start), hit.size());
+    const std::string_view parameter = hit.substr(start, end - start);
+    if (!parameter.starts_with("cid=")) {
+      if (!out.empty()) out += '&';
+      out += parameter;
+    }
+    if (end == hit.size()) break;
+    start = end + 1;
+  }
+  return out;
 }
 
 }  // namespace App::scripts::Analytics

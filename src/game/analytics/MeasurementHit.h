@@ -23,4 +23,8 @@ std::string ScreenViewHit(const Tracker& tracker, std::string_view screenName);
 std::string EventHit(const Tracker& tracker, std::string_view category, std::string_view action, std::string_view label,
                      int value);
 
+// The hit as log lines show it: without its client id, which would tie the
+// log file to what the receiver holds.
+std::string WithoutClientId(std::string_view hit);
+
 }  // namespace App::scripts::Analytics

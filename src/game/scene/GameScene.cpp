@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "game/scene/FreeWalk.h"
+#include "game/scene/GameStateForAnalytics.h"
 #include "game/scene/GameWorldSource.h"
 #include "game/scene/WorldLayers.h"
 #include "game/scene/WorldParts.h"
@@ -68,6 +69,7 @@ void BuildGameScene(engine::Scene& scene, const GameWorld& world, const AtlasSou
   Player::PlayerBehaviour& player = BuildPlayer(scene, world, atlases);
   BuildCamera(scene, world.map);
   BuildManagers(scene, world, player);
+  WireAnalytics();
 }
 
 void BuildGameScene(engine::Scene& scene, GameWorldSource& source) {

@@ -41,6 +41,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, EndpointTest,
                                            EndpointCase{"http://", false}, EndpointCase{"http://exa mple.org/", false},
                                            EndpointCase{"", false}, EndpointCase{"javascript:alert(1)", false}));
 
+struct LogEndpointCase {
+  const char* endpoint;
+  const char* logged;
+};
+
+void PrintTo(const LogEndpointCase& c, std::ostream* os) { *os << '"' << c.endpoint << '"'; }
+
+class EndpointForLogTest : public ::testing::TestWithParam<LogEndpointCase> {};
+
+TEST_P(EndpointForLogTest, HidesThePasswordOnly) { EXPECT_EQ(EndpointForLog(GetParam().endpoint), GetParam().logged); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EndpointForLogTest,
+    ::testing::Values(LogEndpointCase{"https://a.example/collect", "https://a.example/collect"},
+                      LogEndpointCase{"https://ana:s3cret@a.example/collect", "https://ana:***@a.example/collect"},
+                      LogEndpointCase{"http://ana:p@ss:w@a.example:8080/c?x=1", "http://ana:***@a.example:8080/c?x=1"},
+                      LogEndpointCase{"https://:s3cret@a.example", "https://:***@a.example"},
+                      LogEndpointCase{"https://ana@a.example/collect", "https://ana@a.example/collect"},
+                      LogEndpointCase{"https://a.example/c?to=a:b@c", "https://a.example/c?to=a:b@c"},
+                      LogEndpointCase{"ana:s3cret@a.example/collect", "ana:***@a.example/collect"},
+                      LogEndpointCase{"", ""}));
+
 struct DecisionCase {
   const char* name;
   AnalyticsSettings settings;
@@ -58,6 +80,7 @@ TEST_P(SendDecisionTest, SendsOnlyWithIdAndEndpointAndNobodyObjecting) {
   const DecisionCase& c = GetParam();
   EXPECT_EQ(ShouldSend(c.settings, c.doNotTrack), c.send);
   EXPECT_TRUE(log.Contains(c.reason)) << c.reason;
+  EXPECT_FALSE(log.Contains("s3cret")) << "passwords stay out of the log";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,6 +111,16 @@ INSTANTIATE_TEST_SUITE_P(
                      false,
                      "[GoogleAnalytics] Endpoint refused, only http:// and https:// addresses are accepted: "
                      "ftp://a.example/collect"},
+        DecisionCase{"passwordInEndpoint",
+                     {"UA-1-1", "https://ana:s3cret@a.example/collect", true},
+                     false,
+                     true,
+                     "[GoogleAnalytics] Sending hits to https://ana:***@a.example/collect"},
+        DecisionCase{"passwordInRefusedEndpoint",
+                     {"UA-1-1", "ftp://ana:s3cret@a.example/collect", true},
+                     false,
+                     false,
+                     "accepted: ftp://ana:***@a.example/collect"},
         DecisionCase{"blankId",
                      {"UA 1", "https://a.example/collect", true},
                      false,

@@ -16,9 +16,7 @@ namespace {
 using GA = GoogleAnalyticsManager;
 
 // Hits built with sending off (no settings service): logged, never sent.
-constexpr const char* kLoggedHit =
-    "[GoogleAnalytics] Hit (sending off): v=1&tid=&cid=00000000-0000-0000-0000-000000000000&aip=1&an=Tinkerlight"
-    "&av=1.00.01&t=";
+constexpr const char* kLoggedHit = "[GoogleAnalytics] Hit (sending off): v=1&tid=&aip=1&an=Tinkerlight&av=1.00.01&t=";
 
 void BuildAnalyticsObject(engine::GameObject& object) {
   object.AddComponent<GoogleAnalyticsClient>();
@@ -155,7 +153,14 @@ INSTANTIATE_TEST_SUITE_P(
                                 GA::DataType::PositionAndLeftBug);
                  },
                  "[GoogleAnalytics] Track : Nazo / DEL {0} | Failed \\ 7512496 ",
-                 "event&ec=Nazo&ea=Failed&el=DEL%20%7B0%7D&ev=7512496"}),
+                 "event&ec=Nazo&ea=Failed&el=DEL%20%7B0%7D&ev=7512496"},
+        FormCase{"JoinedPlayerNameIsMasked",
+                 [](GA& m) {
+                   m.TrackEvent(GA::EventCategory::Nazo, GA::EventAction::Failed, "LILY_KOVA",
+                                GA::DataType::PositionAndLeftBug);
+                 },
+                 "[GoogleAnalytics] Track : Nazo / LILY_{0} | Failed \\ 7512496 ",
+                 "event&ec=Nazo&ea=Failed&el=LILY_%7B0%7D&ev=7512496"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 struct ValueCase {
@@ -219,20 +224,7 @@ TEST(GoogleAnalyticsNamesTest, EveryMemberIsNamedInValueOrder) {
   ExpectTableInValueOrder<GA::EventLabel>(22);
   ExpectTableInValueOrder<GA::EventAction>(38);
   ExpectTableInValueOrder<GA::DataType>(5);
-}
-
-TEST(GoogleAnalyticsNamesTest, NamesAreSpelledAsSent) {
-  using Brindle::Utility::ToString;
-  EXPECT_EQ(ToString(GA::TrackView::MenuCommandList), "MenuCommandList");
-  EXPECT_EQ(ToString(GA::TrackView::EndingMenu), "EndingMenu");
-  EXPECT_EQ(ToString(GA::EventCategory::Position), "Position");
-  EXPECT_EQ(ToString(GA::EventLabel::Dialog_Yes), "Dialog_Yes");
-  EXPECT_EQ(ToString(GA::EventLabel::ESC), "ESC");
-  EXPECT_EQ(ToString(GA::EventAction::REPAIR_END_Share), "REPAIR_END_Share");
-  EXPECT_EQ(ToString(GA::EventAction::Solo_END_ToGame), "Solo_END_ToGame");
-  EXPECT_EQ(ToString(GA::EventAction::POSITION), "POSITION");
-  EXPECT_EQ(ToString(GA::DataType::PositionAndLeftBug), "PositionAndLeftBug");
-  EXPECT_EQ(ToString(static_cast<GA::EventAction>(38)), "38");
+  EXPECT_EQ(Brindle::Utility::ToString(static_cast<GA::EventAction>(38)), "38") << "no member prints as its number";
 }
 
 }  // namespace

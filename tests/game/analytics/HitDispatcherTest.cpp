@@ -3,6 +3,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -95,22 +96,40 @@ class HitDispatcherTest : public ::testing::Test {
   GateTransport::Shared shared_;
 };
 
-TEST_F(HitDispatcherTest, OverflowWhileTheNetworkIsStuckDropsTheOldestQueuedHit) {
+TEST_F(HitDispatcherTest, OverflowWhileTheNetworkIsStuckDropsTheOldestQueuedHits) {
   engine::LogCapture log;
   auto dispatcher = Make(3, 1000ms);
   dispatcher->Enqueue("h1");
   WaitForPosts(1);  // h1 is in flight, the queue is empty
-  for (const char* hit : {"h2", "h3", "h4", "h5"}) dispatcher->Enqueue(hit);
+  for (const char* hit : {"h2", "h3", "h4", "h5", "h6"}) dispatcher->Enqueue(hit);
   EXPECT_EQ(dispatcher->pending(), 3u);
-  EXPECT_TRUE(log.Contains("[GoogleAnalytics] Queue full (3 hits), dropped the oldest: h2"));
+  EXPECT_FALSE(log.Contains("Queue full")) << "the run of drops is reported once it ends";
 
   OpenGate();
   dispatcher->Shutdown();
-  EXPECT_EQ(Posted(), (std::vector<std::string>{"h1", "h3", "h4", "h5"}));
+  EXPECT_EQ(Posted(), (std::vector<std::string>{"h1", "h4", "h5", "h6"}));
   const auto counts = dispatcher->counts();
   EXPECT_EQ(counts.delivered, 4u);
-  EXPECT_EQ(counts.dropped, 1u);
+  EXPECT_EQ(counts.dropped, 2u);
   EXPECT_EQ(counts.abandoned, 0u);
+  EXPECT_EQ(log.Count("[GoogleAnalytics] Queue full (3 hits): dropped the 2 oldest waiting"), 1u);
+  EXPECT_EQ(log.Count("Queue full"), 1u);
+  EXPECT_FALSE(log.Contains("h2")) << "a dropped hit is not written to the log";
+}
+
+TEST_F(HitDispatcherTest, EachRunOfDropsIsOneWarningWhenTheQueueHasRoomAgain) {
+  engine::LogCapture log;
+  auto dispatcher = Make(2, 1000ms);
+  dispatcher->Enqueue("held");
+  WaitForPosts(1);
+  for (int i = 0; i < 5; ++i) dispatcher->Enqueue("queued");
+  OpenGate();
+  while (dispatcher->pending() > 0) std::this_thread::sleep_for(1ms);
+  dispatcher->Enqueue("room again");
+  EXPECT_EQ(log.Count("[GoogleAnalytics] Queue full (2 hits): dropped the 3 oldest waiting"), 1u);
+  dispatcher->Shutdown();
+  EXPECT_EQ(log.Count("Queue full"), 1u);
+  EXPECT_EQ(dispatcher->counts().dropped, 3u);
 }
 
 TEST_F(HitDispatcherTest, EnqueueNeverWaitsForAStuckTransfer) {

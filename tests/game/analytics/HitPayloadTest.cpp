@@ -54,5 +54,12 @@ TEST(HitPayloadTest, TrackerValuesAreEncodedToo) {
             "v=1&tid=UA%201%26x%3Dy&cid=id&aip=1&an=Tinker%20light&av=1.0&t=screenview&cd=Title");
 }
 
+TEST(HitPayloadTest, LoggedHitsLeaveOutTheClientIdOnly) {
+  EXPECT_EQ(WithoutClientId(EventHit(kTracker, "Nazo", "Failed", "x&cid=y", 3)),
+            "v=1&tid=UA-1234-5&aip=1&an=Tinkerlight&av=1.00.01&t=event&ec=Nazo&ea=Failed&el=x%26cid%3Dy&ev=3");
+  EXPECT_EQ(WithoutClientId("cid=abc"), "");
+  EXPECT_EQ(WithoutClientId("v=1&cid=abc"), "v=1");
+}
+
 }  // namespace
 }  // namespace App::scripts::Analytics

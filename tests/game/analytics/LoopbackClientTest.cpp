@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "FakePreferences.h"
 #include "LoopbackReceiver.h"
+#include "ScopedEnv.h"
 #include "engine/core/CoreRuntime.h"
 #include "engine/core/Log.h"
 #include "game/analytics/AnalyticsSettings.h"
@@ -20,32 +19,7 @@ namespace {
 using namespace std::chrono_literals;
 using GA = GoogleAnalyticsManager;
 using analytics_test::LoopbackReceiver;
-
-// Sets (or with nullptr removes) an environment variable for one test.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) saved_ = old;
-    if (value != nullptr) {
-      ::setenv(name, value, 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (saved_) {
-      ::setenv(name_, saved_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> saved_;
-};
+using analytics_test::ScopedEnv;
 
 // Runs the manager and its client against receivers on 127.0.0.1 only; a
 // proxy from the environment must not carry the hits elsewhere.
@@ -102,6 +76,9 @@ TEST_F(LoopbackClientTest, SessionStartAppViewAndEventArriveExactly) {
 
   Client(manager).Shutdown();
   EXPECT_TRUE(log_.Contains("[GoogleAnalytics] Stopped: 3 sent, 0 not delivered, 0 dropped, 0 given up at shutdown"));
+  EXPECT_TRUE(log_.Contains("[GoogleAnalytics] Hit: v=1&tid=UA-TEST-1&aip=1&an=Tinkerlight&av=1.00.01&t=screenview"));
+  EXPECT_FALSE(log_.Contains(store_.GetString(kClientIdKey, ""))) << "the client id stays out of the log";
+  EXPECT_FALSE(log_.Contains("cid="));
 }
 
 TEST_F(LoopbackClientTest, DoNotTrackKeepsEverythingOnTheMachine) {
@@ -126,6 +103,8 @@ TEST_F(LoopbackClientTest, ClosedPortLosesTheHitsQuietly) {
   Client(manager).Shutdown();
   EXPECT_TRUE(log_.Contains("[GoogleAnalytics] Stopped: 0 sent, 3 not delivered, 0 dropped, 0 given up at shutdown"));
   EXPECT_TRUE(log_.Contains("[GoogleAnalytics] Hit not delivered ("));
+  ASSERT_TRUE(IsClientId(store_.GetString(kClientIdKey, "")));
+  EXPECT_FALSE(log_.Contains(store_.GetString(kClientIdKey, ""))) << "the client id stays out of the log";
 }
 
 TEST_F(LoopbackClientTest, SilentReceiverNeitherHoldsTheFrameNorShutdown) {
