@@ -1,6 +1,6 @@
 #include "engine/core/Log.h"
 
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -30,6 +30,7 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
 struct LogState {
   std::shared_ptr<spdlog::logger> logger;
   std::shared_ptr<spdlog::sinks::sink> console;
+  std::shared_ptr<spdlog::sinks::sink> file;
   std::mutex capturesMutex;
   std::vector<LogCapture*> captures;
 
@@ -62,16 +63,27 @@ void Log::Write(LogLevel level, std::string_view line) {
 void Log::SetConsoleLevel(LogLevel level) { State().console->set_level(ToSpd(level)); }
 
 bool Log::OpenFile(const std::string& path) {
+  CloseFile();
   try {
-    auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, false);
+    auto file = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path, kLogFileBytes, kOlderLogFiles);
     file->set_level(spdlog::level::debug);
     file->set_pattern("%Y-%m-%d %H:%M:%S.%e %-5l %v");
-    State().logger->sinks().push_back(std::move(file));
+    LogState& state = State();
+    state.logger->sinks().push_back(file);
+    state.file = std::move(file);
     return true;
   } catch (const spdlog::spdlog_ex& e) {
     Warnf("[Log] cannot open log file {}: {}", path, e.what());
     return false;
   }
+}
+
+void Log::CloseFile() {
+  LogState& state = State();
+  if (!state.file) return;
+  state.file->flush();
+  std::erase(state.logger->sinks(), state.file);
+  state.file.reset();
 }
 
 LogLevel Log::ParseLevel(std::string_view name, bool* ok) {

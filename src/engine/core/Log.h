@@ -1,6 +1,7 @@
 #pragma once
 #include <fmt/format.h>
 
+#include <cstddef>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -41,9 +42,17 @@ void Errorf(fmt::format_string<Args...> f, Args&&... args) {
 }
 
 void SetConsoleLevel(LogLevel level);
-// Adds a file sink that receives debug lines and above. Returns false (and
-// logs why) when the file cannot be opened; logging to stderr goes on.
+// The log file keeps runs in order across starts; once it passes the size
+// below it becomes NAME.1.log (the older ones move up to NAME.3.log, the
+// oldest is dropped), so the logs never take more than about 4 MB.
+inline constexpr std::size_t kLogFileBytes = 1024 * 1024;
+inline constexpr std::size_t kOlderLogFiles = 3;
+// Sends debug lines and above to the file as well, instead of any file opened
+// before. Returns false (and logs why) when the file cannot be opened;
+// logging to stderr goes on. Call it, and CloseFile, before other threads log.
 bool OpenFile(const std::string& path);
+// Flushes and stops writing the log file.
+void CloseFile();
 LogLevel ParseLevel(std::string_view name, bool* ok = nullptr);
 
 }  // namespace Log
