@@ -1,22 +1,97 @@
 #include "PlayerSettings.h"
 
 #include <algorithm>
+#include <charconv>
+#include <initializer_list>
+#include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/platform/IniFile.h"
+#include "game/analytics/AnalyticsSettings.h"
 
 namespace tinkerlight {
+namespace {
+
+constexpr int kMinWidth = 320, kMinHeight = 180, kMaxSide = 16384;
+
+// Reads settings.ini's values and says, once per bad value, which file, key
+// and value it was and what the game uses instead.
+class SettingsReader {
+ public:
+  explicit SettingsReader(std::filesystem::path file) : file_(std::move(file)), ini_(engine::IniFile::Load(file_)) {}
+
+  int Int(std::string_view section, std::string_view key, int fallback, int min, int max) const {
+    const auto text = ini_.Get(section, key);
+    if (!text) return fallback;
+    int value = 0;
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+    if (error != std::errc{} || end != text->data() + text->size()) {
+      Warn(section, key, *text, "is not a whole number", std::to_string(fallback));
+      return fallback;
+    }
+    const int used = std::clamp(value, min, max);
+    if (used != value) {
+      Warn(section, key, *text, fmt::format("is not between {} and {}", min, max), std::to_string(used));
+    }
+    return used;
+  }
+
+  bool Bool(std::string_view section, std::string_view key, bool fallback) const {
+    const auto text = ini_.Get(section, key);
+    if (!text) return fallback;
+    if (*text == "true" || *text == "1" || *text == "yes" || *text == "on") return true;
+    if (*text == "false" || *text == "0" || *text == "no" || *text == "off") return false;
+    Warn(section, key, *text, "is not true or false", fallback ? "true" : "false");
+    return fallback;
+  }
+
+  std::string OneOf(std::string_view section, std::string_view key, const std::string& fallback,
+                    std::initializer_list<std::string_view> allowed) const {
+    const auto text = ini_.Get(section, key);
+    if (!text) return fallback;
+    if (std::find(allowed.begin(), allowed.end(), *text) != allowed.end()) return *text;
+    std::string choices;
+    for (std::string_view choice : allowed) choices += (choices.empty() ? "" : " or ") + std::string(choice);
+    Warn(section, key, *text, "is not " + choices, fallback);
+    return fallback;
+  }
+
+  std::string Endpoint(std::string_view section, std::string_view key) const {
+    const std::string text = ini_.GetString(section, key, "");
+    if (text.empty() || App::scripts::Analytics::IsAcceptedEndpoint(text)) return text;
+    Warn(section, key, App::scripts::Analytics::EndpointForLog(text), "is not an http:// or https:// address",
+         "none, so nothing is sent");
+    return {};
+  }
+
+  std::string String(std::string_view section, std::string_view key) const { return ini_.GetString(section, key, ""); }
+
+ private:
+  void Warn(std::string_view section, std::string_view key, std::string_view value, std::string_view problem,
+            std::string_view used) const {
+    engine::Log::Warnf("[Settings] {}: [{}] {} = {} {}; using {}", file_.string(), section, key, value, problem, used);
+  }
+
+  std::filesystem::path file_;
+  engine::IniFile ini_;
+};
+
+void SetIfAbsent(engine::IniFile& ini, std::string_view section, std::string_view key, std::string_view value) {
+  if (!ini.Get(section, key)) ini.Set(section, key, value);
+}
+
+}  // namespace
 
 PlayerSettings PlayerSettings::Load(const std::filesystem::path& file) {
-  const engine::IniFile ini = engine::IniFile::Load(file);
+  const SettingsReader reader(file);
   PlayerSettings settings;
-  settings.window.width = std::clamp(ini.GetInt("window", "width", settings.window.width), 320, 16384);
-  settings.window.height = std::clamp(ini.GetInt("window", "height", settings.window.height), 180, 16384);
-  settings.fullscreen = ini.GetBool("window", "fullscreen", settings.fullscreen);
-  const std::string renderer = ini.GetString("window", "renderer", settings.renderer);
-  settings.renderer = renderer == "hardware" ? "hardware" : "software";
-  settings.analyticsEndpoint = ini.GetString("analytics", "endpoint", "");
-  settings.analyticsTrackingId = ini.GetString("analytics", "tracking_id", "");
-  settings.analyticsEnabled = ini.GetBool("analytics", "enabled", settings.analyticsEnabled);
+  settings.window.width = reader.Int("window", "width", settings.window.width, kMinWidth, kMaxSide);
+  settings.window.height = reader.Int("window", "height", settings.window.height, kMinHeight, kMaxSide);
+  settings.fullscreen = reader.Bool("window", "fullscreen", settings.fullscreen);
+  settings.renderer = reader.OneOf("window", "renderer", settings.renderer, {"software", "hardware"});
+  settings.analyticsEndpoint = reader.Endpoint("analytics", "endpoint");
+  settings.analyticsTrackingId = reader.String("analytics", "tracking_id");
+  settings.analyticsEnabled = reader.Bool("analytics", "enabled", settings.analyticsEnabled);
   return settings;
 }
 
@@ -25,10 +100,12 @@ bool PlayerSettings::Save(const std::filesystem::path& file) const {
   ini.Set("window", "width", std::to_string(window.width));
   ini.Set("window", "height", std::to_string(window.height));
   ini.Set("window", "fullscreen", fullscreen ? "true" : "false");
-  ini.Set("window", "renderer", renderer);
-  ini.Set("analytics", "endpoint", analyticsEndpoint);
-  ini.Set("analytics", "tracking_id", analyticsTrackingId);
-  ini.Set("analytics", "enabled", analyticsEnabled ? "true" : "false");
+  // The game changes only the window; what the player wrote stays as written
+  // (even a value it could not use), and missing keys show their defaults.
+  SetIfAbsent(ini, "window", "renderer", renderer);
+  SetIfAbsent(ini, "analytics", "endpoint", analyticsEndpoint);
+  SetIfAbsent(ini, "analytics", "tracking_id", analyticsTrackingId);
+  SetIfAbsent(ini, "analytics", "enabled", analyticsEnabled ? "true" : "false");
   return ini.Save(file);
 }
 

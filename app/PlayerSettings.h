@@ -20,7 +20,11 @@ struct PlayerSettings {
   std::string analyticsTrackingId;
   bool analyticsEnabled = true;
 
+  // A missing file or key gives the default; a value that cannot be used is
+  // logged (file, key, value, what is used instead) and the default or the
+  // nearest allowed value is used.
   static PlayerSettings Load(const std::filesystem::path& file);
+  // Writes back the window size and mode, keeping every other line.
   bool Save(const std::filesystem::path& file) const;
 };
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "PlayerSettings.h"
 #include "TempDir.h"
+#include "engine/core/Log.h"
 
 TEST(PlayerSettingsTest, RoundTripsAndKeepsOtherLines) {
   testing_support::TempDir dir;
@@ -32,4 +34,74 @@ TEST(PlayerSettingsTest, AbsurdWindowSizesAreClamped) {
   EXPECT_EQ(settings.window.width, 320);
   EXPECT_EQ(settings.window.height, 16384);
   EXPECT_EQ(settings.renderer, "software");
+}
+
+struct BadValueCase {
+  const char* text;  // settings.ini as the player wrote it
+  const char* warning;
+  std::function<bool(const tinkerlight::PlayerSettings&)> used;
+};
+
+TEST(PlayerSettingsTest, EachBadValueIsOneWarningNamingFileKeyValueAndWhatIsUsed) {
+  using tinkerlight::PlayerSettings;
+  const BadValueCase cases[] = {
+      {"[window]\nrenderer = quantum\n", "[window] renderer = quantum is not software or hardware; using software",
+       [](const PlayerSettings& s) { return s.renderer == "software"; }},
+      {"[window]\nwidth = -5\n", "[window] width = -5 is not between 320 and 16384; using 320",
+       [](const PlayerSettings& s) { return s.window.width == 320; }},
+      {"[window]\nheight = tall\n", "[window] height = tall is not a whole number; using 720",
+       [](const PlayerSettings& s) { return s.window.height == 720; }},
+      {"[window]\nfullscreen = maybe\n", "[window] fullscreen = maybe is not true or false; using false",
+       [](const PlayerSettings& s) { return !s.fullscreen; }},
+      {"[analytics]\nendpoint = ftp://a.example/collect\n",
+       "[analytics] endpoint = ftp://a.example/collect is not an http:// or https:// address; using none, so "
+       "nothing is sent",
+       [](const PlayerSettings& s) { return s.analyticsEndpoint.empty(); }},
+      {"[analytics]\nendpoint = gopher://ana:s3cret@a.example/\n",
+       "[analytics] endpoint = gopher://ana:***@a.example/ is not an http:// or https:// address",
+       [](const PlayerSettings& s) { return s.analyticsEndpoint.empty(); }},
+      {"[analytics]\nenabled = perhaps\n", "[analytics] enabled = perhaps is not true or false; using true",
+       [](const PlayerSettings& s) { return s.analyticsEnabled; }},
+  };
+  for (const BadValueCase& c : cases) {
+    testing_support::TempDir dir;
+    const auto file = dir.path() / "settings.ini";
+    std::ofstream(file) << c.text;
+    engine::LogCapture log;
+    const auto settings = PlayerSettings::Load(file);
+    EXPECT_TRUE(log.Contains("[Settings] " + file.string() + ": " + c.warning)) << c.text;
+    EXPECT_EQ(log.Count(""), 1u) << c.text;
+    EXPECT_FALSE(log.Contains("s3cret"));
+    EXPECT_TRUE(c.used(settings)) << c.text;
+  }
+}
+
+TEST(PlayerSettingsTest, GoodValuesAreReadWithoutAWord) {
+  testing_support::TempDir dir;
+  const auto file = dir.path() / "settings.ini";
+  std::ofstream(file) << "[window]\nwidth = 1600\nheight = 900\nfullscreen = yes\nrenderer = hardware\n"
+                         "[analytics]\nendpoint = https://a.example/collect\ntracking_id = UA-1-1\nenabled = off\n";
+  engine::LogCapture log;
+  const auto settings = tinkerlight::PlayerSettings::Load(file);
+  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_TRUE(settings.fullscreen);
+  EXPECT_EQ(settings.renderer, "hardware");
+  EXPECT_EQ(settings.analyticsEndpoint, "https://a.example/collect");
+  EXPECT_EQ(settings.analyticsTrackingId, "UA-1-1");
+  EXPECT_FALSE(settings.analyticsEnabled);
+}
+
+TEST(PlayerSettingsTest, RememberingTheWindowKeepsWhatThePlayerWrote) {
+  testing_support::TempDir dir;
+  const auto file = dir.path() / "settings.ini";
+  std::ofstream(file) << "[window]\nrenderer = quantum\n[analytics]\nendpoint = ftp://a.example/collect\n";
+  auto settings = tinkerlight::PlayerSettings::Load(file);
+  settings.window = {1600, 900};
+  ASSERT_TRUE(settings.Save(file));
+  std::ifstream in(file);
+  const std::string text((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_NE(text.find("renderer = quantum"), std::string::npos) << text;
+  EXPECT_NE(text.find("endpoint = ftp://a.example/collect"), std::string::npos) << text;
+  EXPECT_NE(text.find("width = 1600"), std::string::npos) << text;
+  EXPECT_NE(text.find("tracking_id = "), std::string::npos) << "missing keys show their defaults";
 }
