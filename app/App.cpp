@@ -3,6 +3,7 @@
 #include <chrono>
 #include <iostream>
 
+#include "AnalyticsChoice.h"
 #include "AppOptions.h"
 #include "AssetPaths.h"
 #include "GameVersion.h"
@@ -43,16 +44,6 @@ engine::RuntimeOptions MakeRuntimeOptions(const AppOptions& options, const Playe
 
 double MillisecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Options win over the settings file, so a packager's or a test's choice holds for one run.
-App::scripts::Analytics::AnalyticsSettings MakeAnalyticsSettings(const AppOptions& options,
-                                                                 const PlayerSettings& settings) {
-  App::scripts::Analytics::AnalyticsSettings analytics;
-  analytics.endpoint = options.analyticsEndpoint.value_or(settings.analyticsEndpoint);
-  analytics.trackingId = options.analyticsId.value_or(settings.analyticsTrackingId);
-  analytics.enabled = settings.analyticsEnabled;
-  return analytics;
 }
 
 // Drives a run frame by frame and knows when a batch run is over.
@@ -147,7 +138,7 @@ int RunApp(int argc, const char* const* argv) {
   const std::filesystem::path settingsFile = paths.config / "settings.ini";
   PlayerSettings settings = PlayerSettings::Load(settingsFile);
   const std::filesystem::path assets = FindAssetsDir(argv[0]);
-  auto analytics = MakeAnalyticsSettings(options, settings);
+  auto analytics = AnalyticsChoice(options, settings);
   engine::ServiceScope<App::scripts::Analytics::AnalyticsSettings> analyticsScope(analytics);
 
   std::string error;

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "AppOptions.h"
+#include "ProgramRun.h"
 
 using tinkerlight::ParseOptions;
 
@@ -37,22 +42,87 @@ TEST(OptionsTest, ReadsEveryOption) {
   EXPECT_EQ(o.renderer, "hardware");
 }
 
-TEST(OptionsTest, RefusesMalformedValues) {
-  struct Case {
-    std::vector<const char*> args;
-  };
-  const Case cases[] = {
-      {{"--window", "1600"}},        {{"--window", "100x100"}}, {{"--window", "axb"}},
-      {{"--screenshot", "x:a.png"}}, {{"--screenshot", "5:"}},  {{"--frames", "0"}},
-      {{"--log-level", "loud"}},     {{"--no-such-option"}},    {{"--renderer", "gpu"}},
-  };
-  for (const Case& c : cases) {
-    testing::internal::CaptureStderr();
+struct MistakeCase {
+  std::vector<const char*> args;
+  const char* message;  // what the player reads on stderr
+};
+
+void PrintTo(const MistakeCase& c, std::ostream* os) {
+  for (const char* arg : c.args) *os << arg << ' ';
+}
+
+class CommandLineMistakeTest : public ::testing::TestWithParam<MistakeCase> {};
+
+TEST_P(CommandLineMistakeTest, ExitsWithTwoAndSaysWhatToChange) {
+  testing::internal::CaptureStderr();
+  testing::internal::CaptureStdout();
+  const auto parsed = Parse(GetParam().args);
+  const std::string errors = testing::internal::GetCapturedStderr();
+  testing::internal::GetCapturedStdout();
+  EXPECT_FALSE(parsed.options);
+  EXPECT_EQ(parsed.exitCode, 2);
+  EXPECT_NE(errors.find(std::string("tinkerlight: ") + GetParam().message + "\n"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("Run tinkerlight --help to see every option."), std::string::npos) << errors;
+  EXPECT_LT(errors.size(), 300u) << "one short message: " << errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineMistakeTest,
+    ::testing::Values(
+        MistakeCase{{"--frames", "-1"}, "--frames: expected a number of frames, 1 or more, got \"-1\""},
+        MistakeCase{{"--frames", "0"}, "--frames: expected a number of frames, 1 or more, got \"0\""},
+        MistakeCase{{"--frames", "ten"}, "--frames: expected a number of frames, 1 or more, got \"ten\""},
+        MistakeCase{{"--frames", "99999999999999999999999"},
+                    "--frames: expected a number of frames, 1 or more, got \"99999999999999999999999\""},
+        MistakeCase{{"--script", "/nonexistent"}, "--script: there is no file \"/nonexistent\""},
+        MistakeCase{{"--script", "/"}, "--script: \"/\" is a folder; give the script file in it"},
+        MistakeCase{{"--data-dir", "/dev/null"}, "--data-dir: \"/dev/null\" is a file, not a folder"},
+        MistakeCase{{"--seed", "-3"}, "--seed: expected a whole number from 0 to 4294967295, got \"-3\""},
+        MistakeCase{{"--renderer", "gpu"}, "--renderer: expected software or hardware, got \"gpu\""},
+        MistakeCase{{"--log-level", "loud"},
+                    "--log-level: expected trace, debug, info, warn, error or off, got \"loud\""},
+        MistakeCase{{"--window", "1600"}, "--window: expected WxH between 320x180 and 16384x16384, got \"1600\""},
+        MistakeCase{{"--window", "100x100"}, "--window: expected WxH between 320x180 and 16384x16384, got \"100x100\""},
+        MistakeCase{{"--screenshot", "x:a.png"},
+                    "--screenshot: expected FRAME:FILE with FRAME 1 or more, got \"x:a.png\""},
+        MistakeCase{{"--screenshot", "5:"}, "--screenshot: expected FRAME:FILE with FRAME 1 or more, got \"5:\""},
+        MistakeCase{{"--screenshot", "0:a.png"},
+                    "--screenshot: expected FRAME:FILE with FRAME 1 or more, got \"0:a.png\""},
+        MistakeCase{{"--frames", "60", "--screenshot", "61:a.png"},
+                    "--screenshot: frame 61 comes after the last frame of the run (--frames 60)"},
+        MistakeCase{{"--report", "/nonexistent/r.json"},
+                    "--report: there is no folder \"/nonexistent\" to write the report in"},
+        MistakeCase{{"--analytics-endpoint", "ftp://ana:s3cret@a.example/collect"},
+                    "--analytics-endpoint: expected an http:// or https:// address, got "
+                    "\"ftp://ana:***@a.example/collect\""},
+        MistakeCase{{"--no-such-option"}, "The following argument was not expected: --no-such-option"},
+        MistakeCase{{"leftover"}, "The following argument was not expected: leftover"},
+        MistakeCase{{"--frames"}, "--frames: 1 required N missing"},
+        MistakeCase{{"--headless=maybe"}, "Could not convert: --headless = maybe"}));
+
+TEST(OptionsTest, ARepeatedOptionMeansItsLastValue) {
+  const auto parsed = Parse({"--frames", "10", "--frames", "20", "--screenshot", "1:a.png", "--screenshot", "2:b.png"});
+  ASSERT_TRUE(parsed.options);
+  EXPECT_EQ(parsed.options->frames, 20u);
+  EXPECT_EQ(parsed.options->screenshots.size(), 2u) << "screenshots add up";
+}
+
+TEST(OptionsTest, HelpAndVersionEndTheRunSuccessfully) {
+  for (const char* flag : {"--help", "-h", "--version"}) {
     testing::internal::CaptureStdout();
-    const auto parsed = Parse(c.args);
-    testing::internal::GetCapturedStderr();
-    testing::internal::GetCapturedStdout();
-    EXPECT_FALSE(parsed.options) << c.args[0] << " " << (c.args.size() > 1 ? c.args[1] : "");
-    EXPECT_NE(parsed.exitCode, 0);
+    const auto parsed = Parse({flag});
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(parsed.options) << flag;
+    EXPECT_EQ(parsed.exitCode, 0) << flag;
+    EXPECT_FALSE(out.empty()) << flag;
+  }
+}
+
+TEST(OptionsTest, TheProgramExitsWithTwoOnACommandLineMistake) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--frames", "-1"}, std::vector<std::string>{"--script", "/nonexistent"},
+        std::vector<std::string>{"--no-such-option"}}) {
+    const auto run = testing_support::RunTinkerlight(args);
+    EXPECT_EQ(run.exitCode, 2) << args[0] << ": " << run.output;
   }
 }
