@@ -152,8 +152,9 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
       cli.add_option("--renderer", renderer, "software (default) or hardware (GPU, vsync)")->type_name("NAME");
   auto* windowOpt = cli.add_option("--window", window, "Window size WxH, e.g. 1280x720")->type_name("WxH");
   auto* seedOpt = cli.add_option("--seed", seed, "Seed for random numbers, for repeatable runs")->type_name("N");
-  auto* logLevelOpt =
-      cli.add_option("--log-level", logLevel, "trace, debug, info (default), warn, error or off")->type_name("LEVEL");
+  auto* logLevelOpt = cli.add_option("--log-level", logLevel,
+                                     "What the terminal shows: trace, debug, info (default), warn, error or off")
+                          ->type_name("LEVEL");
   cli.add_option("--screenshot", screenshots, "Save frame FRAME as a PNG: FRAME:FILE (repeatable)")
       ->type_name("FRAME:FILE")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);

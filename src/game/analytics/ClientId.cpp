@@ -51,9 +51,9 @@ bool IsClientId(std::string_view text) {
 std::string LoadOrCreateClientId(engine::PreferencesStore& store) {
   std::string id = store.GetString(kClientIdKey);
   if (IsClientId(id)) return id;
-  if (!id.empty()) {
-    engine::Log::Warnf("[GoogleAnalytics] Stored client id is malformed, a new one replaces it: \"{}\"", id);
-  }
+  // Whatever is stored there stays out of the log: it may be anything but an anonymous id.
+  if (!id.empty())
+    engine::Log::Warnf("[GoogleAnalytics] Stored client id is malformed, a new one replaces it ({})", kClientIdKey);
   id = NewClientId();
   store.SetString(kClientIdKey, id);
   store.Flush();

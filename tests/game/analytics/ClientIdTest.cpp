@@ -50,7 +50,9 @@ TEST(ClientIdTest, MalformedStoredIdIsReplacedWithAWarning) {
   const std::string id = LoadOrCreateClientId(store);
   EXPECT_TRUE(IsClientId(id));
   EXPECT_EQ(store.GetString(kClientIdKey, ""), id);
-  EXPECT_TRUE(log.Contains("[GoogleAnalytics] Stored client id is malformed"));
+  EXPECT_TRUE(
+      log.Contains("[GoogleAnalytics] Stored client id is malformed, a new one replaces it (ANALYTICS_ClientId)"));
+  EXPECT_FALSE(log.Contains("player@example.org"));
 }
 
 }  // namespace
