@@ -60,8 +60,8 @@ void SoundManager::Awake() {
                         _audioList.size(), kChannelCount);
   }
   if (_soundFolder) {
-    _bgmList = LoadSoundAssets<BGM>(*_soundFolder);
-    _seList = LoadSoundAssets<SE>(*_soundFolder);
+    _bgmList = LoadSoundAssets<BGM>(*_soundFolder, SoundStorage::Streamed);
+    _seList = LoadSoundAssets<SE>(*_soundFolder, SoundStorage::InMemory);
   }
 }
 

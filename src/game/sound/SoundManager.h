@@ -58,8 +58,9 @@ class SoundManager : public Assets::Brindle::Utility::SingletonComponent<SoundMa
   static constexpr int kChannelCount = 5;
   static constexpr float kCrossFade = 0.5f;
 
-  // Loads "<soundFolder>/<member name>.wav" for every BGM and SE when it
-  // takes charge.
+  // Opens "<soundFolder>/<member name>.wav" for every BGM and SE when it
+  // takes charge: the effects are read into memory, the music streams from
+  // its files while it plays.
   explicit SoundManager(std::filesystem::path soundFolder);
   // Lists indexed by the BGM and SE values.
   SoundManager(std::vector<SoundAssetUserData> bgmList, std::vector<SoundAssetUserData> seList);
