@@ -21,6 +21,8 @@ ClipReader::ClipReader(std::shared_ptr<const AudioClip> clip) : clip_(std::move(
                 std::strerror(errno));
     return;
   }
+  // Played front to back: the kernel reads ahead, so the audio thread's reads find the blocks cached.
+  ::posix_fadvise(file_, 0, 0, POSIX_FADV_SEQUENTIAL);
   block_.resize(kBlockFrames * static_cast<std::size_t>(channels()));
   Fill(0);
 }
