@@ -8,6 +8,7 @@
 #include "SoundTestSupport.h"
 #include "TempDir.h"
 #include "engine/core/GameObject.h"
+#include "game/sound/SoundAssetFolder.h"
 #include "game/sound/SoundManagerPrefab.h"
 #include "game/system/SaveDataManager.h"
 
@@ -127,6 +128,37 @@ TEST_F(SoundSceneTest, SoundsComeFromTheFolderAndAMissingFileIsReportedOnce) {
   EXPECT_FALSE(Channel(SoundManager::kSEChannel).IsPlaying());
   manager_->PlaySE(SE::Button);
   EXPECT_TRUE(Channel(SoundManager::kSEChannel).IsPlaying()) << "effects are held in memory, at any rate";
+}
+
+// What the game really ships: every piece of music plays from its file, and the
+// effects held in memory are 16-bit mono, under half a megabyte together.
+TEST_F(SoundSceneTest, TheGamesOwnMusicStreamsAndItsEffectsAreSmall) {
+  const std::filesystem::path folder = TINKERLIGHT_SOUND_DIR;
+  RegisterScenes(SoundManagerPrefab(folder));
+  Load("Title");
+  manager_ = SoundManager::I();
+  ASSERT_NE(manager_, nullptr);
+  EXPECT_FALSE(log_.Contains("[Sound] missing sound file"));
+  EXPECT_FALSE(log_.Contains("[Audio]"));
+  for (const auto& entry : Brindle::Utility::EnumTable<BGM>()) {
+    manager_->PlayBGM(entry.value, true);
+    Frames(kFadeFrames + 1);
+    const AudioSourceEx* playing = nullptr;
+    for (int index = 0; index < SoundManager::kChannelCount; ++index) {
+      if (Channel(index).CurrentState() == ChannelState::Play) playing = &Channel(index);
+    }
+    ASSERT_NE(playing, nullptr) << entry.name;
+    EXPECT_TRUE(playing->MusicVoice().clip()->stream().has_value()) << entry.name;
+    EXPECT_EQ(playing->MusicVoice().clip()->memoryBytes(), 0u) << entry.name;
+  }
+  std::size_t effectBytes = 0;
+  for (const SoundAssetUserData& effect : Brindle::SoundManager::Scripts::LoadSoundAssets<SE>(
+           folder, Brindle::SoundManager::Scripts::SoundStorage::InMemory)) {
+    ASSERT_NE(effect.Clip, nullptr);
+    EXPECT_EQ(effect.Clip->memoryBytes(), effect.Clip->frames() * sizeof(std::int16_t)) << effect.Clip->name();
+    effectBytes += effect.Clip->memoryBytes();
+  }
+  EXPECT_LT(effectBytes, 512u * 1024u);
 }
 
 }  // namespace
