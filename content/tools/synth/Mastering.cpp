@@ -4,7 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "synth/DcBlocker.h"
 #include "synth/Levels.h"
+#include "synth/SampleRate.h"
 
 namespace synth {
 namespace {
@@ -13,6 +15,7 @@ namespace {
 // few times until the result meets the target.
 constexpr int kGainPasses = 4;
 constexpr double kCloseEnoughDb = 0.05;
+constexpr std::size_t kClosingFadeSamples = kSampleRate / 200;  // 5 ms
 
 double Loudness(std::span<const float> samples, LoudnessMeasure measure) {
   return measure == LoudnessMeasure::Average ? RmsDb(samples) : MomentaryDb(samples);
@@ -30,6 +33,13 @@ std::size_t LimitInto(std::span<const float> input, double gainDb, std::vector<f
   return limited;
 }
 
+void CloseWithFade(std::span<float> samples) {
+  const std::size_t fade = std::min(kClosingFadeSamples, samples.size());
+  for (std::size_t i = 0; i < fade; ++i) {
+    samples[samples.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+  }
+}
+
 }  // namespace
 
 float SoftLimit(float sample) {
@@ -40,15 +50,17 @@ float SoftLimit(float sample) {
   return std::copysign(bent, sample);
 }
 
-MasteringReport Master(std::span<float> samples, std::size_t measured, LoudnessMeasure measure, double targetDb) {
-  const auto stretch = [&](std::span<const float> all) { return all.first(std::min(measured, all.size())); };
-  const double original = Loudness(stretch(samples), measure);
+MasteringReport Master(std::span<float> samples, const MasteringTarget& target) {
+  BlockDc(samples, target.loops);
+  if (!target.loops) CloseWithFade(samples);
+  const auto stretch = [&](std::span<const float> all) { return all.first(std::min(target.measured, all.size())); };
+  const double original = Loudness(stretch(samples), target.measure);
   if (original <= kSilenceDb) return {};
-  MasteringReport report{targetDb - original, 0};
+  MasteringReport report{target.levelDb - original, 0};
   std::vector<float> result;
   for (int pass = 1;; ++pass) {
     report.limitedSamples = LimitInto(samples, report.gainDb, result);
-    const double miss = targetDb - Loudness(stretch(result), measure);
+    const double miss = target.levelDb - Loudness(stretch(result), target.measure);
     if (std::abs(miss) < kCloseEnoughDb || pass == kGainPasses) break;
     report.gainDb += miss;
   }

@@ -21,8 +21,16 @@ struct MasteringReport {
   std::size_t limitedSamples = 0;  // samples that went past the knee
 };
 
-// Scales the samples so that the first `measured` of them meet `targetDb` by the
-// given measure, and soft-limits the peaks. Silence is left alone.
-MasteringReport Master(std::span<float> samples, std::size_t measured, LoudnessMeasure measure, double targetDb);
+struct MasteringTarget {
+  LoudnessMeasure measure = LoudnessMeasure::Average;
+  double levelDb = -18.0;
+  std::size_t measured = 0;  // how many samples from the start the level is measured over
+  bool loops = false;
+};
+
+// Takes out any DC offset, scales the samples so that the measured stretch
+// meets the level, and soft-limits the peaks. A sound that does not loop then
+// closes with a short fade, so it stops without a click. Silence is left alone.
+MasteringReport Master(std::span<float> samples, const MasteringTarget& target);
 
 }  // namespace synth

@@ -12,7 +12,6 @@ namespace {
 
 // Below this share of the peak a tail counts as silent.
 constexpr double kTailFloor = 1e-4;
-constexpr double kEndFadeSeconds = 0.005;
 
 std::size_t Samples(double seconds) { return static_cast<std::size_t>(std::llround(seconds * kSampleRate)); }
 
@@ -51,10 +50,6 @@ void TrimTail(std::vector<float>& samples, std::size_t body, double tailSeconds)
     while (end > body && std::abs(samples[end - 1]) <= floor) --end;
   }
   samples.resize(end);
-  const std::size_t fade = std::min(Samples(kEndFadeSeconds), end);
-  for (std::size_t i = 0; i < fade; ++i) {
-    samples[end - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
-  }
 }
 
 }  // namespace
@@ -75,8 +70,9 @@ Rendering Render(const Score& score) {
   rendering.bodySamples = BodySamples(score);
   rendering.samples = MixDown(score);
   const bool music = score.kind == ScoreKind::Music;
-  rendering.mastering = Master(rendering.samples, music ? rendering.bodySamples : rendering.samples.size(),
-                               music ? LoudnessMeasure::Average : LoudnessMeasure::Momentary, score.level);
+  const MasteringTarget target{music ? LoudnessMeasure::Average : LoudnessMeasure::Momentary, score.level,
+                               music ? rendering.bodySamples : rendering.samples.size(), score.loop};
+  rendering.mastering = Master(rendering.samples, target);
   return rendering;
 }
 

@@ -15,24 +15,37 @@ AudioSystem::AudioSystem(AudioOutput wanted) {
     Log::Info("[Audio] silent output");
     return;
   }
-  std::string error;
-  device_ = AudioDevice::Open(mixer_, error);
-  if (device_) {
-    Log::Infof("[Audio] playing through the \"{}\" audio driver", device_->driverName());
-  } else {
-    Log::Warnf("[Audio] no sound device ({}); the game plays silently", error);
-  }
+  opening_ = std::thread([this] {
+    device_ = AudioDevice::Open(mixer_, deviceError_);
+    openingDone_.store(true, std::memory_order_release);
+  });
 }
 
 AudioSystem::~AudioSystem() {
+  if (opening_.joinable()) opening_.join();
   device_.reset();
   for (AudioSource* source : sources_) source->Disconnect();
 }
 
 void AudioSystem::Unregister(AudioSource& source) { std::erase(sources_, &source); }
 
+AudioOutput AudioSystem::output() { return DevicePlays(true) ? AudioOutput::Device : AudioOutput::Silent; }
+
+bool AudioSystem::DevicePlays(bool wait) {
+  if (opening_.joinable() && (wait || openingDone_.load(std::memory_order_acquire))) {
+    opening_.join();
+    if (device_) {
+      Log::Infof("[Audio] playing through the \"{}\" audio driver", device_->driverName());
+    } else {
+      Log::Warnf("[Audio] no sound device ({}); the game plays silently", deviceError_);
+    }
+  }
+  return !opening_.joinable() && device_ != nullptr;
+}
+
 void AudioSystem::BeforeUpdate() {
-  if (!device_) RenderSilently(Time::unscaledDeltaTime());
+  // In the frame the device starts, both may mix: a few milliseconds skipped, once.
+  if (!DevicePlays(false)) RenderSilently(Time::unscaledDeltaTime());
   SyncSources();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/ClipReader.h"
 
 namespace engine {
 
@@ -15,9 +16,10 @@ using VoiceId = std::uint64_t;
 // Mixes the playing voices into interleaved float frames of the clip format.
 // Render runs on the audio thread (or on the main thread for the silent
 // output); everything else runs on the main thread. They meet under one lock,
-// held only for short copies and for one buffer's mixing. The audio thread
-// never allocates or frees: voices sit in fixed slots, and clips are let go on
-// the main thread.
+// held only for short copies and for one buffer's mixing (which reads the
+// next block of any streamed clip). The audio thread never allocates or frees:
+// voices sit in fixed slots, each with a reader made on the main thread, and
+// clips and readers are let go on the main thread.
 //
 // Gain changes glide over kGainRampFrames, so a volume changed every frame (a
 // cross-fade) is a smooth line rather than steps; stopping fades out over
@@ -42,7 +44,8 @@ class Mixer {
   // A voice's position; not playing once it ended or was stopped.
   Status StatusOf(VoiceId id) const;
   // Frees finished voices and returns those that ended on their own (reached
-  // the end of a clip that does not loop) since the last call.
+  // the end of a clip that does not loop, or a streamed file that could not be
+  // read on, which is logged here) since the last call.
   std::vector<VoiceId> Collect();
   std::size_t ActiveVoices() const;
 
@@ -54,7 +57,7 @@ class Mixer {
   struct Voice {
     VoiceId id = 0;
     Phase phase = Phase::Free;
-    std::shared_ptr<const AudioClip> clip;
+    std::unique_ptr<ClipReader> reader;
     std::size_t frame = 0;
     bool loop = false;
     float gain = 0.0f;

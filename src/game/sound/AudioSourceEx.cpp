@@ -1,31 +1,17 @@
 #include "game/sound/AudioSourceEx.h"
 
-#include <array>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
 namespace Brindle::SoundManager::Scripts {
 
-namespace {
-
 using State = AudioSourceEx::State;
-
-constexpr std::array<Brindle::Utility::EnumName<State>, 4> kStates{{
-    {State::None, "None"},
-    {State::FadeIn, "FadeIn"},
-    {State::Play, "Play"},
-    {State::FadeOut, "FadeOut"},
-}};
-
-}  // namespace
-
-std::span<const Brindle::Utility::EnumName<State>> EnumNames(State) { return kStates; }
 
 void AudioSourceEx::Awake() {
   _audioSource = gameObject().GetComponent<engine::AudioSource>();
   // A channel is nothing without its voice; one built without it gets one.
   if (_audioSource == nullptr) _audioSource = &gameObject().AddComponent<engine::AudioSource>();
+  _effectSource = &gameObject().AddComponent<engine::AudioSource>();
   _stateMachine.Setup(this, State::None,
                       {&AudioSourceEx::SetupStateNone, &AudioSourceEx::SetupStateFadeIn, &AudioSourceEx::SetupStatePlay,
                        &AudioSourceEx::SetupStateFadeOut});
@@ -52,15 +38,19 @@ void AudioSourceEx::Stop(float fade) {
 }
 
 void AudioSourceEx::PlaySE(std::shared_ptr<const engine::AudioClip> clip, float volumeRate) {
-  _currentVolume = _settingVolume * volumeRate;
-  _audioSource->setVolume(_currentVolume);
-  _audioSource->PlayOneShot(std::move(clip), 1.0f);
+  _effectSource->setVolume(_effectVolume * volumeRate);
+  _effectSource->PlayOneShot(std::move(clip), 1.0f);
 }
 
 void AudioSourceEx::SetVolume(float f) {
   _settingVolume = f;
   _currentVolume = _targetVolume * f;
   _audioSource->setVolume(_currentVolume);
+}
+
+void AudioSourceEx::SetEffectVolume(float f) {
+  _effectVolume = f;
+  _effectSource->setVolume(0.0f);
 }
 
 void AudioSourceEx::Log() const {

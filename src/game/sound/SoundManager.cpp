@@ -60,15 +60,18 @@ void SoundManager::Awake() {
                         _audioList.size(), kChannelCount);
   }
   if (_soundFolder) {
-    _bgmList = LoadSoundAssets<BGM>(*_soundFolder);
-    _seList = LoadSoundAssets<SE>(*_soundFolder);
+    _bgmList = LoadSoundAssets<BGM>(*_soundFolder, SoundStorage::Streamed);
+    _seList = LoadSoundAssets<SE>(*_soundFolder, SoundStorage::InMemory);
   }
 }
 
 void SoundManager::PlayBGM(BGM bgm, bool isLoop) {
   engine::Log::Debug("Play BGM" + ToString(bgm));
   const SoundAssetUserData& entry = EntryOf(_bgmList, bgm, "BGM");
-  for (int index = 0; index < kBgmChannelCount; ++index) StopBGM(index, kCrossFade);
+  // Every channel, the effect channel too: music lands there when the four music channels are busy.
+  for (const auto& ref : _audioList) {
+    if (const AudioSourceEx* channel = ref.get()) StopBGM(channel->Index(), kCrossFade);
+  }
   // A missing file was reported when it was loaded.
   if (entry.Clip) PlayBGM(entry.Clip, isLoop, kCrossFade, entry.VolumeRate);
 }
@@ -105,7 +108,7 @@ AudioSourceEx* SoundManager::GetAudioSource(int index) const {
 
 void SoundManager::SetBGMVolume(int val) {
   _bgmVolume = val;
-  SetChannelVolumes(0, kBgmChannelCount - 1, Scale(val));
+  SetMusicVolumes(Scale(val));
   if (SaveDataManager* save = SaveData()) {
     save->SetBGM(val);
     save->Save();
@@ -114,20 +117,20 @@ void SoundManager::SetBGMVolume(int val) {
 
 void SoundManager::SetSEVolume(int val) {
   _seVolume = val;
-  SetChannelVolumes(kSEChannel, kSEChannel, Scale(val));
+  if (AudioSourceEx* channel = GetAudioSource(kSEChannel)) channel->SetEffectVolume(Scale(val));
   if (SaveDataManager* save = SaveData()) {
     save->SetSE(val);
     save->Save();
   }
 }
 
-void SoundManager::PauseBGM() { SetChannelVolumes(0, kBgmChannelCount - 1, 0.0f); }
+void SoundManager::PauseBGM() { SetMusicVolumes(0.0f); }
 
-void SoundManager::ResumeBGM() { SetChannelVolumes(0, kBgmChannelCount - 1, Scale(SavedBGMStep())); }
+void SoundManager::ResumeBGM() { SetMusicVolumes(Scale(SavedBGMStep())); }
 
-void SoundManager::SetChannelVolumes(int first, int last, float f) const {
-  for (int index = first; index <= last; ++index) {
-    if (AudioSourceEx* channel = GetAudioSource(index)) channel->SetVolume(f);
+void SoundManager::SetMusicVolumes(float f) const {
+  for (const auto& ref : _audioList) {
+    if (AudioSourceEx* channel = ref.get()) channel->SetVolume(f);
   }
 }
 

@@ -17,36 +17,39 @@ namespace Brindle::SoundManager::Scripts {
 
 // The game's music and effects, reached as SoundManager::I(). Music changes
 // cross-fade over half a second on channels 0-3; every effect is a one-shot on
-// channel 4. The player's two volumes are steps 0..Max, saved with the game.
+// channel 4. Four changes within half a second keep channels 0-3 busy and the
+// next music lands on channel 4: it is stopped by the next change like any
+// other and follows the music volume, while the effects there keep theirs.
+// The player's two volumes are steps 0..Max, saved with the game.
 //
 // Made in the title scene (SoundManagerPrefab) and kept across scene loads;
 // a manager made while one already exists removes its own object, so the one
 // that came over from the first title scene stays in charge.
 class SoundManager : public Assets::Brindle::Utility::SingletonComponent<SoundManager> {
  public:
-  // The value is the position in the BGM list.
-  enum class BGM : std::int32_t {
-    Opening = 0,
-    Game = 1,
-    SoloEnd = 2,
-    RepairEnd = 3,
-  };
-  // The value is the position in the SE list.
-  enum class SE : std::int32_t {
-    Button = 0,
-    Click = 1,
-    Solve = 2,
-    CommandDel = 3,
-    CommandAdd = 4,
-    CommandStp = 5,
-    CommandChg = 6,
-    CommandMov = 7,
-    Door = 8,
-    MakeBug = 9,
-    NoCommand = 10,
-  };
-  friend std::span<const Brindle::Utility::EnumName<BGM>> EnumNames(BGM);
-  friend std::span<const Brindle::Utility::EnumName<SE>> EnumNames(SE);
+  // The value is the position in the BGM list; the name is the sound file's.
+#define SOUND_MANAGER_BGM_MEMBERS(X) \
+  X(Opening, 0)                      \
+  X(Game, 1)                         \
+  X(SoloEnd, 2)                      \
+  X(RepairEnd, 3)
+  BRINDLE_NESTED_NAMED_ENUM(BGM, std::int32_t, SOUND_MANAGER_BGM_MEMBERS)
+#undef SOUND_MANAGER_BGM_MEMBERS
+  // The value is the position in the SE list; the name is the sound file's.
+#define SOUND_MANAGER_SE_MEMBERS(X) \
+  X(Button, 0)                      \
+  X(Click, 1)                       \
+  X(Solve, 2)                       \
+  X(CommandDel, 3)                  \
+  X(CommandAdd, 4)                  \
+  X(CommandStp, 5)                  \
+  X(CommandChg, 6)                  \
+  X(CommandMov, 7)                  \
+  X(Door, 8)                        \
+  X(MakeBug, 9)                     \
+  X(NoCommand, 10)
+  BRINDLE_NESTED_NAMED_ENUM(SE, std::int32_t, SOUND_MANAGER_SE_MEMBERS)
+#undef SOUND_MANAGER_SE_MEMBERS
 
   // The top volume step: step / Max is the volume scale.
   static constexpr int Max = 7;
@@ -55,15 +58,16 @@ class SoundManager : public Assets::Brindle::Utility::SingletonComponent<SoundMa
   static constexpr int kChannelCount = 5;
   static constexpr float kCrossFade = 0.5f;
 
-  // Loads "<soundFolder>/<member name>.wav" for every BGM and SE when it
-  // takes charge.
+  // Opens "<soundFolder>/<member name>.wav" for every BGM and SE when it
+  // takes charge: the effects are read into memory, the music streams from
+  // its files while it plays.
   explicit SoundManager(std::filesystem::path soundFolder);
   // Lists indexed by the BGM and SE values.
   SoundManager(std::vector<SoundAssetUserData> bgmList, std::vector<SoundAssetUserData> seList);
 
   void Awake() override;
 
-  // Fades every music channel out and the new music in, both over 0.5 s. The
+  // Fades every channel's music out and the new music in, both over 0.5 s. The
   // music already playing is not recognised: it starts again beside itself.
   void PlayBGM(BGM bgm, bool isLoop);
   // Takes the first channel that is not playing (the effect channel
@@ -75,9 +79,9 @@ class SoundManager : public Assets::Brindle::Utility::SingletonComponent<SoundMa
   void PlaySE(SE se);
   AudioSourceEx* GetAudioSource(int index) const;
 
-  // Apply the step and save it (flushed with the save data).
+  // Apply the step to the music of every channel and save it (flushed with the save data).
   void SetBGMVolume(int val);
-  // Silences the effect channel until the next effect, which plays at the new level.
+  // Silences the effects sounding until the next effect, which plays at the new level.
   void SetSEVolume(int val);
   int GetBGMVolume() const { return _bgmVolume; }
   int GetSEVolume() const { return _seVolume; }
@@ -90,7 +94,8 @@ class SoundManager : public Assets::Brindle::Utility::SingletonComponent<SoundMa
 
  private:
   static float Scale(int step) { return static_cast<float>(step / static_cast<double>(Max)); }
-  void SetChannelVolumes(int first, int last, float f) const;
+  // The music scale of every channel: music may sound on the effect channel too.
+  void SetMusicVolumes(float f) const;
   int SavedBGMStep() const;
 
   std::optional<std::filesystem::path> _soundFolder;

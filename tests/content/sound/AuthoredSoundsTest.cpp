@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,7 @@ constexpr double kHighestPeakDb = -0.5;
 constexpr double kMostLimited = 0.005;  // share of samples the limiter may bend before it sounds squashed
 constexpr double kLongestEffect = 1.5;  // seconds
 constexpr double kShortestGameLoop = 45.0;
+constexpr double kLargestOffset = 0.005;  // of full scale
 
 class AuthoredSoundTest : public testing::TestWithParam<Sound> {};
 
@@ -69,6 +71,9 @@ TEST_P(AuthoredSoundTest, RendersCleanly) {
   ASSERT_FALSE(samples.empty());
   EXPECT_LE(synth::PeakDb(samples), kHighestPeakDb);
   EXPECT_LE(static_cast<double>(rendering.mastering.limitedSamples), kMostLimited * samples.size());
+  // No DC offset: it wastes headroom and thumps where the sound starts and stops.
+  const double mean = std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size());
+  EXPECT_LT(std::abs(mean), kLargestOffset);
   // No click where playback starts or stops: the first and last samples are near zero,
   // unless the piece loops and wraps round without a break.
   if (!sound.loop) {
@@ -98,7 +103,7 @@ void ExpectLoopPlaysOnAsIfRepeated(const synth::Score& score) {
   }
   const std::vector<float> loop = synth::MixDown(score);
   const std::vector<float> written = synth::MixDown(twice);
-  // The written-out one fades at its very end.
+  // The written-out one is cut off at its very end.
   ASSERT_EQ(written.size(), 2 * loop.size());
   const std::size_t compared = loop.size() - synth::kSampleRate / 100;
   float largest = 0.0F;

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <numbers>
+#include <numeric>
 #include <vector>
 
 #include "TempDir.h"
+#include "synth/DcBlocker.h"
 #include "synth/Duration.h"
 #include "synth/Envelope.h"
+#include "synth/Levels.h"
 #include "synth/Mastering.h"
 #include "synth/Oscillator.h"
 #include "synth/Pitch.h"
@@ -138,6 +143,38 @@ TEST(SoftLimitTest, LeavesQuietSamplesAndBendsLoudOnesBelowTheCeiling) {
     EXPECT_EQ(synth::SoftLimit(-sample), -limited);
     previous = limited;
   }
+}
+
+// A 110 Hz tone, the lowest bass the scores write, riding on an offset.
+std::vector<float> ToneOverOffset(double offset, double seconds) {
+  std::vector<float> samples(static_cast<std::size_t>(seconds * synth::kSampleRate));
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    const double phase = 2.0 * std::numbers::pi * 110.0 * static_cast<double>(i) / synth::kSampleRate;
+    samples[i] = static_cast<float>(offset + 0.5 * std::sin(phase));
+  }
+  return samples;
+}
+
+double Mean(std::span<const float> samples) {
+  return std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size());
+}
+
+TEST(DcBlockerTest, TakesOutTheOffsetAndKeepsTheBass) {
+  std::vector<float> samples = ToneOverOffset(-0.1, 1.0);
+  synth::BlockDc(samples, false);
+  const std::span<const float> settled = std::span<const float>(samples).subspan(synth::kSampleRate / 5);
+  EXPECT_LT(std::abs(Mean(settled)), 1e-3);
+  const auto [low, high] = std::minmax_element(settled.begin(), settled.end());
+  EXPECT_NEAR(*high - *low, 1.0, 0.01) << "110 Hz passes at full strength";
+  EXPECT_NEAR(samples.front(), -0.1F, 1e-6F) << "starts where the sound starts";
+}
+
+TEST(DcBlockerTest, ALoopComesOutSettledAndStillJoinsUp) {
+  // Exactly 22 cycles, so the tone itself loops without a seam.
+  std::vector<float> samples = ToneOverOffset(0.2, 0.2);
+  synth::BlockDc(samples, true);
+  EXPECT_LT(std::abs(Mean(samples)), 1e-3) << "no settling at the start of a loop";
+  EXPECT_LE(synth::SeamStep(samples), synth::LargestStep(samples, 0, samples.size()) * 1.01);
 }
 
 std::vector<unsigned char> ReadBytes(const std::filesystem::path& file) {

@@ -18,12 +18,11 @@ TEST(AudioClipTest, LoadsWavAndConvertsToTheClipFormat) {
   const AudioClip::Result loaded = AudioClip::LoadWav(path);
   ASSERT_TRUE(loaded) << loaded.error;
   EXPECT_EQ(loaded.clip->name(), "chime");
+  EXPECT_EQ(loaded.clip->channels(), 1) << "mono stays mono; the mixer plays it on both sides";
   EXPECT_EQ(loaded.clip->frames(), 22050u);
   EXPECT_NEAR(loaded.clip->duration(), 0.5f, 1e-4f);
-  // Mono lands on both channels.
-  const auto& s = loaded.clip->samples();
-  EXPECT_NEAR(s[2000], 0.5f, 0.01f);
-  EXPECT_NEAR(s[2001], 0.5f, 0.01f);
+  EXPECT_EQ(loaded.clip->memoryBytes(), 22050u * 2u) << "16 bits a sample";
+  EXPECT_NEAR(loaded.clip->samples()[2000], 16384, 160);
 }
 
 TEST(AudioClipTest, StereoAtTheClipRateIsKeptAsIs) {
@@ -38,8 +37,8 @@ TEST(AudioClipTest, StereoAtTheClipRateIsKeptAsIs) {
   const AudioClip::Result loaded = AudioClip::LoadWav(path);
   ASSERT_TRUE(loaded) << loaded.error;
   ASSERT_EQ(loaded.clip->frames(), 100u);
-  EXPECT_FLOAT_EQ(loaded.clip->samples()[10], 0.25f);
-  EXPECT_FLOAT_EQ(loaded.clip->samples()[11], -0.5f);
+  EXPECT_EQ(loaded.clip->channels(), 2);
+  EXPECT_EQ(loaded.clip->samples(), samples);
 }
 
 TEST(AudioClipTest, BadFilesGiveAnErrorNamingTheFile) {
@@ -48,13 +47,18 @@ TEST(AudioClipTest, BadFilesGiveAnErrorNamingTheFile) {
   std::ofstream(garbage) << "this is not a sound";
   const auto truncated = dir.path() / "cut.wav";
   std::ofstream(truncated, std::ios::binary) << "RIFF\x10\0\0\0WAVEfmt ";
-  for (const auto& path : {garbage, truncated, dir.path() / "missing.wav"}) {
-    engine::LogCapture log;
-    const AudioClip::Result loaded = AudioClip::LoadWav(path);
-    EXPECT_FALSE(loaded);
-    EXPECT_EQ(loaded.clip, nullptr);
-    EXPECT_NE(loaded.error.find(path.string()), std::string::npos) << loaded.error;
-    EXPECT_TRUE(log.Contains(path.string()));
+  const auto noData = dir.path() / "nodata.wav";
+  WriteWav(noData, {}, 44100, 1);
+  std::filesystem::resize_file(noData, 36);  // the header without its "data" chunk
+  for (const auto load : {&AudioClip::LoadWav, &AudioClip::StreamWav}) {
+    for (const auto& path : {garbage, truncated, noData, dir.path() / "missing.wav"}) {
+      engine::LogCapture log;
+      const AudioClip::Result loaded = load(path);
+      EXPECT_FALSE(loaded);
+      EXPECT_EQ(loaded.clip, nullptr);
+      EXPECT_NE(loaded.error.find(path.string()), std::string::npos) << loaded.error;
+      EXPECT_TRUE(log.Contains(path.string()));
+    }
   }
 }
 
@@ -64,7 +68,7 @@ TEST(AudioClipTest, SynthesisedSamplesAreResampledToTheClipRate) {
   ASSERT_TRUE(made) << made.error;
   EXPECT_EQ(made.clip->name(), "beep");
   EXPECT_NEAR(made.clip->duration(), 1.0f, 1e-3f);
-  EXPECT_NEAR(made.clip->samples()[made.clip->samples().size() / 2], 0.25f, 0.01f);
+  EXPECT_NEAR(made.clip->samples()[made.clip->samples().size() / 2], 8192, 80);
 }
 
 TEST(AudioClipTest, ImpossibleSampleLayoutsAreRejected) {

@@ -49,13 +49,30 @@ TEST(AudioDeviceTest, DevicePathPlaysAndReportsTheEnd) {
   runtime.RemoveParticipant(audio);
 }
 
+// The device opens beside the first frames; what plays meanwhile goes on through it.
+TEST(AudioDeviceTest, MusicStartedWhileTheDeviceOpensPlaysOn) {
+  engine::CoreRuntime runtime;
+  engine::AudioSystem audio(AudioOutput::Device);
+  runtime.AddParticipant(audio);
+  AudioSource& music = runtime.scene().CreateObject("Music").AddComponent<AudioSource>();
+  music.setClip(Level(0.1f, 5.0f));
+  music.Play();
+  runtime.StepFrame(1.0 / 60.0);
+  const float early = music.time();
+  if (audio.output() != AudioOutput::Device) GTEST_SKIP() << "no audio device here, not even SDL's dummy one";
+  EXPECT_TRUE(WaitFor(runtime, [&] { return music.time() > early + 0.05f; }));
+  EXPECT_TRUE(music.isPlaying());
+  music.Stop();
+  runtime.RemoveParticipant(audio);
+}
+
 TEST(AudioDeviceTest, WithoutADeviceTheGameGoesOnSilently) {
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);
   engine::LogCapture log;
   engine::CoreRuntime runtime;
   engine::AudioSystem audio(AudioOutput::Device);
+  EXPECT_EQ(audio.output(), AudioOutput::Silent) << "once the device failed to open";
   SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-  EXPECT_EQ(audio.output(), AudioOutput::Silent);
   EXPECT_TRUE(log.Contains("no sound device"));
 
   runtime.AddParticipant(audio);

@@ -112,11 +112,11 @@ TEST_F(SilentAudioTest, OneShotLevelIsVolumeTimesScale) {
   AudioSource& source = Source();
   source.setVolume(0.5f);
   audio.StartCapture();
-  source.PlayOneShot(Level(0.8f, 1.0f), 0.5f);
+  source.PlayOneShot(Level(0.75f, 1.0f), 0.5f);
   Frames(1);
   const std::vector<float> mix = audio.TakeCapture();
   ASSERT_FALSE(mix.empty());
-  EXPECT_FLOAT_EQ(mix[100], 0.2f);
+  EXPECT_FLOAT_EQ(mix[100], 0.1875f);
 }
 
 TEST_F(SilentAudioTest, PerFrameVolumeChangesReachTheVoiceWithoutSteps) {

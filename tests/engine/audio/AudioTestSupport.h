@@ -39,8 +39,9 @@ inline void WriteWav(const std::filesystem::path& path, const std::vector<std::i
 // A clip of constant level (easy to read back from a capture) lasting `seconds`.
 inline std::shared_ptr<const engine::AudioClip> Level(float level, float seconds, const char* name = "level") {
   const auto frames = static_cast<std::size_t>(seconds * engine::AudioClip::kSampleRate);
-  std::vector<float> samples(frames * engine::AudioClip::kChannels, level);
-  return std::make_shared<const engine::AudioClip>(name, std::move(samples));
+  const std::vector<float> samples(frames * engine::AudioClip::kChannels, level);
+  return engine::AudioClip::FromSamples(name, samples, engine::AudioClip::kSampleRate, engine::AudioClip::kChannels)
+      .clip;
 }
 
 // A runtime with the silent audio output, stepped at 60 frames per second.

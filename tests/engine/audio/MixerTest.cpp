@@ -30,14 +30,14 @@ TEST(MixerTest, VoicesAddUpAndTheSumIsClipped) {
 
 TEST(MixerTest, GainGlidesInAStraightLine) {
   Mixer mixer;
-  const engine::VoiceId id = mixer.Start(Level(1.0f, 1.0f), 0.0f, false);
+  const engine::VoiceId id = mixer.Start(Level(0.5f, 1.0f), 0.0f, false);
   mixer.SetGain(id, 1.0f);
   const auto mix = Render(mixer, Mixer::kGainRampFrames * 2);
-  EXPECT_NEAR(Left(mix, Mixer::kGainRampFrames / 2), 0.5f, 0.01f);
-  EXPECT_FLOAT_EQ(Left(mix, Mixer::kGainRampFrames + 10), 1.0f);
+  EXPECT_NEAR(Left(mix, Mixer::kGainRampFrames / 2), 0.25f, 0.005f);
+  EXPECT_FLOAT_EQ(Left(mix, Mixer::kGainRampFrames + 10), 0.5f);
   float largestStep = 0.0f;
   for (std::size_t i = 1; i < mix.size() / 2; ++i) largestStep = std::max(largestStep, Left(mix, i) - Left(mix, i - 1));
-  EXPECT_LT(largestStep, 2.0f / Mixer::kGainRampFrames);
+  EXPECT_LT(largestStep, 1.0f / Mixer::kGainRampFrames);
 }
 
 TEST(MixerTest, StopFadesOutQuicklyAndIsNotAnEnd) {
@@ -73,6 +73,14 @@ TEST(MixerTest, EveryVoiceSlotCanBeUsedAndThenStartsFail) {
   for (std::size_t i = 0; i < Mixer::kMaxVoices; ++i) ASSERT_NE(mixer.Start(clip, 1.0f, false), 0u);
   EXPECT_EQ(mixer.Start(clip, 1.0f, false), 0u);
   EXPECT_EQ(mixer.Start(nullptr, 1.0f, false), 0u);
+}
+
+TEST(MixerTest, AMonoClipSoundsOnBothSides) {
+  Mixer mixer;
+  const std::vector<float> ramp = {0.25f, -0.5f, 0.75f};
+  mixer.Start(AudioClip::FromSamples("mono", ramp, AudioClip::kSampleRate, 1).clip, 1.0f, false);
+  const auto mix = Render(mixer, 4);
+  EXPECT_EQ(mix, (std::vector<float>{0.25f, 0.25f, -0.5f, -0.5f, 0.75f, 0.75f, 0.0f, 0.0f}));
 }
 
 TEST(MixerTest, EmptyLoopingClipEndsInsteadOfSpinning) {

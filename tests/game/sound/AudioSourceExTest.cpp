@@ -131,12 +131,28 @@ TEST_F(AudioSourceExTest, SetVolumeRescalesTheFullLevelAtOnceEvenMidFade) {
 }
 
 TEST_F(AudioSourceExTest, EffectsPlayAtScaleTimesRateOutsideTheStateMachine) {
-  channel_->SetVolume(0.5f);
+  channel_->SetEffectVolume(0.5f);
   channel_->PlaySE(clip_, 0.8f);
-  EXPECT_NEAR(voice_->volume(), 0.4f, kLevelTolerance);
+  EXPECT_NEAR(channel_->EffectVoice().volume(), 0.4f, kLevelTolerance);
   EXPECT_TRUE(channel_->IsPlaying());
   EXPECT_EQ(channel_->CurrentState(), ChannelState::None);
   EXPECT_EQ(voice_->clip(), nullptr) << "a one-shot, not the channel's clip";
+}
+
+// Music and effects on one channel: each keeps its own level, and the music's end leaves the effects be.
+TEST_F(AudioSourceExTest, MusicAndEffectsOnOneChannelKeepApart) {
+  channel_->SetVolume(0.5f);
+  channel_->SetEffectVolume(0.25f);
+  StartMusic(0.8f);
+  Frames(kFadeFrames);
+  channel_->PlaySE(clip_, 1.0f);
+  EXPECT_NEAR(voice_->volume(), 0.4f, kLevelTolerance);
+  EXPECT_NEAR(channel_->EffectVoice().volume(), 0.25f, kLevelTolerance);
+  channel_->SetVolume(1.0f);
+  EXPECT_NEAR(channel_->EffectVoice().volume(), 0.25f, kLevelTolerance);
+  channel_->Stop();
+  EXPECT_FALSE(voice_->isPlaying());
+  EXPECT_TRUE(channel_->IsPlaying()) << "the effect sounds on";
 }
 
 TEST_F(AudioSourceExTest, LogNamesTheClipAndPositionOnlyWhilePlaying) {

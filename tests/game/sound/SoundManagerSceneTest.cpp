@@ -8,6 +8,7 @@
 #include "SoundTestSupport.h"
 #include "TempDir.h"
 #include "engine/core/GameObject.h"
+#include "game/sound/SoundAssetFolder.h"
 #include "game/sound/SoundManagerPrefab.h"
 #include "game/system/SaveDataManager.h"
 
@@ -19,9 +20,8 @@ using SE = SoundManager::SE;
 using Brindle::SoundManager::Scripts::SoundManagerPrefab;
 
 // A one-second 16-bit mono WAV file of one level.
-void WriteWav(const std::filesystem::path& path, std::int16_t level) {
-  constexpr std::uint32_t kRate = 22050;
-  const std::vector<std::int16_t> samples(kRate, level);
+void WriteWav(const std::filesystem::path& path, std::int16_t level, std::uint32_t rate) {
+  const std::vector<std::int16_t> samples(rate, level);
   std::ofstream out(path, std::ios::binary);
   const auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), sizeof v); };
   const auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), sizeof v); };
@@ -32,8 +32,8 @@ void WriteWav(const std::filesystem::path& path, std::int16_t level) {
   u32(16);
   u16(1);  // PCM
   u16(1);  // mono
-  u32(kRate);
-  u32(kRate * 2);
+  u32(rate);
+  u32(rate * 2);
   u16(2);
   u16(16);
   out.write("data", 4);
@@ -94,8 +94,8 @@ TEST_F(SoundSceneTest, TheTitleManagerCarriesMusicAndVolumesIntoTheGameAndBack) 
 
 TEST_F(SoundSceneTest, SoundsComeFromTheFolderAndAMissingFileIsReportedOnce) {
   testing_support::TempDir folder;
-  WriteWav(folder.path() / "Opening.wav", 8192);  // a quarter of full scale
-  WriteWav(folder.path() / "Button.wav", 8192);
+  WriteWav(folder.path() / "Opening.wav", 8192, 44100);  // a quarter of full scale
+  WriteWav(folder.path() / "Button.wav", 8192, 22050);
   std::filesystem::create_directory(folder.path() / "Game.wav");  // not a file
   RegisterScenes(SoundManagerPrefab(folder.path()));
   Load("Title");
@@ -113,7 +113,10 @@ TEST_F(SoundSceneTest, SoundsComeFromTheFolderAndAMissingFileIsReportedOnce) {
 
   PlayToFull(BGM::Opening);
   ASSERT_TRUE(Channel(0).IsPlaying());
-  EXPECT_EQ(Channel(0).gameObject().GetComponent<engine::AudioSource>()->clip()->name(), "Opening");
+  const engine::AudioClip& opening = *Channel(0).MusicVoice().clip();
+  EXPECT_EQ(opening.name(), "Opening");
+  EXPECT_TRUE(opening.stream().has_value()) << "music plays from its file";
+  EXPECT_EQ(opening.memoryBytes(), 0u);
   audio_.StartCapture();
   Frames(2);
   EXPECT_NEAR(audio_.TakeCapture().back(), 0.25f, 1e-3f);
@@ -124,7 +127,38 @@ TEST_F(SoundSceneTest, SoundsComeFromTheFolderAndAMissingFileIsReportedOnce) {
   manager_->PlaySE(SE::Click);
   EXPECT_FALSE(Channel(SoundManager::kSEChannel).IsPlaying());
   manager_->PlaySE(SE::Button);
-  EXPECT_TRUE(Channel(SoundManager::kSEChannel).IsPlaying());
+  EXPECT_TRUE(Channel(SoundManager::kSEChannel).IsPlaying()) << "effects are held in memory, at any rate";
+}
+
+// What the game really ships: every piece of music plays from its file, and the
+// effects held in memory are 16-bit mono, under half a megabyte together.
+TEST_F(SoundSceneTest, TheGamesOwnMusicStreamsAndItsEffectsAreSmall) {
+  const std::filesystem::path folder = TINKERLIGHT_SOUND_DIR;
+  RegisterScenes(SoundManagerPrefab(folder));
+  Load("Title");
+  manager_ = SoundManager::I();
+  ASSERT_NE(manager_, nullptr);
+  EXPECT_FALSE(log_.Contains("[Sound] missing sound file"));
+  EXPECT_FALSE(log_.Contains("[Audio]"));
+  for (const auto& entry : Brindle::Utility::EnumTable<BGM>()) {
+    manager_->PlayBGM(entry.value, true);
+    Frames(kFadeFrames + 1);
+    const AudioSourceEx* playing = nullptr;
+    for (int index = 0; index < SoundManager::kChannelCount; ++index) {
+      if (Channel(index).CurrentState() == ChannelState::Play) playing = &Channel(index);
+    }
+    ASSERT_NE(playing, nullptr) << entry.name;
+    EXPECT_TRUE(playing->MusicVoice().clip()->stream().has_value()) << entry.name;
+    EXPECT_EQ(playing->MusicVoice().clip()->memoryBytes(), 0u) << entry.name;
+  }
+  std::size_t effectBytes = 0;
+  for (const SoundAssetUserData& effect : Brindle::SoundManager::Scripts::LoadSoundAssets<SE>(
+           folder, Brindle::SoundManager::Scripts::SoundStorage::InMemory)) {
+    ASSERT_NE(effect.Clip, nullptr);
+    EXPECT_EQ(effect.Clip->memoryBytes(), effect.Clip->frames() * sizeof(std::int16_t)) << effect.Clip->name();
+    effectBytes += effect.Clip->memoryBytes();
+  }
+  EXPECT_LT(effectBytes, 512u * 1024u);
 }
 
 }  // namespace

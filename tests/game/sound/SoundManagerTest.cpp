@@ -133,6 +133,39 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChannelSearchTest,
                                            SearchCase{"EffectSounding", true, -1, 1}),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// Four quick changes keep channels 0-3 sounding; the fifth piece lands on the effect channel.
+TEST_F(SoundManagerTest, MusicOnTheEffectChannelFollowsTheMusicVolumeAndStopsAtTheNextChange) {
+  for (BGM bgm : {BGM::Opening, BGM::SoloEnd, BGM::RepairEnd, BGM::Opening}) {
+    manager_->PlayBGM(bgm, true);
+    Frames(2);
+  }
+  manager_->PlayBGM(BGM::Game, true);  // VolumeRate 0.5
+  Frames(kFadeFrames + 1);
+  AudioSourceEx& effects = Channel(SoundManager::kSEChannel);
+  ASSERT_EQ(effects.CurrentState(), ChannelState::Play);
+  for (int index = 0; index < SoundManager::kBgmChannelCount; ++index) ASSERT_FALSE(Channel(index).IsPlaying());
+
+  manager_->SetBGMVolume(2);
+  manager_->SetSEVolume(7);
+  EXPECT_NEAR(VolumeOf(SoundManager::kSEChannel), 0.5f * 2.0f / 7.0f, kLevelTolerance) << "the music volume";
+  manager_->PlaySE(SE::Button);  // VolumeRate 0.8
+  EXPECT_NEAR(EffectVolumeOf(SoundManager::kSEChannel), 0.8f, kLevelTolerance) << "the effect volume";
+  EXPECT_NEAR(VolumeOf(SoundManager::kSEChannel), 0.5f * 2.0f / 7.0f, kLevelTolerance) << "the music untouched";
+  manager_->PauseBGM();
+  EXPECT_FLOAT_EQ(VolumeOf(SoundManager::kSEChannel), 0.0f);
+  manager_->ResumeBGM();
+
+  manager_->PlayBGM(BGM::Opening, true);
+  EXPECT_EQ(effects.CurrentState(), ChannelState::FadeOut);
+  EXPECT_EQ(Channel(0).CurrentState(), ChannelState::FadeIn);
+  Frames(5);
+  EXPECT_TRUE(effects.EffectVoice().isPlaying()) << "the fade-out leaves the effect alone";
+  EXPECT_NEAR(EffectVolumeOf(SoundManager::kSEChannel), 0.8f, kLevelTolerance);
+  Frames(kFadeFrames);
+  EXPECT_EQ(effects.CurrentState(), ChannelState::None);
+  EXPECT_FALSE(effects.IsPlaying());
+}
+
 TEST_F(SoundManagerTest, MusicThatEndsStaysInPlayAndFreesItsChannel) {
   PlayToFull(BGM::SoloEnd, false);  // 1 s long
   Frames(31);
@@ -204,16 +237,16 @@ TEST_P(VolumeStepTest, EffectLevelTakesTheNewStepWithTheNextEffect) {
   manager_->PlaySE(SE::Click);
   const int flushes = store_.flushes;
   manager_->SetSEVolume(step);
-  EXPECT_FLOAT_EQ(VolumeOf(SoundManager::kSEChannel), 0.0f) << "no music on the channel: silent at once";
+  EXPECT_FLOAT_EQ(EffectVolumeOf(SoundManager::kSEChannel), 0.0f) << "the effect sounding falls silent at once";
   EXPECT_EQ(manager_->GetSEVolume(), step);
   EXPECT_EQ(store_.GetInt("REPAIR_SE", -1), step);
   EXPECT_EQ(store_.flushes, flushes + 1);
   EXPECT_TRUE(log_.Contains("[SAVE][SE]REPAIR_SE : " + std::to_string(step)));
 
   manager_->PlaySE(SE::Button);  // VolumeRate 0.8
-  EXPECT_NEAR(VolumeOf(SoundManager::kSEChannel), 0.8f * scale, kLevelTolerance);
+  EXPECT_NEAR(EffectVolumeOf(SoundManager::kSEChannel), 0.8f * scale, kLevelTolerance);
   manager_->PlaySE(SE::Click);
-  EXPECT_NEAR(VolumeOf(SoundManager::kSEChannel), scale, kLevelTolerance);
+  EXPECT_NEAR(EffectVolumeOf(SoundManager::kSEChannel), scale, kLevelTolerance);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, VolumeStepTest, ::testing::Range(0, SoundManager::Max + 1));
@@ -273,7 +306,7 @@ TEST_F(SoundManagerTest, SavedStepsApplyAsTheTitleFlowDoesIt) {
   Frames(kFadeFrames);
   EXPECT_NEAR(VolumeOf(0), 5.0f / 7.0f, kLevelTolerance);
   manager_->PlaySE(SE::Click);
-  EXPECT_NEAR(VolumeOf(SoundManager::kSEChannel), 1.0f / 7.0f, kLevelTolerance);
+  EXPECT_NEAR(EffectVolumeOf(SoundManager::kSEChannel), 1.0f / 7.0f, kLevelTolerance);
   EXPECT_EQ(manager_->GetSEVolume(), 1);
   EXPECT_EQ(manager_->GetBGMVolume(), 5);
 }

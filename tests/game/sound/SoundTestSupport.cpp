@@ -49,9 +49,9 @@ AudioSourceEx& SoundFixture::Channel(int index) const {
   return *channel;
 }
 
-float SoundFixture::VolumeOf(int index) const {
-  return Channel(index).gameObject().GetComponent<engine::AudioSource>()->volume();
-}
+float SoundFixture::VolumeOf(int index) const { return Channel(index).MusicVoice().volume(); }
+
+float SoundFixture::EffectVolumeOf(int index) const { return Channel(index).EffectVoice().volume(); }
 
 void SoundFixture::Frames(int count) {
   for (int i = 0; i < count; ++i) runtime_.StepFrame();

@@ -76,8 +76,9 @@ class SoundFixture : public ::testing::Test {
 
   SoundManager& Build();
   AudioSourceEx& Channel(int index) const;
-  // What the channel hands to its voice.
+  // What the channel hands to its music voice and to its effect voice.
   float VolumeOf(int index) const;
+  float EffectVolumeOf(int index) const;
   void Frames(int count);
   // Starts a music and lets its fade-in finish.
   void PlayToFull(SoundManager::BGM bgm, bool isLoop = true);
