@@ -152,5 +152,35 @@ TEST(Walkthrough, AContinuedGameIsOneStepBeforeEitherEnd) {
   EXPECT_EQ(repair.IndexOf("Mirror00"), 3);
 }
 
+// What a continued game drops after an ending: the world is one step before the end again.
+void Continue(WorldRun& run) {
+  for (const Flag flag : {Flag::LeftBugZero, Flag::Mirror00_DelPlayer, Flag::AddPlayer, Flag::DelPlayer}) {
+    run.scene().SetFlag(flag, false);
+  }
+}
+
+TEST(Walkthrough, AfterTheSoloEndTheRepairEndCanStillBeReached) {
+  WorldRun run;
+  Play(run, PathToTheMirror());
+  Play(run, SoloEnd());
+  Continue(run);
+  EXPECT_EQ(run.IndexOf("Mirror00"), 2);
+  Play(run, RepairEnd());
+  EXPECT_TRUE(run.IsOn(Flag::DelPlayer));
+  EXPECT_TRUE(run.IsOn(Flag::AddPlayer));
+}
+
+TEST(Walkthrough, AfterTheRepairEndOnlyTheRepairEndComesAgain) {
+  WorldRun run;
+  Play(run, PathToTheMirror());
+  Play(run, RepairEnd());
+  Continue(run);
+  // The riddles stay solved, so the mirror is back in the repair end's state, never the solo end's.
+  EXPECT_EQ(run.IndexOf("Mirror00"), 3);
+  ASSERT_TRUE(run.Do(Type("DEL {0}", "Mirror00")));
+  EXPECT_TRUE(run.IsOn(Flag::DelPlayer));
+  EXPECT_FALSE(run.IsOn(Flag::Mirror00_DelPlayer));
+}
+
 }  // namespace
 }  // namespace tinkerlight::world_content
