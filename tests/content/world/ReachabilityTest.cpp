@@ -1,10 +1,12 @@
 // The authored world can be played through: every object the walkthrough acts on is offered by the
 // game's own nearest-gimmick queries at a spot the player can walk to at that moment (through the
 // walls and the colliders of the states then in place), every talkable or buggy state of every
-// object is so found at some moment of some route, and the gates keep the player out until repaired.
+// object is so found at some moment of some route, the gates keep the player out until repaired, and
+// no state puts an object into a wall.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
@@ -15,7 +17,9 @@
 #include "WalkthroughPath.h"
 #include "WorldRun.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "game/scene/WorldLayers.h"
 #include "game/system/FlagManager.h"
 #include "game/world/GimmickController.h"
 
@@ -244,6 +248,57 @@ TEST(Reachability, EveryGateKeepsThePlayerOutUntilItIsRepaired) {
   for (const Gate& gate : gates) {
     EXPECT_TRUE(Reaches(open, Flag::None, gate.behind)) << "behind " << gate.what << ", with every gate open";
     EXPECT_FALSE(Reaches(open, gate.repair, gate.behind)) << "behind " << gate.what << ", with it closed";
+  }
+}
+
+struct Box {
+  engine::Vec2 centre;
+  engine::Vec2 half;
+};
+
+// Touching is not overlapping.
+bool Overlap(const Box& a, const Box& b) {
+  constexpr float kTouch = 1e-4f;
+  return std::abs(a.centre.x - b.centre.x) < a.half.x + b.half.x - kTouch &&
+         std::abs(a.centre.y - b.centre.y) < a.half.y + b.half.y - kTouch;
+}
+
+// Where an object's state puts it, by placing or by moving it from its place on the map.
+std::vector<std::pair<std::string, engine::Vec2>> Placements(const App::scripts::Map::MapGimmick& gimmick,
+                                                             const App::scripts::Gimmick::GimmickUserData& states) {
+  std::vector<std::pair<std::string, engine::Vec2>> placements;
+  for (std::size_t i = 0; i < states.StateList.size(); ++i) {
+    const GimmickStateData& state = states.StateList[i];
+    const std::string where = fmt::format("{} state {}", gimmick.name, i);
+    if (state.IsMoved) placements.emplace_back(where + " MovedPos", state.MovedPos);
+    if (state.IsMove || state.IsRepairMove) placements.emplace_back(where + " Move", gimmick.position + state.Move);
+  }
+  return placements;
+}
+
+// Objects whose design puts them into a wall: the flower field's tree steps aside into the hedge.
+constexpr std::string_view kIntoTheHedge = "Tree02";
+
+TEST(Reachability, ObjectsAreOnlyPlacedAndMovedOntoTheFloor) {
+  WorldRun run;
+  std::vector<Box> walls;
+  for (const engine::BoxCollider2D* box : run.scene().scene().FindObjectsOfType<engine::BoxCollider2D>()) {
+    if (box->gameObject().layer() != App::scripts::System::kWallLayer) continue;
+    walls.push_back({box->gameObject().transform().position().xy() + box->offset(), box->size() / 2.0f});
+  }
+  const auto& world = *AuthoredWorld();
+  for (std::size_t g = 0; g < world.map.gimmicks.size(); ++g) {
+    const auto& gimmick = world.map.gimmicks[g];
+    if (gimmick.name == kIntoTheHedge) continue;
+    const engine::Vec2 offset =
+        engine::Vec2{gimmick.rect.x + gimmick.rect.w / 2.0f, gimmick.rect.y + gimmick.rect.h / 2.0f} - gimmick.position;
+    for (const auto& [what, spot] : Placements(gimmick, *world.gimmickStates[g])) {
+      const Box body{spot + offset, {gimmick.rect.w / 2.0f, gimmick.rect.h / 2.0f}};
+      for (const Box& wall : walls) {
+        EXPECT_FALSE(Overlap(body, wall)) << what << " (" << spot.x << ", " << spot.y << ") is inside a wall at ("
+                                          << wall.centre.x << ", " << wall.centre.y << ")";
+      }
+    }
   }
 }
 
