@@ -65,8 +65,6 @@ class Explorer {
     }
   }
 
-  WorldRun& run() { return Run_; }
-
  private:
   // The event walks BUGY off to its last point; the events' own steps are not played here.
   void PlaceBugyAfter(std::string_view event) {
@@ -140,7 +138,7 @@ class Explorer {
   std::map<Sighting, std::string> LookedIn_;
 };
 
-// The library's part of step 10 with the sign left standing: the archive waits until after Event01.
+// Steps 10 to 12b with the archive's sign left standing until Event01 doubles it.
 const std::vector<Step>& SignLeftForEvent01() {
   static const std::vector<Step> steps = {
       {"10, sign left",
