@@ -163,6 +163,10 @@ int RunApp(int argc, const char* const* argv) {
     std::cerr << "tinkerlight: no scene named \"" << firstScene << "\"\n";
     return 2;
   }
+  if (const std::string failure = registry.StartFailure(firstScene); !failure.empty()) {
+    std::cerr << "tinkerlight: " << failure << '\n';
+    return 1;
+  }
 
   RunLoop loop(*runtime, options, script.get(), started);
   const int exitCode = loop.Run(report);

@@ -33,6 +33,11 @@ std::string SceneRegistry::FirstSceneName(const engine::SceneManager& scenes) {
   return std::string(kEngineCheckScene);
 }
 
+std::string SceneRegistry::StartFailure(std::string_view firstScene) const {
+  if (firstScene == kEngineCheckScene || world_->Get() != nullptr) return {};
+  return "cannot build the world: " + world_->error();
+}
+
 void SceneRegistry::RegisterScriptCommands(engine::ScriptCommands& commands) const {
   std::optional<App::scripts::System::ScriptWorldNames> names;
   if (const auto* world = world_->Get()) names = App::scripts::System::NamesOf(world->map);

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class SceneManager;
@@ -27,6 +28,9 @@ class SceneRegistry {
   void RegisterScenes(engine::SceneManager& scenes, RunReport& report) const;
   // The scene a run starts in when none is named on the command line.
   static std::string FirstSceneName(const engine::SceneManager& scenes);
+  // Why a run starting in `firstScene` cannot go on: the game needs its world,
+  // so a world that cannot be read fails the start. Empty when nothing is wrong.
+  std::string StartFailure(std::string_view firstScene) const;
   // The game's own script commands, on top of the input ones.
   void RegisterScriptCommands(engine::ScriptCommands& commands) const;
 

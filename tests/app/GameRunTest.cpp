@@ -72,4 +72,14 @@ TEST_F(GameRunTest, AFailedCheckEndsTheRunWithItsLine) {
   EXPECT_EQ(Report()["bug_count"], 2);
 }
 
+TEST_F(GameRunTest, AWorldThatCannotBeBuiltFailsTheStartWithItsReason) {
+  world.Layer("walls")["objects"][0]["width"] = 1e30;
+  const auto run = Run("wait 2\n");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.output.find("cannot build the world: world.tmj: layer 'walls': object 'EastWall' (id 1): lies outside "
+                            "the map"),
+            std::string::npos)
+      << run.output;
+}
+
 }  // namespace

@@ -1,5 +1,8 @@
 #include "game/scene/GameWorld.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -63,11 +66,25 @@ Anim2DUserDataRef Animation(const GameWorld& world, const std::string& name, con
   return animation;
 }
 
+// A gimmick placed or moved off the map could never be reached again, nor drawn.
+void CheckPlacements(const Map::TileMap& map, const Map::MapGimmick& gimmick, const Gimmick::GimmickStateData& state,
+                     const std::string& field, const std::string& where) {
+  const auto check = [&](engine::Vec2 spot, const char* name) {
+    if (map.Covers(spot)) return;
+    throw WorldError(fmt::format("{}: {}.{}: ({}, {}) lies outside the map ({})", where, field, name, spot.x, spot.y,
+                                 map.ExtentText()));
+  };
+  if (state.IsMoved) check(state.MovedPos, "MovedPos");
+  if (state.IsMove || state.IsRepairMove) check(gimmick.position + state.Move, "Move");
+}
+
 void LoadGimmick(GameWorld& world, Map::AtlasCatalog& atlases, const Map::MapGimmick& gimmick,
                  const Gimmick::GimmickUserDataRef& states, const std::string& where) {
   SharedAtlas atlas(where);
   for (std::size_t i = 0; i < states->StateList.size(); ++i) {
-    const std::string view = gimmick.stateList + ": StateList[" + std::to_string(i) + "].View";
+    const std::string field = gimmick.stateList + ": StateList[" + std::to_string(i) + "]";
+    CheckPlacements(world.map, gimmick, states->StateList[i], field, where);
+    const std::string view = field + ".View";
     CheckFrames(atlases, states->StateList[i].View, where + ": " + view);
     atlas.Add(states->StateList[i].View, view);
   }
@@ -111,6 +128,32 @@ void LoadPlayer(GameWorld& world, Map::AtlasCatalog& atlases, const std::string&
   world.playerAtlas = atlas.atlas();
 }
 
+bool HasClosedDoor(const Gimmick::GimmickUserData& states) {
+  return std::any_of(states.StateList.begin(), states.StateList.end(),
+                     [](const Gimmick::GimmickStateData& state) { return state.IsCloseDoor; });
+}
+
+// The picture every closed door shows when an ending opens them: without
+// one they would show nothing, and each door shows it with its own display.
+void LoadOpenDoor(GameWorld& world, Map::AtlasCatalog& atlases, const std::string& mapName) {
+  const std::string where = mapName + ": property 'openDoor'";
+  if (!world.map.openDoor.empty()) {
+    world.openDoor = Animation(world, world.map.openDoor, where);
+    CheckFrames(atlases, world.openDoor, where);
+  }
+  for (std::size_t i = 0; i < world.map.gimmicks.size(); ++i) {
+    if (!HasClosedDoor(*world.gimmickStates[i])) continue;
+    const std::string& door = world.map.gimmicks[i].name;
+    if (!Shows(world.openDoor)) {
+      throw WorldError(where + ": missing; gimmick '" + door + "' is a closed door and needs a picture for opening");
+    }
+    if (world.openDoor->Atlas_ != world.gimmickAtlases[i]) {
+      throw WorldError(where + ": draws from atlas '" + world.openDoor->Atlas_ + "' but the closed door '" + door +
+                       "' from '" + world.gimmickAtlases[i] + "'");
+    }
+  }
+}
+
 std::shared_ptr<GameWorld> Load(const std::filesystem::path& mapFile, const std::filesystem::path& spritesDir) {
   Map::AtlasCatalog atlases(spritesDir);
   std::string error;
@@ -124,10 +167,7 @@ std::shared_ptr<GameWorld> Load(const std::filesystem::path& mapFile, const std:
   const std::string mapName = mapFile.filename().string();
   LoadGimmicks(*world, atlases, mapName);
   LoadPlayer(*world, atlases, mapName);
-  if (!world->map.openDoor.empty()) {
-    world->openDoor = Animation(*world, world->map.openDoor, mapName + ": property 'openDoor'");
-    CheckFrames(atlases, world->openDoor, mapName + ": property 'openDoor'");
-  }
+  LoadOpenDoor(*world, atlases, mapName);
   return world;
 }
 

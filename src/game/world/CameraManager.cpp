@@ -13,19 +13,9 @@
 namespace App::scripts::System {
 namespace {
 
-using Brindle::Utility::EnumName;
 using State = CameraManager::State;
 
-constexpr EnumName<State> kStateNames[] = {
-    {State::None, "None"},
-    {State::FollowPlayer, "FollowPlayer"},
-    {State::Move, "Move"},
-    {State::Shake, "Shake"},
-};
-
 }  // namespace
-
-std::span<const EnumName<State>> EnumNames(State) { return kStateNames; }
 
 void CameraManager::Awake() {
   StateMachine_.Setup(this, State::FollowPlayer,

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <span>
 
@@ -19,8 +20,13 @@ namespace App::scripts::System {
 // camera stays still until FollowPlayer is called again.
 class CameraManager : public Assets::Brindle::Utility::SingletonComponent<CameraManager> {
  public:
-  enum class State { None = 0, FollowPlayer = 1, Move = 2, Shake = 3 };
-  friend std::span<const Brindle::Utility::EnumName<State>> EnumNames(State);
+#define CAMERA_MANAGER_STATE_MEMBERS(X) \
+  X(None, 0)                            \
+  X(FollowPlayer, 1)                    \
+  X(Move, 2)                            \
+  X(Shake, 3)
+  BRINDLE_NESTED_NAMED_ENUM(State, std::int32_t, CAMERA_MANAGER_STATE_MEMBERS)
+#undef CAMERA_MANAGER_STATE_MEMBERS
 
   static constexpr float kSoftShake = 0.1f;
   static constexpr float kStrongShake = 1.0f;

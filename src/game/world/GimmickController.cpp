@@ -15,15 +15,7 @@
 namespace App::scripts::Gimmick {
 namespace {
 
-using Brindle::Utility::EnumName;
 using State = GimmickController::State;
-
-constexpr EnumName<State> kStateNames[] = {
-    {State::None, "None"},
-    {State::Gimmick, "Gimmick"},
-    {State::Move, "Move"},
-    {State::DelBugy, "DelBugy"},
-};
 
 constexpr float kJitter = 0.1f;
 constexpr float kGrownMaskScale = 2.0f;
@@ -34,8 +26,6 @@ bool AllOn(std::span<const Define::Flag> wanted, std::span<const Define::Flag> o
 }
 
 }  // namespace
-
-std::span<const EnumName<State>> EnumNames(State) { return kStateNames; }
 
 int GimmickController::GetIndex(std::span<const GimmickStateData> stateList, std::span<const Define::Flag> flagList) {
   for (std::size_t i = stateList.size(); i-- > 0;) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <span>
 
@@ -32,8 +33,13 @@ namespace App::scripts::Gimmick {
 // From creation it shows state 0, until a flag change selects another state.
 class GimmickController : public engine::Component {
  public:
-  enum class State { None = 0, Gimmick = 1, Move = 2, DelBugy = 3 };
-  friend std::span<const Brindle::Utility::EnumName<State>> EnumNames(State);
+#define GIMMICK_CONTROLLER_STATE_MEMBERS(X) \
+  X(None, 0)                                \
+  X(Gimmick, 1)                             \
+  X(Move, 2)                                \
+  X(DelBugy, 3)
+  BRINDLE_NESTED_NAMED_ENUM(State, std::int32_t, GIMMICK_CONTROLLER_STATE_MEMBERS)
+#undef GIMMICK_CONTROLLER_STATE_MEMBERS
 
   static constexpr float kMoveSeconds = 1.0f;
   static constexpr float kDelBugySeconds = 3.0f;

@@ -7,18 +7,9 @@
 namespace App::scripts::Gimmick {
 namespace {
 
-using Brindle::Utility::EnumName;
 using State = GimmickMove::State;
 
-constexpr EnumName<State> kStateNames[] = {
-    {State::None, "None"},
-    {State::Move, "Move"},
-    {State::MoveEvent, "MoveEvent"},
-};
-
 }  // namespace
-
-std::span<const EnumName<State>> EnumNames(State) { return kStateNames; }
 
 void GimmickMove::Awake() {
   _anim2D = gameObject().GetComponentInChildren<Anim2D::Anim2DBehavior>(true);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <span>
 
@@ -19,8 +20,12 @@ namespace App::scripts::Gimmick {
 // reports the arrival once.
 class GimmickMove : public engine::Component {
  public:
-  enum class State { None = 0, Move = 1, MoveEvent = 2 };
-  friend std::span<const Brindle::Utility::EnumName<State>> EnumNames(State);
+#define GIMMICK_MOVE_STATE_MEMBERS(X) \
+  X(None, 0)                          \
+  X(Move, 1)                          \
+  X(MoveEvent, 2)
+  BRINDLE_NESTED_NAMED_ENUM(State, std::int32_t, GIMMICK_MOVE_STATE_MEMBERS)
+#undef GIMMICK_MOVE_STATE_MEMBERS
 
   void Awake() override;
   void Update() override;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -59,7 +60,9 @@ bool WorldDataReader::Bool(const json& record, std::string_view path, const char
 bool WorldDataReader::NonNegative(const json& record, std::string_view path, const char* key, float& out) {
   const json* value = Field(record, key);
   if (value == nullptr) return true;
-  if (!value->is_number() || value->get<double>() < 0.0) return Fail(Path(path, key), "must be a number of 0 or more");
+  if (!value->is_number() || !(value->get<double>() >= 0.0) || !std::isfinite(value->get<float>())) {
+    return Fail(Path(path, key), "must be a finite number of 0 or more");
+  }
   out = value->get<float>();
   return true;
 }
@@ -93,7 +96,10 @@ bool WorldDataReader::Vec2(const json& record, std::string_view path, const char
   if (!value->is_array() || value->size() != 2 || !(*value)[0].is_number() || !(*value)[1].is_number()) {
     return Fail(Path(path, key), "must be [x, y] with two numbers");
   }
-  out = {(*value)[0].get<float>(), (*value)[1].get<float>()};
+  const engine::Vec2 vector{(*value)[0].get<float>(), (*value)[1].get<float>()};
+  // A float too large for the game's float is infinite and breaks drawing and physics.
+  if (!std::isfinite(vector.x) || !std::isfinite(vector.y)) return Fail(Path(path, key), "must hold finite numbers");
+  out = vector;
   return true;
 }
 

@@ -1,54 +1,16 @@
-// The first-time player's path of docs/world.md §9, replayed action by action on the authored states,
-// with the remaining-bug count the design states after every step.
+// The first-time player's path of docs/world.md §9, replayed action by action in the game scene of the
+// authored world, with the remaining-bug count the design states after every step.
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "WorldContent.h"
+#include "WalkthroughPath.h"
 #include "WorldRun.h"
 
 namespace tinkerlight::world_content {
 namespace {
 
 using Define::Flag;
-
-struct Step {
-  std::string_view label;
-  std::vector<Action> actions;
-  int bugs;
-};
-
-Action Talk(std::string_view object) { return {Act::Talk, object, {}}; }
-Action Type(std::string_view command, std::string_view object) { return {Act::Type, object, command}; }
-Action Answer(std::string_view answer, std::string_view object) { return {Act::Answer, object, answer}; }
-Action Event(std::string_view flag) { return {Act::Event, {}, flag}; }
-
-// Steps 1 to 12b of the design's walkthrough table.
-const std::vector<Step>& PathToTheMirror() {
-  static const std::vector<Step> steps = {
-      {"1", {Talk("Rock00"), Type("DEL ROCK", "Rock00")}, 14},
-      {"2", {Type("ADD TALK", "Npc00"), Talk("Npc00")}, 13},
-      {"3", {Type("ADD TALK", "Npc02"), Talk("Npc02"), Talk("Npc03")}, 12},
-      {"4", {Talk("Npc05"), Type("ADD DOOR", "Door00"), Talk("Door00")}, 11},
-      {"5", {Type("CHG ROAD", "Road00"), Event("Event02")}, 10},
-      {"6a", {Event("Event00")}, 15},
-      {"6b", {Talk("Npc04"), Type("CHG SIGN", "Chair00"), Talk("Npc04")}, 14},
-      {"7", {Type("CHG ROAD", "Road01"), Type("MOV TREE", "Tree02"), Type("DEL ROCK", "Rock01")}, 11},
-      {"8", {Type("CHG ROAD", "Road02"), Type("ADD TALK", "Npc06"), Type("ADD STEP", "Step00"), Talk("Npc06")}, 8},
-      {"9", {Talk("Door03"), Event("Event03"), Talk("Npc08"), Talk("Door05"), Type("ADD DOOR", "Door01")}, 7},
-      {"10",
-       {Talk("Door04"), Talk("Book00"), Type("MOV DOOR", "Door02"), Type("MOV SIGN", "Sign00"), Talk("Door02"),
-        Talk("Book01"), Answer("3142", "Door01"), Talk("Door01"), Talk("Npc09"), Answer("LILY", "Npc08")},
-       5},
-      {"11",
-       {Type("CHG SIGN", "Chair01"), Talk("Chair01"), Type("STP TREE", "Tree00"), Type("STP TREE", "Tree01"),
-        Type("ADD ROAD", "Road03")},
-       1},
-      {"12a", {Event("Event01")}, 4},
-      {"12b", {Type("DEL BUGY", "Npc01"), Type("STP TREE", "Tree02"), Type("DEL ROCK", "Rock02")}, 1},
-  };
-  return steps;
-}
 
 void Play(WorldRun& run, const std::vector<Step>& steps) {
   for (const Step& step : steps) {
@@ -58,13 +20,13 @@ void Play(WorldRun& run, const std::vector<Step>& steps) {
 }
 
 TEST(Walkthrough, ANewGameStartsWithFifteenBugs) {
-  const WorldRun run(Gimmicks());
+  WorldRun run;
   EXPECT_EQ(run.Bugs(), 15);
   EXPECT_FALSE(run.IsOn(Flag::LeftBugOne));
 }
 
 TEST(Walkthrough, OnlyTheMirrorIsLeftAtTheEndOfThePath) {
-  WorldRun run(Gimmicks());
+  WorldRun run;
   Play(run, PathToTheMirror());
   EXPECT_TRUE(run.IsOn(Flag::LeftBugOne));
   EXPECT_TRUE(run.Current("Mirror00").IsBug);
@@ -77,9 +39,9 @@ TEST(Walkthrough, OnlyTheMirrorIsLeftAtTheEndOfThePath) {
 }
 
 TEST(Walkthrough, TheSoloEndDeletesThePlayerAtTheLastBug) {
-  WorldRun run(Gimmicks());
+  WorldRun run;
   Play(run, PathToTheMirror());
-  Play(run, {{"13 solo", {Type("DEL {0}", "Mirror00")}, 0}});
+  Play(run, SoloEnd());
   EXPECT_TRUE(run.IsOn(Flag::Mirror00_DelPlayer));
   EXPECT_TRUE(run.IsOn(Flag::LeftBugZero));
   EXPECT_FALSE(run.IsOn(Flag::AddPlayer));
@@ -87,11 +49,9 @@ TEST(Walkthrough, TheSoloEndDeletesThePlayerAtTheLastBug) {
 }
 
 TEST(Walkthrough, TheRepairEndNeedsTheThreeRiddlesAndTheCharacterList) {
-  WorldRun run(Gimmicks());
+  WorldRun run;
   Play(run, PathToTheMirror());
-  Play(run, {{"13 repair: the letter", {Answer("あいしてる", "Npc07")}, 1},
-             {"13 repair: DEL {0}", {Type("DEL {0}", "Mirror00")}, 1},
-             {"13 repair: ADD {0}", {{Act::AddSelf, {}, {}}}, 0}});
+  Play(run, RepairEnd());
   EXPECT_TRUE(run.IsOn(Flag::DelPlayer));
   EXPECT_TRUE(run.IsOn(Flag::AddPlayer));
   EXPECT_TRUE(run.IsOn(Flag::LeftBugZero));
@@ -99,7 +59,7 @@ TEST(Walkthrough, TheRepairEndNeedsTheThreeRiddlesAndTheCharacterList) {
 }
 
 TEST(Walkthrough, WithTheMirrorDeletedAloneNothingTypedRepairsIt) {
-  WorldRun run(Gimmicks());
+  WorldRun run;
   Play(run, PathToTheMirror());
   ASSERT_TRUE(run.Do(Answer("あいしてる", "Npc07")));
   ASSERT_TRUE(run.Do(Type("DEL {0}", "Mirror00")));
@@ -109,7 +69,7 @@ TEST(Walkthrough, WithTheMirrorDeletedAloneNothingTypedRepairsIt) {
 }
 
 TEST(Walkthrough, DeletingThePlayerWhileOtherBugsRemainIsTheBadEnd) {
-  WorldRun run(Gimmicks());
+  WorldRun run;
   const auto& path = PathToTheMirror();
   Play(run, std::vector<Step>(path.begin(), path.end() - 1));  // up to Event01, BUGY still there
   ASSERT_GT(run.Bugs(), 1);
@@ -135,7 +95,7 @@ TEST(Walkthrough, Event01AddsTwoOrThreeBugsByTheSignAndTheTree) {
       {"both", {Flag::Event00, Flag::Sign00_MovSign, Flag::Tree02_MovTree}, 3, 3, 2},
   };
   for (const Case& c : cases) {
-    WorldRun run(Gimmicks(), c.before);
+    WorldRun run(c.before);
     const int before = run.Bugs();
     ASSERT_TRUE(run.Do(Event("Event01")));
     EXPECT_EQ(run.Bugs() - before, c.added) << c.what;
@@ -145,7 +105,7 @@ TEST(Walkthrough, Event01AddsTwoOrThreeBugsByTheSignAndTheTree) {
 }
 
 TEST(Walkthrough, ADoubledSignTakesDelSignThenMovSign) {
-  WorldRun run(Gimmicks(), {Flag::Event00, Flag::Event01});
+  WorldRun run({Flag::Event00, Flag::Event01});
   EXPECT_FALSE(run.Do(Type("MOV SIGN", "Sign00")));
   ASSERT_TRUE(run.Do(Type("DEL SIGN", "Sign00")));
   EXPECT_TRUE(run.Current("Sign00").IsBug);
@@ -181,12 +141,45 @@ TEST(Walkthrough, AContinuedGameIsOneStepBeforeEitherEnd) {
                                             Flag::Tree02_StpTree,
                                             Flag::Nazo_KingNumLock,
                                             Flag::Nazo_TellQueenName};
-  const WorldRun solo(Gimmicks(), path);
-  EXPECT_EQ(solo.Bugs(), 1);
-  EXPECT_EQ(solo.IndexOf("Mirror00"), 2);
-  WorldRun repair(Gimmicks(), path);
+  {
+    WorldRun solo(path);
+    EXPECT_EQ(solo.Bugs(), 1);
+    EXPECT_EQ(solo.IndexOf("Mirror00"), 2);
+  }
+  // One game scene at a time: the world's managers are the scene's singletons.
+  WorldRun repair(path);
   ASSERT_TRUE(repair.Do(Answer("あいしてる", "Npc07")));
   EXPECT_EQ(repair.IndexOf("Mirror00"), 3);
+}
+
+// What a continued game drops after an ending: the world is one step before the end again.
+void Continue(WorldRun& run) {
+  for (const Flag flag : {Flag::LeftBugZero, Flag::Mirror00_DelPlayer, Flag::AddPlayer, Flag::DelPlayer}) {
+    run.scene().SetFlag(flag, false);
+  }
+}
+
+TEST(Walkthrough, AfterTheSoloEndTheRepairEndCanStillBeReached) {
+  WorldRun run;
+  Play(run, PathToTheMirror());
+  Play(run, SoloEnd());
+  Continue(run);
+  EXPECT_EQ(run.IndexOf("Mirror00"), 2);
+  Play(run, RepairEnd());
+  EXPECT_TRUE(run.IsOn(Flag::DelPlayer));
+  EXPECT_TRUE(run.IsOn(Flag::AddPlayer));
+}
+
+TEST(Walkthrough, AfterTheRepairEndOnlyTheRepairEndComesAgain) {
+  WorldRun run;
+  Play(run, PathToTheMirror());
+  Play(run, RepairEnd());
+  Continue(run);
+  // The riddles stay solved, so the mirror is back in the repair end's state, never the solo end's.
+  EXPECT_EQ(run.IndexOf("Mirror00"), 3);
+  ASSERT_TRUE(run.Do(Type("DEL {0}", "Mirror00")));
+  EXPECT_TRUE(run.IsOn(Flag::DelPlayer));
+  EXPECT_FALSE(run.IsOn(Flag::Mirror00_DelPlayer));
 }
 
 }  // namespace

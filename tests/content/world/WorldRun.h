@@ -1,18 +1,16 @@
 #pragma once
-// The authored world played on paper: the flags that are on, each object's selected state, and the
-// player's actions as the game flow applies them (talk, type a command, answer a riddle, an event).
-// Every flag change is followed by the game's update: re-select every object's state with the game's
-// selection rule, recompute LeftBugOne / LeftBugZero from the bug count, re-select again.
+// The authored world played in the game scene: the player's actions as the game flow applies them
+// (talk, type a command, answer a riddle, an event) on the real flag table and gimmicks. Every flag
+// change is followed by the game's own update of the world (ReselectWorld).
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-#include <map>
-#include <set>
 #include <string>
 #include <string_view>
 
+#include "AuthoredScene.h"
 #include "game/system/Flag.h"
-#include "game/world/GimmickUserData.h"
+#include "game/world/GimmickStateData.h"
 
 namespace tinkerlight::world_content {
 
@@ -34,31 +32,29 @@ class WorldRun {
  public:
   static constexpr std::string_view kPlayerName = "KOVA";
 
-  using Gimmicks = std::map<std::string, App::scripts::Gimmick::GimmickUserDataRef>;
   // A new game: only None and IsStart are on.
-  explicit WorldRun(const Gimmicks& gimmicks);
+  WorldRun();
   // Starts from these flags instead (None and IsStart are added).
-  WorldRun(const Gimmicks& gimmicks, std::initializer_list<Define::Flag> flags);
+  explicit WorldRun(std::initializer_list<Define::Flag> flags);
 
   // Fails, changing nothing, when the object's current state does not allow the action.
   testing::AssertionResult Do(const Action& action);
 
   int Bugs() const;
-  bool IsOn(Define::Flag flag) const { return Flags_.contains(flag); }
-  int IndexOf(const std::string& object) const;
-  const App::scripts::Gimmick::GimmickStateData& Current(const std::string& object) const;
+  bool IsOn(Define::Flag flag) const { return Scene_.IsOn(flag); }
+  int IndexOf(const std::string& object);
+  const App::scripts::Gimmick::GimmickStateData& Current(const std::string& object);
+  AuthoredScene& scene() { return Scene_; }
 
  private:
   testing::AssertionResult Talk(const std::string& object);
   testing::AssertionResult Type(const std::string& object, std::string_view text);
   testing::AssertionResult Answer(const std::string& object, std::string_view text);
-  void Update(Define::Flag flag);
-  void Reselect();
-  void SetFlag(Define::Flag flag, bool on);
+  // The state's displacement, at once: the states that follow a move place the object where it ends.
+  void MoveBy(const std::string& object, const App::scripts::Gimmick::GimmickStateData& state);
+  void Update(Define::Flag flag) { Scene_.SetFlag(flag, true); }
 
-  const Gimmicks& Gimmicks_;
-  std::set<Define::Flag> Flags_;
-  std::map<std::string, int> Index_;
+  AuthoredScene Scene_;
 };
 
 // The command as the player types it: "{0}" becomes the player's name.

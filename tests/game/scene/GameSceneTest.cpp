@@ -153,7 +153,7 @@ TEST_F(GameSceneTest, EventZonesNoticeThePlayerAndKeepTheirTrigger) {
   Frames(2);
   ASSERT_NE(entered, nullptr);
   EXPECT_EQ(entered->Trigger().EventFlag, Flag::Event00);
-  EXPECT_EQ(entered->Trigger().EventType, "Event00");
+  EXPECT_EQ(entered->Trigger().EventType, App::scripts::Map::StoryEvent::Event00);
   EXPECT_EQ(entered->gameObject().layer(), "Trigger");
 
   const engine::PhysicsLayers& layers = physics.layers();

@@ -68,6 +68,30 @@ const BadWorld kBadWorlds[] = {
     {"malformed animation file",
      [](TestWorld& w) { w.WriteText("world/animations.json", "[1, 2"); },
      {"animations.json"}},
+    {"gimmick placed off the map",
+     [](TestWorld& w) {
+       w.WriteText("world/gimmicks/sign.json",
+                   R"({ "StateList": [ { "View": "sign" }, { "IsMoved": true, "MovedPos": [1e30, -3] } ] })");
+     },
+     {"world.tmj: gimmick 'Sign00': gimmicks/sign.json: StateList[1].MovedPos: (1e+30, -3) lies outside the map "
+      "(x 0 to 40, y -24 to 0)"}},
+    {"gimmick moved off the map",
+     [](TestWorld& w) {
+       w.WriteText("world/gimmicks/sign.json",
+                   R"({ "StateList": [ { "View": "sign", "IsRepairMove": true, "Move": [0, 30] } ] })");
+     },
+     {"gimmick 'Sign00': gimmicks/sign.json: StateList[0].Move: (6.5, 16.5) lies outside the map"}},
+    {"closed door without an open-door picture",
+     [](TestWorld& w) {
+       w.WriteText("world/gimmicks/sign.json", R"({ "StateList": [ { "View": "sign", "IsCloseDoor": true } ] })");
+     },
+     {"world.tmj: property 'openDoor': missing; gimmick 'Sign00' is a closed door"}},
+    {"open-door picture from another atlas",
+     [](TestWorld& w) {
+       w.WriteText("world/gimmicks/sign.json", R"({ "StateList": [ { "View": "sign", "IsCloseDoor": true } ] })");
+       w.map["properties"] = {scene_test::Property("openDoor", "bugy")};
+     },
+     {"property 'openDoor': draws from atlas 'characters' but the closed door 'Sign00' from 'objects'"}},
     {"unknown open-door animation",
      [](TestWorld& w) { w.map["properties"] = {scene_test::Property("openDoor", "door_wide_open")}; },
      {"world.tmj: property 'openDoor': ", "door_wide_open"}},

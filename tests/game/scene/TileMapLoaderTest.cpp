@@ -75,7 +75,7 @@ TEST_F(TileMapLoaderTest, ReadsTheMapInWorldUnitsFromItsTopLeftCorner) {
   EXPECT_EQ(map->decorations[0].position, (engine::Vec2{10.0f, -10.0f}));
 
   ASSERT_EQ(map->events.size(), 1u);
-  EXPECT_EQ(map->events[0].EventType, "Event00");
+  EXPECT_EQ(map->events[0].EventType, App::scripts::Map::StoryEvent::Event00);
   EXPECT_EQ(map->events[0].EventFlag, Define::Flag::Event00);
   EXPECT_EQ(map->events[0].IgnoreFlag, Define::Flag::None);
   ExpectRect(map->events[0].rect, 2, -10, 2, 2);
@@ -154,7 +154,7 @@ const BadMap kBadMaps[] = {
      {"world.tmj: ", "LimitUpLeft"}},
     {"limit that is no pair",
      [](TestWorld& w) { w.map["properties"] = {Property("LimitUpLeft", "0")}; },
-     {"world.tmj: property 'LimitUpLeft' must be two numbers"}},
+     {"world.tmj: property 'LimitUpLeft' must be two finite numbers"}},
     {"image layer",
      [](TestWorld& w) {
        w.map["layers"].push_back({{"type", "imagelayer"}, {"name", "sky"}});
@@ -236,6 +236,38 @@ const BadMap kBadMaps[] = {
     {"point as gimmick",
      [](TestWorld& w) { ObjectNamed(w, "gimmicks", "Rock00")["point"] = true; },
      {"object 'Rock00' (id 3)", "rectangle"}},
+    {"wall wider than the map",
+     [](TestWorld& w) { ObjectNamed(w, "walls", "EastWall")["width"] = 1e30; },
+     {"layer 'walls': object 'EastWall' (id 1)", "lies outside the map (x 0 to 40, y -24 to 0)"}},
+    {"width beyond the float range",
+     [](TestWorld& w) { ObjectNamed(w, "walls", "EastWall")["width"] = 1e39; },
+     {"object 'EastWall' (id 1)", "field 'width' must be a finite number"}},
+    {"gimmick left of the map",
+     [](TestWorld& w) { ObjectNamed(w, "gimmicks", "Rock00")["x"] = -64; },
+     {"object 'Rock00' (id 3)", "lies outside the map"}},
+    {"point below the map",
+     [](TestWorld& w) { ObjectNamed(w, "points", "Far")["y"] = 400; },
+     {"object 'Far' (id 9)", "lies outside the map"}},
+    {"mirror line far off",
+     [](TestWorld& w) { ObjectNamed(w, "mirror", "MirrorLine")["properties"] = {Property("y", "-1e30")}; },
+     {"object 'MirrorLine' (id 12)", "property 'y' lies outside the map"}},
+    {"infinite camera offset",
+     [](TestWorld& w) { w.map["properties"] = {Property("CameraOffset", "inf, 3")}; },
+     {"world.tmj: property 'CameraOffset' must be two finite numbers"}},
+    {"camera offset larger than the map",
+     [](TestWorld& w) { w.map["properties"] = {Property("CameraOffset", "100, 3")}; },
+     {"world.tmj: property 'CameraOffset' must be from 0 up to the map's width and height"}},
+    {"camera limit off the map",
+     [](TestWorld& w) { w.map["properties"] = {Property("LimitDownRight", "1e30, -24")}; },
+     {"world.tmj: property 'LimitDownRight' lies outside the map"}},
+    {"pixel size not a number",
+     [](TestWorld& w) { w.map["properties"] = {Property("pixelsPerUnit", "nan")}; },
+     {"world.tmj: property 'pixelsPerUnit' must be a number"}},
+    {"unknown event",
+     [](TestWorld& w) { ObjectNamed(w, "events", "Zone00")["properties"][0]["value"] = "Event09"; },
+     {"object 'Zone00' (id 6)",
+      "property 'EventType' names no event: 'Event09' (known: Event00, Event01, Event02, "
+      "Event03)"}},
     {"layer of the wrong size", [](TestWorld& w) { w.Layer("over")["width"] = 39; }, {"layer 'over'", "39x24"}},
     {"two layers of one name",
      [](TestWorld& w) { w.Layer("over")["name"] = "ground"; },

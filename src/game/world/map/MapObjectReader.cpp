@@ -63,6 +63,26 @@ std::vector<std::string> SplitList(const std::string& text) {
   return items;
 }
 
+StoryEvent ReadStoryEvent(const TiledProperties& properties, const std::string& where) {
+  const std::string name = properties.RequiredString("EventType");
+  const auto event = Brindle::Utility::FromString<StoryEvent>(name);
+  if (!event) {
+    std::string known;
+    for (const auto& entry : EnumNames(StoryEvent{})) known += (known.empty() ? "" : ", ") + std::string(entry.name);
+    throw MapFormatError(where, "property 'EventType' names no event: '" + name + "' (known: " + known + ")");
+  }
+  return *event;
+}
+
+// Whatever lies off the map is a slip of the editor, and a huge wall breaks the physics.
+void CheckOnMap(const TileMap& map, const std::vector<engine::Vec2>& vertices, const engine::Rect* rect,
+                const std::string& where) {
+  const bool onMap = rect != nullptr ? map.Covers(*rect)
+                                     : std::all_of(vertices.begin(), vertices.end(),
+                                                   [&map](engine::Vec2 vertex) { return map.Covers(vertex); });
+  if (!onMap) throw MapFormatError(where, "lies outside the map (" + map.ExtentText() + ")");
+}
+
 }  // namespace
 
 MapObjectReader::EditorObject MapObjectReader::Parse(const json& object, const std::string& layerWhere) const {
@@ -97,6 +117,7 @@ MapObjectReader::EditorObject MapObjectReader::Parse(const json& object, const s
     if (width <= 0.0 || height <= 0.0) throw MapFormatError(where, "is a rectangle without size");
     out.rect = MapCoordinates::Rect(x, y, width, height);
   }
+  CheckOnMap(map_, out.vertices, out.shape == Shape::Rectangle ? &out.rect : nullptr, where);
   return out;
 }
 
@@ -185,7 +206,7 @@ void MapObjectReader::ReadEvent(const EditorObject& object) {
   if (!object.name.empty()) TakeName(object);
   const TiledProperties& p = object.properties;
   p.ExpectOnly({"EventType", "EventFlag", "IgnoreFlag", "TriggerFlag"});
-  map_.events.push_back({object.name, object.rect, p.RequiredString("EventType"), p.RequiredFlag("EventFlag"),
+  map_.events.push_back({object.name, object.rect, ReadStoryEvent(p, object.where), p.RequiredFlag("EventFlag"),
                          p.Flag("IgnoreFlag", Define::Flag::None), p.Flag("TriggerFlag", Define::Flag::None)});
 }
 
@@ -214,6 +235,9 @@ void MapObjectReader::ReadMirrorLine(const EditorObject& object) {
   TakeName(object);
   object.properties.ExpectOnly({"y"});
   if (const auto y = object.properties.Number("y")) {
+    if (!map_.Covers(engine::Vec2{0.0f, static_cast<float>(*y)})) {
+      throw MapFormatError(object.where, "property 'y' lies outside the map (" + map_.ExtentText() + ")");
+    }
     map_.mirror = MapMirror{static_cast<float>(*y), std::nullopt};
     return;
   }

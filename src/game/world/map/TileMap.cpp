@@ -1,5 +1,7 @@
 #include "game/world/map/TileMap.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace App::scripts::Map {
@@ -12,6 +14,17 @@ const T* FindNamed(const std::vector<T>& items, std::string_view name) {
 }
 
 }  // namespace
+
+bool TileMap::Covers(engine::Vec2 point) const {
+  const engine::Rect map = Bounds();
+  return point.x >= map.x && point.x <= map.x + map.w && point.y >= map.y && point.y <= map.y + map.h;
+}
+
+bool TileMap::Covers(const engine::Rect& rect) const {
+  return Covers(engine::Vec2{rect.x, rect.y}) && Covers(engine::Vec2{rect.x + rect.w, rect.y + rect.h});
+}
+
+std::string TileMap::ExtentText() const { return fmt::format("x 0 to {}, y {} to 0", columns, -rows); }
 
 const MapGimmick* TileMap::FindGimmick(std::string_view name) const { return FindNamed(gimmicks, name); }
 const MapPoint* TileMap::FindPoint(std::string_view name) const { return FindNamed(points, name); }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "game/system/Flag.h"
+#include "game/world/map/StoryEvent.h"
 
 namespace App::scripts::Map {
 
@@ -85,7 +86,7 @@ struct MapDecoration {
 struct MapEventTrigger {
   std::string name;
   engine::Rect rect;
-  std::string EventType;
+  StoryEvent EventType = StoryEvent::Event00;
   Define::Flag EventFlag = Define::Flag::None;
   Define::Flag IgnoreFlag = Define::Flag::None;
   Define::Flag TriggerFlag = Define::Flag::None;
@@ -136,6 +137,11 @@ struct TileMap {
   engine::Rect Bounds() const {
     return {0.0f, -static_cast<float>(rows), static_cast<float>(columns), static_cast<float>(rows)};
   }
+  // Whether the point, or the whole rectangle, lies on the map (edges included).
+  bool Covers(engine::Vec2 point) const;
+  bool Covers(const engine::Rect& rect) const;
+  // The map's extent for messages: "x 0 to 64, y -56 to 0".
+  std::string ExtentText() const;
   std::filesystem::path Resolve(const std::string& relative) const { return file.parent_path() / relative; }
   const MapGimmick* FindGimmick(std::string_view name) const;
   const MapPoint* FindPoint(std::string_view name) const;

@@ -84,9 +84,19 @@ void ReadMapProperties(const json& root, TileMap& map, const std::string& where)
   }
   map.cameraOffset = properties.Pair("CameraOffset");
   const engine::Rect bounds = map.Bounds();
+  if (map.cameraOffset && !(map.cameraOffset->x >= 0.0f && map.cameraOffset->x <= bounds.w &&
+                            map.cameraOffset->y >= 0.0f && map.cameraOffset->y <= bounds.h)) {
+    throw MapFormatError(where, "property 'CameraOffset' must be from 0 up to the map's width and height");
+  }
   const engine::Vec2 upLeft = properties.Pair("LimitUpLeft").value_or(engine::Vec2{bounds.x, bounds.y + bounds.h});
   const engine::Vec2 downRight =
       properties.Pair("LimitDownRight").value_or(engine::Vec2{bounds.x + bounds.w, bounds.y});
+  for (const auto& [name, corner] : {std::pair{"LimitUpLeft", upLeft}, std::pair{"LimitDownRight", downRight}}) {
+    if (!map.Covers(corner)) {
+      throw MapFormatError(where,
+                           std::string("property '") + name + "' lies outside the map (" + map.ExtentText() + ")");
+    }
+  }
   if (upLeft.x >= downRight.x || upLeft.y <= downRight.y) {
     throw MapFormatError(where, "property 'LimitUpLeft' must lie left of and above 'LimitDownRight'");
   }

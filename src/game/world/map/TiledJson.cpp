@@ -1,5 +1,6 @@
 #include "game/world/map/TiledJson.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -29,6 +30,8 @@ int IntField(const json& record, const char* key, const std::string& where) {
 double NumberField(const json& record, const char* key, const std::string& where) {
   const json& value = RequireField(record, key, where);
   if (!value.is_number()) throw MapFormatError(where, Field(key) + " must be a number");
+  // A number beyond the game's float reads as infinite and breaks physics and drawing.
+  if (!std::isfinite(value.get<float>())) throw MapFormatError(where, Field(key) + " must be a finite number");
   return value.get<double>();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "game/world/map/MapFormatError.h"
 #include "game/world/map/TiledJson.h"
@@ -59,7 +60,8 @@ std::optional<double> ParseNumber(std::string_view text) {
   const char* begin = text.data() + first;
   const char* end = text.data() + last + 1;
   const auto [stop, problem] = std::from_chars(begin, end, value);
-  if (problem != std::errc{} || stop != end) return std::nullopt;
+  // "inf" and "nan" parse too, but no map distance is infinite.
+  if (problem != std::errc{} || stop != end || !std::isfinite(static_cast<float>(value))) return std::nullopt;
   return value;
 }
 
@@ -68,7 +70,11 @@ std::optional<double> ParseNumber(std::string_view text) {
 std::optional<double> TiledProperties::Number(std::string_view name) const {
   const Value* value = Find(name);
   if (value == nullptr) return std::nullopt;
-  if (value->value.is_number()) return value->value.get<double>();
+  if (value->value.is_number()) {
+    if (!std::isfinite(value->value.get<float>()))
+      throw MapFormatError(where_, Name(name) + " must be a finite number");
+    return value->value.get<double>();
+  }
   const auto number = value->value.is_string() ? ParseNumber(value->value.get<std::string>()) : std::nullopt;
   if (!number) throw MapFormatError(where_, Name(name) + " must be a number");
   return number;
@@ -80,7 +86,9 @@ std::optional<engine::Vec2> TiledProperties::Pair(std::string_view name) const {
   const auto comma = text->find(',');
   const auto x = comma == std::string::npos ? std::nullopt : ParseNumber(std::string_view(*text).substr(0, comma));
   const auto y = comma == std::string::npos ? std::nullopt : ParseNumber(std::string_view(*text).substr(comma + 1));
-  if (!x || !y) throw MapFormatError(where_, Name(name) + " must be two numbers \"x, y\", not '" + *text + "'");
+  if (!x || !y) {
+    throw MapFormatError(where_, Name(name) + " must be two finite numbers \"x, y\", not '" + *text + "'");
+  }
   return engine::Vec2{static_cast<float>(*x), static_cast<float>(*y)};
 }
 

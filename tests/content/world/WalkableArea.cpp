@@ -1,0 +1,121 @@
+#include "WalkableArea.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "game/scene/GameScene.h"
+#include "game/scene/WorldLayers.h"
+#include "game/world/GimmickController.h"
+#include "game/world/GimmickManager.h"
+#include "game/world/PlayerManager.h"
+
+namespace tinkerlight::world_content {
+namespace {
+
+using App::scripts::Gimmick::GimmickController;
+using App::scripts::Gimmick::GimmickManager;
+using App::scripts::System::kPlayerRadius;
+
+// The colliders the player's body meets: walls, and gimmicks while their state collides.
+bool Blocks(const engine::BoxCollider2D& box) {
+  const std::string& layer = box.gameObject().layer();
+  return box.isSimulated() &&
+         (layer == App::scripts::System::kWallLayer || layer == App::scripts::System::kGimmickLayer);
+}
+
+// Whether a circle overlaps an axis-aligned box given by its centre and half size; touching is not overlapping.
+bool Overlaps(engine::Vec2 centre, float radius, engine::Vec2 boxCentre, engine::Vec2 half) {
+  const float dx = std::max(std::abs(centre.x - boxCentre.x) - half.x, 0.0f);
+  const float dy = std::max(std::abs(centre.y - boxCentre.y) - half.y, 0.0f);
+  return dx * dx + dy * dy < radius * radius;
+}
+
+}  // namespace
+
+WalkableArea::WalkableArea(const engine::Scene& scene, const App::scripts::Map::TileMap& map, engine::Vec2 start)
+    : Columns_(static_cast<int>(std::lround(map.columns / kStep)) + 1),
+      Rows_(static_cast<int>(std::lround(map.rows / kStep)) + 1),
+      Blocked_(static_cast<std::size_t>(Columns_) * static_cast<std::size_t>(Rows_), false),
+      Reached_(Blocked_.size(), false) {
+  Block(scene);
+  if (const auto first = CellOf(start)) Fill(*first);
+}
+
+void WalkableArea::Block(const engine::Scene& scene) {
+  for (const engine::BoxCollider2D* box : scene.FindObjectsOfType<engine::BoxCollider2D>()) {
+    if (!Blocks(*box)) continue;
+    const engine::Vec2 centre = box->gameObject().transform().position().xy() + box->offset();
+    const engine::Vec2 half = box->size() / 2.0f;
+    const engine::Vec2 reach = half + engine::Vec2{kPlayerRadius, kPlayerRadius};
+    const Cell low{std::max(0, static_cast<int>(std::floor((centre.x - reach.x) / kStep))),
+                   std::max(0, static_cast<int>(std::floor(-(centre.y + reach.y) / kStep)))};
+    const Cell high{std::min(Columns_ - 1, static_cast<int>(std::ceil((centre.x + reach.x) / kStep))),
+                    std::min(Rows_ - 1, static_cast<int>(std::ceil(-(centre.y - reach.y) / kStep)))};
+    for (int row = low.row; row <= high.row; ++row) {
+      for (int column = low.column; column <= high.column; ++column) {
+        const Cell cell{column, row};
+        if (Overlaps(SpotOf(cell), kPlayerRadius, centre, half)) Blocked_[IndexOf(cell)] = true;
+      }
+    }
+  }
+}
+
+void WalkableArea::Fill(Cell first) {
+  if (Blocked_[IndexOf(first)]) return;
+  std::deque<Cell> open{first};
+  Reached_[IndexOf(first)] = true;
+  while (!open.empty()) {
+    const Cell cell = open.front();
+    open.pop_front();
+    for (const Cell next : {Cell{cell.column + 1, cell.row}, Cell{cell.column - 1, cell.row},
+                            Cell{cell.column, cell.row + 1}, Cell{cell.column, cell.row - 1}}) {
+      if (next.column < 0 || next.row < 0 || next.column >= Columns_ || next.row >= Rows_) continue;
+      const std::size_t index = IndexOf(next);
+      if (Reached_[index] || Blocked_[index]) continue;
+      Reached_[index] = true;
+      open.push_back(next);
+    }
+  }
+}
+
+std::optional<WalkableArea::Cell> WalkableArea::CellOf(engine::Vec2 spot) const {
+  const Cell cell{static_cast<int>(std::lround(spot.x / kStep)), static_cast<int>(std::lround(-spot.y / kStep))};
+  if (cell.column < 0 || cell.row < 0 || cell.column >= Columns_ || cell.row >= Rows_) return std::nullopt;
+  return cell;
+}
+
+bool WalkableArea::Reaches(engine::Vec2 spot) const {
+  const auto cell = CellOf(spot);
+  return cell && Reached_[IndexOf(*cell)];
+}
+
+std::optional<engine::Vec2> WalkableArea::SpotIn(const engine::Rect& rect) const {
+  for (float y = rect.y; y <= rect.y + rect.h; y += kStep) {
+    for (float x = rect.x; x <= rect.x + rect.w; x += kStep) {
+      if (Reaches({x, y})) return engine::Vec2{x, y};
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<engine::Vec2> WalkableArea::SpotFinding(const GimmickController& gimmick, bool buggy) const {
+  const float reach = App::scripts::Player::PlayerManager::Length;
+  const engine::Vec2 centre = gimmick.Position().xy();
+  const GimmickManager& gimmicks = *GimmickManager::I();
+  for (float y = centre.y - reach; y <= centre.y + reach; y += kStep) {
+    for (float x = centre.x - reach; x <= centre.x + reach; x += kStep) {
+      if (!Reaches({x, y})) continue;
+      const engine::Vec3 player{x, y, 0.0f};
+      const GimmickController* offered =
+          buggy ? gimmicks.GetNearBugGimmick(player, reach) : gimmicks.GetNearIconGimmick(player, reach);
+      if (offered == &gimmick) return engine::Vec2{x, y};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace tinkerlight::world_content
