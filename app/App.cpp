@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <optional>
 
 #include "AppOptions.h"
 #include "AssetPaths.h"
@@ -15,6 +16,7 @@
 #include "engine/render/RenderMetrics.h"
 #include "engine/runtime/Runtime.h"
 #include "game/analytics/AnalyticsSettings.h"
+#include "game/system/TextTable.h"
 
 namespace tinkerlight {
 namespace {
@@ -53,6 +55,14 @@ App::scripts::Analytics::AnalyticsSettings MakeAnalyticsSettings(const AppOption
   analytics.trackingId = options.analyticsId.value_or(settings.analyticsTrackingId);
   analytics.enabled = settings.analyticsEnabled;
   return analytics;
+}
+
+// Every line the game shows comes from this file; a game with holes in its
+// texts is not started.
+std::optional<Define::TextTable> LoadTexts(const std::filesystem::path& assets) {
+  auto loaded = Define::TextTable::Load(assets / "texts" / "ja.txt");
+  if (!loaded.table) std::cerr << "tinkerlight: the game's texts cannot be used:\n" << loaded.error << '\n';
+  return std::move(loaded.table);
 }
 
 // Drives a run frame by frame and knows when a batch run is over.
@@ -147,6 +157,9 @@ int RunApp(int argc, const char* const* argv) {
   const std::filesystem::path settingsFile = paths.config / "settings.ini";
   PlayerSettings settings = PlayerSettings::Load(settingsFile);
   const std::filesystem::path assets = FindAssetsDir(argv[0]);
+  auto texts = LoadTexts(assets);
+  if (!texts) return 1;
+  engine::ServiceScope<Define::TextTable> textsScope(*texts);
   auto analytics = MakeAnalyticsSettings(options, settings);
   engine::ServiceScope<App::scripts::Analytics::AnalyticsSettings> analyticsScope(analytics);
 
