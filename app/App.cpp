@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <optional>
 
 #include "AnalyticsChoice.h"
 #include "AppOptions.h"
@@ -16,6 +17,7 @@
 #include "engine/render/RenderMetrics.h"
 #include "engine/runtime/Runtime.h"
 #include "game/analytics/AnalyticsSettings.h"
+#include "game/system/TextTable.h"
 
 namespace tinkerlight {
 namespace {
@@ -44,6 +46,14 @@ engine::RuntimeOptions MakeRuntimeOptions(const AppOptions& options, const Playe
 
 double MillisecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Every line the game shows comes from this file; a game with holes in its
+// texts is not started.
+std::optional<Define::TextTable> LoadTexts(const std::filesystem::path& assets) {
+  auto loaded = Define::TextTable::Load(assets / "texts" / "ja.txt");
+  if (!loaded.table) std::cerr << "tinkerlight: the game's texts cannot be used:\n" << loaded.error << '\n';
+  return std::move(loaded.table);
 }
 
 // Drives a run frame by frame and knows when a batch run is over.
@@ -138,6 +148,9 @@ int RunApp(int argc, const char* const* argv) {
   const std::filesystem::path settingsFile = paths.config / "settings.ini";
   PlayerSettings settings = PlayerSettings::Load(settingsFile);
   const std::filesystem::path assets = FindAssetsDir(argv[0]);
+  auto texts = LoadTexts(assets);
+  if (!texts) return 1;
+  engine::ServiceScope<Define::TextTable> textsScope(*texts);
   auto analytics = AnalyticsChoice(options, settings);
   engine::ServiceScope<App::scripts::Analytics::AnalyticsSettings> analyticsScope(analytics);
 

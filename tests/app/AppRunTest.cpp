@@ -126,3 +126,16 @@ TEST_F(AppRunTest, DamagedSaveStoreIsMovedAsideAndReported) {
   EXPECT_TRUE(movedAside);
   EXPECT_NE(run.output.find("damaged"), std::string::npos) << run.output;
 }
+
+TEST_F(AppRunTest, ABadTextsFileStopsTheStartNamingTheFileAndRow) {
+  const std::filesystem::path assets = dir.path() / "assets";
+  std::filesystem::create_directories(assets / "texts");
+  const std::filesystem::path texts = assets / "texts" / "ja.txt";
+  WriteFile(texts, "None \" \"\nNpc10_Name \"OWEN\"\n");
+  setenv("TINKERLIGHT_ASSETS_DIR", assets.c_str(), 1);
+  const auto run = RunTinkerlight(Headless({"--frames", "1"}));
+  unsetenv("TINKERLIGHT_ASSETS_DIR");
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(run.output.find(texts.string() + ":2: \"Npc10_Name\" is no TextID"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find(texts.string() + ": no row for Npc00_Name"), std::string::npos) << run.output;
+}

@@ -35,14 +35,24 @@ void FlagManager::SetFlag(Define::Flag flagID, bool flag) {
   if (data == nullptr || data->IsFlag == flag) return;
   const bool previous = data->IsFlag;
   data->IsFlag = flag;
-  SaveDataManager& save = *SaveDataManager::I();
-  if (flag) {
-    save.SetFlag(flagID);
-  } else {
-    save.OffFlag(flagID);
-  }
-  save.Save();
+  Store(flagID, flag);
   engine::Log::Debugf("[Flag][{}][{} -> {}]", Brindle::Utility::ToString(flagID), TrueFalse(previous), TrueFalse(flag));
+}
+
+void FlagManager::Store(Define::Flag flagID, bool flag) {
+  SaveDataManager* save = SaveDataManager::I();
+  if (save == nullptr) {
+    // The running game goes on with the flag; only the save data misses it.
+    engine::Log::Errorf("[Flag][{}] cannot be saved: the scene has no SaveDataManager; it is kept in memory only",
+                        Brindle::Utility::ToString(flagID));
+    return;
+  }
+  if (flag) {
+    save->SetFlag(flagID);
+  } else {
+    save->OffFlag(flagID);
+  }
+  save->Save();
 }
 
 void FlagManager::SetFlag(std::span<const Define::Flag> flagIDList, bool flag) {

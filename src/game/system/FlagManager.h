@@ -43,6 +43,8 @@ class FlagManager : public Assets::Brindle::Utility::SingletonComponent<FlagMana
 
  private:
   FlagData* Find(Define::Flag flagID);
+  // Writes the flag through to the save data and flushes it.
+  static void Store(Define::Flag flagID, bool flag);
 
   std::vector<FlagData> FlagList_;
   BugCounter BugCounter_;

@@ -6,11 +6,9 @@
 
 namespace App::scripts::UI {
 
-// The riddle sheet manager of the game UI. Its riddle vocabulary is needed long
-// before the UI: authored messages name the sheet they show after their last
-// page, and the save data and item window map riddles to flags. So the class
-// starts here with that vocabulary alone, and the riddle UI adds its members
-// (the sheet pictures, Open, Close and the riddle-to-flag mappings) to it.
+// The riddle sheet manager's vocabulary: the riddles. Authored messages name
+// the sheet they show after their last page by it, and the save data and the
+// item window map riddles to flags.
 class NazoUIManager {
  public:
   // A riddle's value is also the index of its riddle sheet picture.

@@ -14,8 +14,6 @@ namespace {
 
 constexpr std::int64_t kMaxTicks = INT32_MAX;  // what the save data can hold
 
-engine::WallClock::TimePoint Now() { return engine::WallClock::Current().UtcNow(); }
-
 SaveDataManager& SaveData() {
   SaveDataManager* saveData = SaveDataManager::I();
   if (saveData == nullptr) {
@@ -27,6 +25,10 @@ SaveDataManager& SaveData() {
 }
 
 }  // namespace
+
+StopwatchPlayTime::Moment StopwatchPlayTime::Now() {
+  return {engine::WallClock::Current().UtcNow(), MonotonicClock::Current().Now()};
+}
 
 void StopwatchPlayTime::Awake() {
   Current_ = Now();
@@ -43,13 +45,20 @@ void StopwatchPlayTime::OnApplicationPause(bool paused) {
 
 void StopwatchPlayTime::UpdateTime() {
   if (!Current_) return;  // not started: the stored time is still the whole of it
-  const auto now = Now();
-  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - *Current_);
-  if (elapsed.count() < 0) {
-    Current_ = now;  // the clock was set back: count from here
+  const Moment now = Now();
+  // The wall clock jumps when set by hand or by the network and keeps running
+  // while the machine sleeps; the monotonic clock does neither.
+  const auto played =
+      std::min<std::chrono::nanoseconds>(now.wall - Current_->wall, now.monotonic - Current_->monotonic);
+  if (played.count() < 0) {
+    Current_ = now;  // the wall clock was set back: count from here
   } else {
-    Ticks_ = std::min(kMaxTicks, Ticks_ + elapsed.count());
-    *Current_ += elapsed;  // the part below a millisecond counts next time
+    const auto counted = std::chrono::duration_cast<std::chrono::milliseconds>(played);
+    Ticks_ = std::min(kMaxTicks, Ticks_ + counted.count());
+    // The part below a millisecond counts next time.
+    const auto carried = played - counted;
+    Current_ = Moment{now.wall - std::chrono::duration_cast<engine::WallClock::TimePoint::duration>(carried),
+                      now.monotonic - carried};
   }
   SaveData().SetPlayTime(Ticks_);
 }

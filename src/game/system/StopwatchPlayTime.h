@@ -4,14 +4,17 @@
 #include <string>
 
 #include "engine/core/WallClock.h"
+#include "game/system/MonotonicClock.h"
 #include "game/utility/SingletonComponent.h"
 
 namespace App::scripts::System {
 
 // Play time in wall-clock milliseconds, added up across sessions and app
 // pauses and stored through SaveDataManager (which must be in the scene).
-// Time spent in the background is not counted, nor is time the system clock
-// is set back by. The total stops at the largest value the save data holds.
+// Each interval counts at the lesser of the wall clock's and the monotonic
+// clock's difference, so time spent in the background, asleep in suspend, or
+// by which the wall clock is set forward or back is not counted. The total
+// stops at the largest value the save data holds.
 class StopwatchPlayTime : public Assets::Brindle::Utility::SingletonComponent<StopwatchPlayTime> {
  public:
   void Awake() override;
@@ -28,11 +31,17 @@ class StopwatchPlayTime : public Assets::Brindle::Utility::SingletonComponent<St
   struct Clock {
     std::int64_t hours, minutes, seconds;
   };
+  // The moment up to which play time has been counted, on both clocks.
+  struct Moment {
+    engine::WallClock::TimePoint wall;
+    MonotonicClock::TimePoint monotonic;
+  };
+  static Moment Now();
   Clock Split() const;
 
   // Unset until Awake: a save made by a manager that woke first must not
-  // count the time since the clock's epoch.
-  std::optional<engine::WallClock::TimePoint> Current_;
+  // count the time since the clocks' epochs.
+  std::optional<Moment> Current_;
   std::int64_t Ticks_ = 0;
 };
 

@@ -14,12 +14,14 @@ struct EnumName {
   std::string_view name;
 };
 
-// Member names are printed in log lines and stored in the save data, so every
-// such enumeration spells them out once in a table beside its declaration,
-// found by argument-dependent lookup (a free function in the enumeration's
-// namespace, or a friend of the class it is nested in):
+// Member names are printed in log lines and stored in the save data. An
+// enumeration's names table is found by argument-dependent lookup (a free
+// function in the enumeration's namespace, or a friend of the class it is
+// nested in):
 //   std::span<const EnumName<E>> EnumNames(E);
-// The table lists every member once, in ascending value order.
+// The table lists every member once, in ascending value order. Declare such
+// enumerations with BRINDLE_NAMED_ENUM (below), which builds the members and
+// the table from one list.
 template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires(E e) {
   { EnumNames(e) } -> std::convertible_to<std::span<const EnumName<E>>>;

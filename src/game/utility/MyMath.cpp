@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <stdexcept>
 
 namespace Assets::Brindle::Utility {
@@ -15,12 +16,27 @@ N RangeOf(N val, N min, N max) {
 }
 
 template <class N>
-N WrapOf(N val, N min, N max) {
+void RequireRange(N min, N max) {
   if (!(max > min)) throw std::logic_error(fmt::format("[MyMath][Wrap] empty range [{}, {}]", min, max));
-  const N span = max - min;
-  const N step = val < min ? span : -span;
+}
+
+int WrapInt(int val, int min, int max) {
+  RequireRange(min, max);
+  // The span of a wide range (Wrap(0, -2, INT_MAX)) does not fit an int, and
+  // a value far outside would take billions of steps: whole spans at once.
+  const std::int64_t span = std::int64_t{max} - min;
+  std::int64_t wrapped = val;
+  if (wrapped < min) wrapped += (min - wrapped + span - 1) / span * span;
+  if (wrapped > max) wrapped -= (wrapped - max + span - 1) / span * span;
+  return static_cast<int>(wrapped);
+}
+
+float WrapFloat(float val, float min, float max) {
+  RequireRange(min, max);
+  const float span = max - min;
+  const float step = val < min ? span : -span;
   while (val < min || val > max) {
-    const N next = val + step;
+    const float next = val + step;
     // A float too large for the span to move it would loop for ever.
     if (next == val)
       throw std::logic_error(fmt::format("[MyMath][Wrap] {} is too far outside [{}, {}]", val, min, max));
@@ -33,7 +49,7 @@ N WrapOf(N val, N min, N max) {
 
 int MyMath::Range(int val, int min, int max) { return RangeOf(val, min, max); }
 float MyMath::Range(float val, float min, float max) { return RangeOf(val, min, max); }
-int MyMath::Wrap(int val, int min, int max) { return WrapOf(val, min, max); }
-float MyMath::Wrap(float val, float min, float max) { return WrapOf(val, min, max); }
+int MyMath::Wrap(int val, int min, int max) { return WrapInt(val, min, max); }
+float MyMath::Wrap(float val, float min, float max) { return WrapFloat(val, min, max); }
 
 }  // namespace Assets::Brindle::Utility

@@ -73,6 +73,14 @@ class StateMachine {
     Action _exit;
   };
 
+  StateMachine() = default;
+  // The current state points into the machine's own map: a copy would point
+  // into the original's. Moving keeps the map's nodes and so stays sound.
+  StateMachine(const StateMachine&) = delete;
+  StateMachine& operator=(const StateMachine&) = delete;
+  StateMachine(StateMachine&&) noexcept = default;
+  StateMachine& operator=(StateMachine&&) noexcept = default;
+
   void Add(T t, Action enter, UpdateAction update, Action exit) {
     if (!enter || !update || !exit) Fail("Add", "state " + ToString(t) + " was given an empty action");
     if (_stateDict.contains(t)) Fail("Add", "state " + ToString(t) + " is already registered");

@@ -93,6 +93,15 @@ INSTANTIATE_TEST_SUITE_P(
                      RunSql(f, "INSERT INTO preferences VALUES('REPAIR_SE', 2.5);");
                    },
                    "REPAIR_SE"},
+        DamageCase{"WrongFreelistCount",
+                   [](const fs::path& f) {
+                     WriteLargeStore(f);
+                     // Bytes 36-39 of the header count the free pages; the rows still read.
+                     std::string bytes = ReadBytes(f);
+                     bytes.replace(36, 4, std::string("\0\0\0\x03", 4));
+                     WriteBytes(f, bytes);
+                   },
+                   "freelist"},
         DamageCase{"Truncated",
                    [](const fs::path& f) {
                      WriteLargeStore(f);

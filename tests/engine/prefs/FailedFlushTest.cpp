@@ -57,6 +57,34 @@ TEST(FailedFlushTest, KeepsTheChangesForTheNextFlush) {
   EXPECT_FALSE(reopened->HasKey("REPAIR_Rock00_DelRock"));
 }
 
+TEST(FailedFlushTest, AFlushThatFailsHalfwayWritesNothing) {
+  testing_support::TempDir dir;
+  const fs::path file = dir.path() / "prefs.sqlite";
+  auto store = PreferencesStore::Open(file);
+  ASSERT_TRUE(store->Flush());
+  // Another connection refuses any insert into a table that already has a row:
+  // the first value of the flush goes in, the second is refused.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other,
+                         "CREATE TRIGGER second_insert BEFORE INSERT ON preferences "
+                         "WHEN (SELECT count(*) FROM preferences) > 0 BEGIN SELECT RAISE(ABORT, 'refused'); END;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK)
+      << sqlite3_errmsg(other);
+
+  store->SetInt("REPAIR_SE", 2);
+  store->SetInt("REPAIR_BGM", 3);
+  EXPECT_FALSE(store->Flush());
+
+  sqlite3_stmt* count = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(other, "SELECT count(*) FROM preferences", -1, &count, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(count, 0), 0) << "the file holds neither value";
+  sqlite3_finalize(count);
+  sqlite3_close(other);
+}
+
 TEST(FailedFlushTest, AFailedDeleteAllIsRetriedAsAWhole) {
   testing_support::TempDir dir;
   const fs::path file = dir.path() / "prefs.sqlite";

@@ -12,6 +12,7 @@
 #include "engine/core/Service.h"
 #include "engine/core/WallClock.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "game/system/MonotonicClock.h"
 #include "game/system/SaveDataManager.h"
 
 namespace system_test {
@@ -22,8 +23,8 @@ inline engine::WallClock::TimePoint SnapshotMoment() {
   return sys_days{year{2020} / March / 7} + hours{6} + minutes{30} + seconds{12};
 }
 
-// A game scene with the save data on a real store file, a hand-driven wall
-// clock and a fixed time zone.
+// A game scene with the save data on a real store file, hand-driven wall and
+// monotonic clocks and a fixed time zone.
 class SaveDataFixture : public ::testing::Test {
  protected:
   SaveDataFixture() {
@@ -33,6 +34,12 @@ class SaveDataFixture : public ::testing::Test {
     saveData_ = &runtime_.scene().CreateObject("SaveData").AddComponent<App::scripts::System::SaveDataManager>();
   }
 
+  // Time passing on a machine that runs, with its wall clock left alone.
+  void Advance(std::chrono::nanoseconds by) {
+    clock_.Set(clock_.UtcNow() + std::chrono::duration_cast<engine::WallClock::TimePoint::duration>(by));
+    monotonic_.Advance(by);
+  }
+
   std::unique_ptr<engine::PreferencesStore> ReopenFile() const { return engine::PreferencesStore::Open(file_); }
 
   testing_support::TempDir dir_;
@@ -40,6 +47,8 @@ class SaveDataFixture : public ::testing::Test {
   std::unique_ptr<engine::PreferencesStore> store_ = engine::PreferencesStore::Open(file_);
   engine::ServiceScope<engine::PreferencesStore> storeScope_{*store_};
   engine::ManualWallClock clock_{SnapshotMoment()};
+  App::scripts::System::ManualMonotonicClock monotonic_;
+  engine::ServiceScope<App::scripts::System::MonotonicClock> monotonicScope_{monotonic_};
   engine::CoreRuntime runtime_;
   engine::LogCapture log_;
   App::scripts::System::SaveDataManager* saveData_ = nullptr;

@@ -92,7 +92,7 @@ TEST_F(SaveDataManagerTest, SaveBringsThePlayTimeUpToDateAndFlushes) {
   runtime_.scene().CreateObject("PlayTime").AddComponent<StopwatchPlayTime>();
   saveData_->SetFlag(Flag::Rock00_DelRock);
   EXPECT_FALSE(ReopenFile()->HasKey("REPAIR_Rock00_DelRock"));
-  clock_.Advance(std::chrono::milliseconds(2500));
+  Advance(std::chrono::milliseconds(2500));
   saveData_->Save();
   auto onDisk = ReopenFile();
   EXPECT_EQ(onDisk->GetInt("REPAIR_Rock00_DelRock"), 1);
@@ -101,7 +101,7 @@ TEST_F(SaveDataManagerTest, SaveBringsThePlayTimeUpToDateAndFlushes) {
 
 TEST_F(SaveDataManagerTest, SaveWithoutAStopwatchOnlyFlushes) {
   saveData_->SetName("TAFO");
-  clock_.Advance(std::chrono::seconds(9));
+  Advance(std::chrono::seconds(9));
   saveData_->Save();
   auto onDisk = ReopenFile();
   EXPECT_EQ(onDisk->GetString("REPAIR_NAME"), "TAFO");
@@ -159,7 +159,7 @@ TEST_F(SaveDataManagerTest, WithEverySlotTakenSaveSlotOverwritesTheFirst) {
   saveData_->SaveSlot();
   const std::string old = store_->GetString("SLOT_0");
   for (int i = 1; i < 100; ++i) store_->SetString(SaveDataManager::SlotKey(i), old);
-  clock_.Advance(std::chrono::minutes(1));
+  Advance(std::chrono::minutes(1));
   saveData_->SetFlag(Flag::Event02);
   saveData_->LoadFromPrefs();
   saveData_->SaveSlot();

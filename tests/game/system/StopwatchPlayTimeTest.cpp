@@ -41,7 +41,7 @@ TEST_F(StopwatchPlayTimeTest, FormatsHoursMinutesAndSeconds) {
 TEST_F(StopwatchPlayTimeTest, AddsWallClockTimeToWhatEarlierSessionsStored) {
   StopwatchPlayTime& stopwatch = Start(60'000);
   runtime_.clock().setTimeScale(0.0f);
-  clock_.Advance(milliseconds(1'500));
+  Advance(milliseconds(1'500));
   runtime_.StepFrame();
   stopwatch.UpdateTime();
   EXPECT_EQ(saveData_->GetPlayTime(), 61'500) << "frame time and its scale play no part";
@@ -50,7 +50,7 @@ TEST_F(StopwatchPlayTimeTest, AddsWallClockTimeToWhatEarlierSessionsStored) {
 
 TEST_F(StopwatchPlayTimeTest, ASaveBeforeTheStopwatchWokeKeepsTheStoredTime) {
   saveData_->SetPlayTime(90'000);
-  clock_.Advance(milliseconds(5'000));
+  Advance(milliseconds(5'000));
   // A manager built in the same batch saves from its Awake before the stopwatch has woken.
   struct SavesOnWake : engine::Component {
     void Awake() override { App::scripts::System::SaveDataManager::I()->Save(); }
@@ -68,7 +68,7 @@ TEST_F(StopwatchPlayTimeTest, ASaveBeforeTheStopwatchWokeKeepsTheStoredTime) {
 TEST_F(StopwatchPlayTimeTest, FractionsOfAMillisecondAreNotLost) {
   StopwatchPlayTime& stopwatch = Start(0);
   for (int i = 0; i < 4; ++i) {
-    clock_.Set(clock_.UtcNow() + std::chrono::microseconds(600));
+    Advance(std::chrono::microseconds(600));
     stopwatch.UpdateTime();
   }
   EXPECT_EQ(saveData_->GetPlayTime(), 2);
@@ -76,12 +76,12 @@ TEST_F(StopwatchPlayTimeTest, FractionsOfAMillisecondAreNotLost) {
 
 TEST_F(StopwatchPlayTimeTest, TimeInTheBackgroundIsNotCounted) {
   Start(0);
-  clock_.Advance(milliseconds(4'000));
+  Advance(milliseconds(4'000));
   runtime_.scene().BroadcastApplicationPause(true);
   EXPECT_EQ(saveData_->GetPlayTime(), 4'000) << "the time up to the pause is stored";
-  clock_.Advance(std::chrono::minutes(10));
+  Advance(std::chrono::minutes(10));
   runtime_.scene().BroadcastApplicationPause(false);
-  clock_.Advance(milliseconds(1'000));
+  Advance(milliseconds(1'000));
   StopwatchPlayTime::I()->UpdateTime();
   EXPECT_EQ(saveData_->GetPlayTime(), 5'000);
 }
@@ -91,18 +91,42 @@ TEST_F(StopwatchPlayTimeTest, AClockSetBackNeverTakesTimeAway) {
   clock_.Advance(milliseconds(-5'000));
   stopwatch.UpdateTime();
   EXPECT_EQ(saveData_->GetPlayTime(), 10'000);
-  clock_.Advance(milliseconds(700));
+  Advance(milliseconds(700));
   stopwatch.UpdateTime();
   EXPECT_EQ(saveData_->GetPlayTime(), 10'700) << "counting goes on from the new time";
 }
 
+// Each interval counts at the lesser of the two clocks: the wall clock runs on
+// while the machine sleeps and jumps when it is set; the monotonic one does neither.
+TEST_F(StopwatchPlayTimeTest, CountsTheLesserOfTheWallAndMonotonicClocks) {
+  using std::chrono::hours;
+  const struct {
+    const char* what;
+    milliseconds wall, monotonic;
+    int counted;
+  } cases[] = {
+      {"a machine that runs", milliseconds(1'500), milliseconds(1'500), 1'500},
+      {"a laptop asleep for eight hours", hours(8) + milliseconds(2'000), milliseconds(2'000), 2'000},
+      {"a wall clock set an hour forward", hours(1) + milliseconds(3'000), milliseconds(3'000), 3'000},
+      {"a wall clock slowed by the network", milliseconds(999), milliseconds(1'000), 999},
+  };
+  for (const auto& c : cases) {
+    StopwatchPlayTime& stopwatch = Start(10'000);
+    clock_.Advance(c.wall);
+    monotonic_.Advance(c.monotonic);
+    stopwatch.UpdateTime();
+    EXPECT_EQ(saveData_->GetPlayTime(), 10'000 + c.counted) << c.what;
+    runtime_.scene().Destroy(stopwatch.gameObject());
+  }
+}
+
 TEST_F(StopwatchPlayTimeTest, TheTotalStopsAtWhatTheSaveDataHolds) {
   StopwatchPlayTime& stopwatch = Start(INT_MAX - 1'000);
-  clock_.Advance(milliseconds(5'000));
+  Advance(milliseconds(5'000));
   stopwatch.UpdateTime();
   EXPECT_EQ(saveData_->GetPlayTime(), INT_MAX);
   EXPECT_EQ(stopwatch.GetTime(), "596:31:23");
-  clock_.Advance(milliseconds(5'000));
+  Advance(milliseconds(5'000));
   stopwatch.UpdateTime();
   EXPECT_EQ(saveData_->GetPlayTime(), INT_MAX);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <stdexcept>
 
 #include "game/utility/MyMath.h"
@@ -27,6 +28,14 @@ TEST(MyMathTest, WrapShiftsByWholeSpansAndKeepsTheBounds) {
   }
   EXPECT_NEAR(MyMath::Wrap(370.0f, 0.0f, 360.0f), 10.0f, 1e-4f);
   EXPECT_NEAR(MyMath::Wrap(-0.5f, 0.0f, 2.0f), 1.5f, 1e-6f);
+}
+
+TEST(MyMathTest, WrapHandlesRangesAndValuesAsWideAsAnIntHolds) {
+  for (const IntCase& c : {IntCase{0, -2, INT_MAX, 0}, IntCase{INT_MIN, -2, INT_MAX, 1},
+                           IntCase{INT_MAX, INT_MIN, 0, -1}, IntCase{INT_MIN, INT_MIN, INT_MAX, INT_MIN},
+                           IntCase{INT_MIN, 0, 1, 0}, IntCase{INT_MAX, 0, 3, 1}, IntCase{INT_MIN, 0, 3, 1}}) {
+    EXPECT_EQ(MyMath::Wrap(c.val, c.min, c.max), c.expected) << c.val << " in [" << c.min << ", " << c.max << "]";
+  }
 }
 
 TEST(MyMathTest, WrapRefusesRangesItCannotWrapInto) {

@@ -3,26 +3,26 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/CoreRuntime.h"
 #include "engine/core/Log.h"
 #include "game/utility/StateMachine.h"
 
-using Brindle::Utility::EnumName;
 using Brindle::Utility::StateMachine;
 using Brindle::Utility::ToString;
 
 namespace Tests::Flow {
 
-enum class Step { None, Walk, Talk, Console, Unused };
+#define STEP_MEMBERS(X) X(None, 0) X(Walk, 1) X(Talk, 2) X(Console, 3) X(Unused, 4)
+BRINDLE_NAMED_ENUM(Step, int, STEP_MEMBERS)
+#undef STEP_MEMBERS
 
-constexpr EnumName<Step> kStepNames[] = {{Step::None, "None"},
-                                         {Step::Walk, "Walk"},
-                                         {Step::Talk, "Talk"},
-                                         {Step::Console, "Console"},
-                                         {Step::Unused, "Unused"}};
-std::span<const EnumName<Step>> EnumNames(Step) { return kStepNames; }
+// The current state points into the machine's own map: a copy would run the
+// original's states and dangle once the original is gone.
+static_assert(!std::is_copy_constructible_v<StateMachine<Step>>);
+static_assert(!std::is_copy_assignable_v<StateMachine<Step>>);
 
 // An owner written the way the game's components are: one private routine per
 // state, listed once in Setup; every action writes what it saw to a journal.
