@@ -65,7 +65,7 @@ class RunLoop {
       : runtime_(runtime), options_(options), script_(script), started_(started) {}
 
   int Run(RunReport& report) {
-    while (!runtime_.quitRequested() && !over_) {
+    while (!runtime_.quitRequested() && !over_ && !FramesSpent()) {
       const engine::FrameResult frame = runtime_.RunFrame([this] { return MayRunStep(); });
       report.RecordFrame(frame.workMs, frame.steps, frame.drawn);
       if (!firstFrameShown_ && (frame.drawn || runtime_.headless())) {
@@ -86,13 +86,13 @@ class RunLoop {
  private:
   // Asked before every step: whether the run goes on, and the screenshots the step asks for.
   bool MayRunStep() {
-    const std::uint64_t step = runtime_.core().clock().frameCount() + 1;
-    over_ = (options_.frames && step > *options_.frames) || (script_ != nullptr && script_->failed()) ||
-            HeadlessScriptDone();
+    over_ = FramesSpent() || (script_ != nullptr && script_->failed()) || HeadlessScriptDone();
     if (over_) return false;
-    RequestScreenshots(step);
+    RequestScreenshots(runtime_.core().clock().frameCount() + 1);
     return true;
   }
+
+  bool FramesSpent() const { return options_.frames && runtime_.core().clock().frameCount() >= *options_.frames; }
 
   // A headless script run ends with its script; a windowed one hands over to the player.
   bool HeadlessScriptDone() const {

@@ -15,6 +15,11 @@ AudioSystem::AudioSystem(AudioOutput wanted) {
     Log::Info("[Audio] silent output");
     return;
   }
+  OpenDevice();
+}
+
+void AudioSystem::OpenDevice() {
+  if (device_) return;
   std::string error;
   device_ = AudioDevice::Open(mixer_, error);
   if (device_) {

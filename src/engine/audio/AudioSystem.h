@@ -34,6 +34,10 @@ class AudioSystem : public FrameParticipant {
   static AudioSystem& Current() { return Service<AudioSystem>::Get(); }
 
   AudioOutput output() const { return device_ ? AudioOutput::Device : AudioOutput::Silent; }
+  // Moves a silent system onto the sound card, if one opens; the mix goes on
+  // from where it is. Opening the card takes long (driver probing), so the
+  // program does it once its first frame is on screen.
+  void OpenDevice();
   Mixer& mixer() { return mixer_; }
   const Mixer& mixer() const { return mixer_; }
 

@@ -16,14 +16,14 @@ Runtime::Runtime(const RuntimeOptions& options, std::string* error)
     : headless_(options.window.headless), sdl_(options.window.headless, error) {
   if (!sdl_.ok()) return;
   if (!options.controllerMappings.empty()) Input::PrepareControllerMappings(options.controllerMappings);
-  sdl_.StartGameControllers();
   window_ = Window::Create(options.window, error);
   if (window_ == nullptr) return;
   window_->SetPauseCallback([this](bool paused) { SetPaused(paused); });
   renderer_ = std::make_unique<Renderer>(*window_);
   drawing_ = std::make_unique<RenderParticipant>(*window_, *renderer_, DrawSchedule::WhenAsked);
 
-  audio_ = std::make_unique<AudioSystem>(headless_ ? AudioOutput::Silent : AudioOutput::Device);
+  // The sound card and the pads wait for the first frame (StartDeferredDevices).
+  audio_ = std::make_unique<AudioSystem>(AudioOutput::Silent);
   prefs_ = options.prefsFile.empty() ? PreferencesStore::InMemory() : PreferencesStore::Open(options.prefsFile);
   prefsScope_ = std::make_unique<ServiceScope<PreferencesStore>>(*prefs_);
   if (options.seed) core_.random().Seed(*options.seed);
@@ -50,10 +50,13 @@ void Runtime::PumpEvents() {
 }
 
 FrameResult Runtime::RunFrame(const StepGate& mayStep) {
+  // The previous frame is on screen by now: what could wait for it starts,
+  // then a window sleeps away the rest of that frame's 1/60 s.
+  if (!devicesStarted_ && core_.clock().frameCount() > 0) StartDeferredDevices();
+  if (!headless_) timer_.WaitForNextFrame();
   const double measured = timer_.Lap();
   FrameResult result = RunFrameOf(headless_ ? FrameClock::kStep : measured, mayStep);
   result.workMs = timer_.ElapsedMs();
-  if (!headless_) timer_.WaitForNextFrame();
   return result;
 }
 
@@ -67,6 +70,12 @@ FrameResult Runtime::RunFrameOf(double realSeconds, const StepGate& mayStep) {
   }
   DrawIfWanted(result);
   return result;
+}
+
+void Runtime::StartDeferredDevices() {
+  devicesStarted_ = true;
+  if (!headless_) audio_->OpenDevice();
+  sdl_.StartGameControllers();
 }
 
 bool Runtime::RunsNextStep(int stepsRun, int stepsDue, const StepGate& mayStep) const {

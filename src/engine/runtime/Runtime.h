@@ -57,9 +57,9 @@ class Runtime {
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
 
-  // One displayed frame: measures the real time since the last one (headless:
-  // one step's worth) and runs it with RunFrameOf; a window then waits for
-  // the next 1/60 s.
+  // One displayed frame: a window first waits until 1/60 s has passed since
+  // the last one; then the real time since the last one (headless: one
+  // step's worth) is run with RunFrameOf. Returns once the frame is presented.
   FrameResult RunFrame(const StepGate& mayStep = {});
   // One displayed frame that took realSeconds: polls events into the input
   // latches, runs the steps due (each step's EndOfFrame clears the latches,
@@ -94,6 +94,10 @@ class Runtime {
   void PumpEvents();
   bool RunsNextStep(int stepsRun, int stepsDue, const StepGate& mayStep) const;
   void DrawIfWanted(FrameResult& result);
+  // Opening the sound card and finding pads take long and the first frame
+  // needs neither: they start once it is on screen (headless: pads only).
+  // Pads plugged in by then arrive as newly connected ones.
+  void StartDeferredDevices();
   // Losing focus or being minimised pauses the game and saves its progress.
   void SetPaused(bool paused);
 
@@ -114,6 +118,7 @@ class Runtime {
   FrameTimer timer_;
   StepAccumulator steps_{FrameClock::kStep, kMaxStepsPerFrame};
   QuitSignals signals_;
+  bool devicesStarted_ = false;
   bool paused_ = false;
   bool finished_ = false;
 };

@@ -168,3 +168,27 @@ INSTANTIATE_TEST_SUITE_P(Ways, RuntimeQuitTest,
                          [](const auto& testCase) { return std::string(testCase.param.what); });
 
 }  // namespace
+
+namespace {
+
+// The sound card and the pads are slow to start and the first frame needs
+// neither: a window opens them once that frame is on screen.
+TEST(RuntimeStartTest, AWindowOpensTheSoundCardAndThePadsAfterItsFirstFrame) {
+  testing_support::TempDir dir;
+  engine::RuntimeOptions options;
+  options.window.width = 640;
+  options.window.height = 360;
+  options.prefsFile = dir.path() / "prefs.sqlite";
+  std::string error;
+  auto runtime = engine::Runtime::Create(options, &error);
+  ASSERT_NE(runtime, nullptr) << error;
+  EXPECT_EQ(runtime->audio().output(), engine::AudioOutput::Silent);
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u);
+  EXPECT_TRUE(runtime->RunFrame().drawn);
+  EXPECT_EQ(runtime->audio().output(), engine::AudioOutput::Silent) << "not before the first frame is shown";
+  runtime->RunFrame();
+  EXPECT_EQ(runtime->audio().output(), engine::AudioOutput::Device) << "the test driver always opens";
+  EXPECT_NE(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u);
+}
+
+}  // namespace
