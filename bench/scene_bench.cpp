@@ -38,32 +38,66 @@ void BM_EmptySceneFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptySceneFrame);
 
-// The player walks right and left across the village, turning every two seconds.
+// The game scene from the built assets with the player walking right and
+// left across the village, turning every two seconds.
+class WalkingGame {
+ public:
+  WalkingGame() : world_(TINKERLIGHT_BENCH_ASSETS_DIR), runtime_(HeadlessRuntime()) {
+    const std::string name(App::scripts::System::kGameScene);
+    runtime_->core().scenes().Register(
+        name, [this](engine::Scene& scene) { App::scripts::System::BuildGameScene(scene, world_); });
+    loaded_ = runtime_->core().scenes().LoadSceneNow(name);
+    runtime_->RunFrame();
+    runtime_->input().InjectKey(heading_, true);
+  }
+
+  bool loaded() const { return loaded_; }
+  engine::Runtime& runtime() { return *runtime_; }
+
+  void RunFrame() {
+    if (++frame_ % 120 == 0) {
+      runtime_->input().InjectKey(heading_, false);
+      heading_ = heading_ == engine::Key::Right ? engine::Key::Left : engine::Key::Right;
+      runtime_->input().InjectKey(heading_, true);
+    }
+    runtime_->RunFrame();
+  }
+
+ private:
+  // The world outlives the scene built from it.
+  App::scripts::System::GameWorldSource world_;
+  std::unique_ptr<engine::Runtime> runtime_;
+  engine::Key heading_ = engine::Key::Right;
+  int frame_ = 0;
+  bool loaded_ = false;
+};
+
 void BM_GameSceneWalkingFrame(benchmark::State& state) {
-  auto runtime = HeadlessRuntime();
-  App::scripts::System::GameWorldSource world(TINKERLIGHT_BENCH_ASSETS_DIR);
-  runtime->core().scenes().Register(std::string(App::scripts::System::kGameScene), [&world](engine::Scene& scene) {
-    App::scripts::System::BuildGameScene(scene, world);
-  });
-  if (!runtime->core().scenes().LoadSceneNow(std::string(App::scripts::System::kGameScene))) {
+  WalkingGame game;
+  if (!game.loaded()) {
     state.SkipWithError("no game scene");
     return;
   }
-  runtime->RunFrame();
-  engine::Key heading = engine::Key::Right;
-  runtime->input().InjectKey(heading, true);
-  int frame = 0;
-  for (auto _ : state) {
-    if (++frame % 120 == 0) {
-      runtime->input().InjectKey(heading, false);
-      heading = heading == engine::Key::Right ? engine::Key::Left : engine::Key::Right;
-      runtime->input().InjectKey(heading, true);
-    }
-    runtime->RunFrame();
-  }
+  for (auto _ : state) game.RunFrame();
   CountFrames(state);
 }
 BENCHMARK(BM_GameSceneWalkingFrame);
+
+// The same with the picture drawn every frame, as a capture of each one would
+// need: what headless runs paid before they drew only captured frames.
+void BM_GameSceneWalkingDrawnFrame(benchmark::State& state) {
+  WalkingGame game;
+  if (!game.loaded()) {
+    state.SkipWithError("no game scene");
+    return;
+  }
+  for (auto _ : state) {
+    game.RunFrame();
+    game.runtime().renderer().DrawFrame();
+  }
+  CountFrames(state);
+}
+BENCHMARK(BM_GameSceneWalkingDrawnFrame);
 
 }  // namespace
 
