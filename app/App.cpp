@@ -56,7 +56,9 @@ std::optional<Define::TextTable> LoadTexts(const std::filesystem::path& assets) 
   return std::move(loaded.table);
 }
 
-// Drives a run frame by frame and knows when a batch run is over.
+// Drives a run frame by frame and knows when a batch run is over: the frame
+// budget is counted in game steps, so it ends on the same step in a window and
+// headless.
 class RunLoop {
  public:
   RunLoop(engine::Runtime& runtime, const AppOptions& options, engine::ScriptRunner* script,
@@ -64,19 +66,18 @@ class RunLoop {
       : runtime_(runtime), options_(options), script_(script), started_(started) {}
 
   int Run(RunReport& report) {
-    while (!runtime_.quitRequested()) {
-      const std::uint64_t frame = runtime_.core().clock().frameCount() + 1;
-      if (options_.frames && frame > *options_.frames) break;
-      RequestScreenshots(frame);
-      report.RecordFrame(runtime_.RunFrame());
-      if (frame == 1) report.RecordFirstFrame(MillisecondsSince(started_));
+    while (!runtime_.quitRequested() && !over_ && !FramesSpent()) {
+      const engine::FrameResult frame = runtime_.RunFrame([this] { return MayRunStep(); });
+      report.RecordFrame(frame.workMs, frame.steps, frame.drawn);
+      if (!firstFrameShown_ && (frame.drawn || runtime_.headless())) {
+        firstFrameShown_ = true;
+        report.RecordFirstFrame(MillisecondsSince(started_));
+      }
       if (script_ != nullptr && script_->failed()) {
         failure_ = script_->failureMessage();
         std::cerr << "script failed: " << failure_ << '\n';
         return 1;
       }
-      // A headless script run ends with its script; a windowed one hands over to the player.
-      if (script_ != nullptr && script_->finished() && runtime_.headless() && !options_.frames) break;
     }
     return captureFailed_ ? 1 : 0;
   }
@@ -84,9 +85,24 @@ class RunLoop {
   const std::string& failure() const { return failure_; }
 
  private:
-  void RequestScreenshots(std::uint64_t frame) {
+  // Asked before every step: whether the run goes on, and the screenshots the step asks for.
+  bool MayRunStep() {
+    over_ = FramesSpent() || (script_ != nullptr && script_->failed()) || HeadlessScriptDone();
+    if (over_) return false;
+    RequestScreenshots(runtime_.core().clock().frameCount() + 1);
+    return true;
+  }
+
+  bool FramesSpent() const { return options_.frames && runtime_.core().clock().frameCount() >= *options_.frames; }
+
+  // A headless script run ends with its script; a windowed one hands over to the player.
+  bool HeadlessScriptDone() const {
+    return script_ != nullptr && script_->finished() && runtime_.headless() && !options_.frames;
+  }
+
+  void RequestScreenshots(std::uint64_t step) {
     for (const ScreenshotRequest& request : options_.screenshots) {
-      if (request.frame != frame) continue;
+      if (request.frame != step) continue;
       runtime_.CaptureAfterDrawing(request.file, [this, file = request.file](bool written) {
         if (written) return;
         captureFailed_ = true;
@@ -101,6 +117,8 @@ class RunLoop {
   std::chrono::steady_clock::time_point started_;
   std::string failure_;
   bool captureFailed_ = false;
+  bool over_ = false;
+  bool firstFrameShown_ = false;
 };
 
 std::unique_ptr<engine::ScriptRunner> LoadScript(engine::Runtime& runtime, const SceneRegistry& registry,
@@ -183,6 +201,9 @@ int RunApp(int argc, const char* const* argv) {
 
   RunLoop loop(*runtime, options, script.get(), started);
   const int exitCode = loop.Run(report);
+  // However the run ended (window closed, a signal, a scene's quit, the end of a batch run), the scene hears
+  // it is paused and the progress reaches the disk before anything else is written.
+  runtime->Finish();
   RememberWindow(*runtime, settings, settingsFile);
   if (options.report)
     report.Write(*options.report, runtime->core().scenes().activeSceneName(), exitCode, loop.failure());

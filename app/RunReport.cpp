@@ -17,8 +17,9 @@ double PeakMemoryMb() {
 
 }  // namespace
 
-void RunReport::RecordFrame(double milliseconds) {
-  ++frames_;
+void RunReport::RecordFrame(double milliseconds, int steps, bool drawn) {
+  frames_ += static_cast<std::uint64_t>(steps);
+  drawnFrames_ += drawn ? 1 : 0;
   totalMs_ += milliseconds;
   maxMs_ = std::max(maxMs_, milliseconds);
 }
@@ -26,6 +27,7 @@ void RunReport::RecordFrame(double milliseconds) {
 nlohmann::ordered_json RunReport::Build(const std::string& scene, int exitCode, const std::string& failure) const {
   nlohmann::ordered_json report;
   report["frames"] = frames_;
+  report["drawn_frames"] = drawnFrames_;
   report["scene"] = scene;
   report["average_frame_ms"] = averageFrameMs();
   report["max_frame_ms"] = maxMs_;

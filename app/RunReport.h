@@ -15,20 +15,25 @@ class RunReport {
   using Contributor = std::function<void(nlohmann::ordered_json&)>;
 
   void AddContributor(Contributor contributor) { contributors_.push_back(std::move(contributor)); }
-  void RecordFrame(double milliseconds);
-  // Time from the program's start until its first frame was on screen.
+  // One displayed frame: its work in ms, the game steps it ran and whether it was drawn.
+  void RecordFrame(double milliseconds, int steps, bool drawn);
+  // Time from the program's start until its first frame was on screen (headless: done).
   void RecordFirstFrame(double millisecondsSinceStart) { firstFrameMs_ = millisecondsSinceStart; }
 
   nlohmann::ordered_json Build(const std::string& scene, int exitCode, const std::string& failure) const;
   bool Write(const std::filesystem::path& file, const std::string& scene, int exitCode,
              const std::string& failure) const;
 
+  // Game steps: the same count for the same run in a window and headless.
   std::uint64_t frames() const { return frames_; }
+  std::uint64_t drawnFrames() const { return drawnFrames_; }
+  // Work per game step, drawing included.
   double averageFrameMs() const { return frames_ == 0 ? 0.0 : totalMs_ / static_cast<double>(frames_); }
 
  private:
   std::vector<Contributor> contributors_;
   std::uint64_t frames_ = 0;
+  std::uint64_t drawnFrames_ = 0;
   double totalMs_ = 0.0;
   double maxMs_ = 0.0;
   double firstFrameMs_ = 0.0;

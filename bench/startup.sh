@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Start-up to the first presented frame, and peak memory, for the game in a
-# window beside a bare SDL window, measured in the same run. Needs a display
-# (run under xvfb-run -a) and a build of the game (default build/rel).
+# window beside a bare SDL window. The runs alternate (game, bare, game, ...)
+# so both see the same machine load, and each is read back by the same small
+# Python step, so each starts on an equally busy processor (a run that starts
+# after an idle moment starts slower); medians of each. Needs a display (run
+# under xvfb-run -a) and a build of the game (default build/rel).
 set -euo pipefail
 build=${1:-build/rel}
-runs=${RUNS:-15}
+runs=${RUNS:-21}
 game=$build/app/tinkerlight
 bare=$build/bench/bare_window
 data=$(mktemp -d)
@@ -12,18 +15,24 @@ trap 'rm -rf "$data"' EXIT
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
 
-for i in $(seq "$runs"); do
-  "$game" --data-dir "$data" --frames 1 --report "$data/r.json" --log-level error --renderer hardware >/dev/null 2>&1
+game_run() {
+  "$game" --data-dir "$data" --frames 1 --report "$data/r.json" --log-level error --renderer "$1" >/dev/null 2>&1
   python3 -c 'import json,sys; r=json.load(open(sys.argv[1])); print(r["first_frame_ms"], r["peak_memory_mb"])' "$data/r.json"
-done > "$data/game-gl.txt"
-for i in $(seq "$runs"); do
-  "$game" --data-dir "$data" --frames 1 --report "$data/r.json" --log-level error --renderer software >/dev/null 2>&1
-  python3 -c 'import json,sys; r=json.load(open(sys.argv[1])); print(r["first_frame_ms"], r["peak_memory_mb"])' "$data/r.json"
-done > "$data/game-sw.txt"
-for i in $(seq "$runs"); do "$bare"; done > "$data/bare.txt"
-for i in $(seq "$runs"); do "$bare" --software; done > "$data/bare-sw.txt"
+}
 
-for name in game-sw game-gl bare-sw bare; do
+bare_run() {
+  "$bare" "$@" >"$data/bare-out.txt"
+  python3 -c 'import sys; print(open(sys.argv[1]).read().strip())' "$data/bare-out.txt"
+}
+
+for i in $(seq "$runs"); do
+  game_run software >>"$data/game-sw.txt"
+  bare_run --software >>"$data/bare-sw.txt"
+  game_run hardware >>"$data/game-gl.txt"
+  bare_run >>"$data/bare.txt"
+done
+
+for name in game-sw bare-sw game-gl bare; do
   ms=$(cut -d' ' -f1 "$data/$name.txt" | median)
   mb=$(cut -d' ' -f2 "$data/$name.txt" | median)
   printf '%-8s first frame %8.1f ms   peak memory %6.1f MB   (median of %d)\n' "$name" "$ms" "$mb" "$runs"

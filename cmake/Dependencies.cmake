@@ -1,7 +1,6 @@
 # All dependencies are Debian packages (see scripts/install-deps.sh).
 find_package(SDL2 REQUIRED CONFIG)
 find_package(SDL2_ttf REQUIRED CONFIG)
-find_package(SDL2_mixer REQUIRED CONFIG)
 find_package(SDL2_image REQUIRED CONFIG)
 find_package(box2d REQUIRED CONFIG)
 find_package(nlohmann_json REQUIRED CONFIG)

@@ -1,10 +1,11 @@
 find_package(GTest REQUIRED CONFIG)
 include(GoogleTest)
 
-# tinkerlight_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2)
-# One test executable per area; every case is registered with CTest.
+# tinkerlight_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [PROPERTIES name value ...])
+# One test executable per area; every case is registered with CTest, with the
+# given CTest properties.
 function(tinkerlight_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} tinkerlight_test_support
                         GTest::gtest GTest::gmock GTest::gtest_main tinkerlight_warnings)
@@ -13,5 +14,5 @@ function(tinkerlight_add_test name)
   # through `cmake -E env`, which GoogleTest uses for discovery and for each case.
   set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env
     SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy TINKERLIGHT_SOURCE_DIR=${PROJECT_SOURCE_DIR})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${ARG_PROPERTIES})
 endfunction()

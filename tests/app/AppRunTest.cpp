@@ -72,6 +72,7 @@ TEST_F(AppRunTest, HeadlessRunWritesItsReportAndScreenshots) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const auto json = ReadJson(report);
   EXPECT_EQ(json["frames"], 600);
+  EXPECT_EQ(json["drawn_frames"], 1) << "headless, only the captured frame is drawn";
   EXPECT_EQ(json["scene"], "EngineCheck");
   EXPECT_GT(json["average_frame_ms"].get<double>(), 0.0);
   EXPECT_TRUE(IsPng(shot));

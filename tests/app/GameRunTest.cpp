@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "ProgramRun.h"
@@ -14,20 +13,10 @@ using testing_support::TempDir;
 
 namespace {
 
-std::string ReadGameTexts() {
-  std::ifstream in(testing_support::SourceDir() / "content" / "texts" / "ja.txt", std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The program on the small test world (tests/game/scene/TestWorld.h) instead of the built assets.
 class GameRunTest : public ::testing::Test {
  protected:
-  GameRunTest() {
-    setenv("TINKERLIGHT_ASSETS_DIR", world.root.c_str(), 1);
-    // The program does not start without its texts.
-    std::filesystem::create_directories(world.root / "texts");
-    world.WriteText("texts/ja.txt", ReadGameTexts());
-  }
+  GameRunTest() { setenv("TINKERLIGHT_ASSETS_DIR", world.root.c_str(), 1); }
   ~GameRunTest() override { unsetenv("TINKERLIGHT_ASSETS_DIR"); }
 
   testing_support::ProgramResult Run(const std::string& script) {

@@ -1,7 +1,6 @@
 #include "engine/audio/AudioDevice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Mixer.h"
@@ -13,23 +12,30 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(Mixer& mixer, std::string& error)
     error = SDL_GetError();
     return nullptr;
   }
+  SDL_AudioSpec wanted{};
+  wanted.freq = AudioClip::kSampleRate;
+  wanted.format = AUDIO_F32SYS;
+  wanted.channels = static_cast<Uint8>(AudioClip::kChannels);
+  wanted.samples = kBufferFrames;
+  wanted.callback = &AudioDevice::Fill;
+  wanted.userdata = &mixer;
   // No allowed changes: SDL converts to whatever the hardware takes, so the
   // mixer always renders the clip format.
-  if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_F32SYS, AudioClip::kChannels, kBufferFrames, nullptr, 0) != 0) {
-    error = Mix_GetError();
+  const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (id == 0) {
+    error = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
   const char* driver = SDL_GetCurrentAudioDriver();
-  std::unique_ptr<AudioDevice> device(new AudioDevice(driver != nullptr ? driver : "unknown"));
-  Mix_HookMusic(&AudioDevice::Fill, &mixer);
+  std::unique_ptr<AudioDevice> device(new AudioDevice(id, driver != nullptr ? driver : "unknown"));
+  SDL_PauseAudioDevice(id, 0);
   return device;
 }
 
 AudioDevice::~AudioDevice() {
-  // Unhooking waits for a buffer in progress, so the mixer is free afterwards.
-  Mix_HookMusic(nullptr, nullptr);
-  Mix_CloseAudio();
+  // Closing waits for a buffer in progress, so the mixer is free afterwards.
+  SDL_CloseAudioDevice(id_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 

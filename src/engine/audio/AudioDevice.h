@@ -7,9 +7,11 @@ namespace engine {
 
 class Mixer;
 
-// The sound card, opened through SDL_mixer in the clip format (SDL converts
-// if the hardware wants another). SDL's audio thread pulls every buffer from
-// the mixer. Initialises SDL's audio subsystem itself for as long as it is open.
+// The sound card, opened through SDL's audio device in the clip format (SDL
+// converts if the hardware wants another). SDL's audio thread pulls every
+// buffer from the mixer. Initialises SDL's audio subsystem itself for as long
+// as it is open. (The game mixes every voice itself, so it needs no mixing
+// library and none of the codec libraries one would load at start-up.)
 class AudioDevice {
  public:
   static constexpr int kBufferFrames = 1024;
@@ -23,9 +25,10 @@ class AudioDevice {
   const std::string& driverName() const { return driver_; }
 
  private:
-  explicit AudioDevice(std::string driver) : driver_(std::move(driver)) {}
+  AudioDevice(std::uint32_t id, std::string driver) : id_(id), driver_(std::move(driver)) {}
   static void Fill(void* mixer, std::uint8_t* stream, int bytes);
 
+  std::uint32_t id_;
   std::string driver_;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,8 +17,15 @@ AudioSystem::AudioSystem(AudioOutput wanted) {
     Log::Info("[Audio] silent output");
     return;
   }
+  OpenDevice();
+}
+
+void AudioSystem::OpenDevice() {
+  if (opening_.joinable() || device_) return;
   opening_ = std::thread([this] {
     device_ = AudioDevice::Open(mixer_, deviceError_);
+    // SDL keeps its error text per thread; a thread it did not start must free it.
+    SDL_TLSCleanup();
     openingDone_.store(true, std::memory_order_release);
   });
 }

@@ -19,7 +19,7 @@ enum class AudioOutput { Device, Silent };
 // The game's sound: a mixer and where it goes. Installed as the running
 // AudioSystem service while it lives; audio sources find it when they first play.
 //
-// With AudioOutput::Device it opens the sound card through SDL_mixer on a
+// With AudioOutput::Device it opens the sound card through SDL's audio on a
 // thread of its own: loading the audio driver's libraries, reaching the sound
 // server and, where there is no card, shutting SDL's audio down again (up to
 // 100 ms) are nothing the first frame needs. Until the device plays, and for
@@ -40,6 +40,10 @@ class AudioSystem : public FrameParticipant {
 
   // Where the mix goes, once the device has opened or failed to: waits for it.
   AudioOutput output();
+  // Moves a silent system onto the sound card, if one opens; the mix goes on
+  // from where it is. The program asks for it once its first frame is on
+  // screen, so the card's start competes with nothing the player waits for.
+  void OpenDevice();
   Mixer& mixer() { return mixer_; }
   const Mixer& mixer() const { return mixer_; }
 

@@ -27,4 +27,6 @@ void CoreRuntime::StepFrame(double realSeconds) {
   scenes_.ApplyPendingLoad();
 }
 
+void Application::Quit() { Service<CoreRuntime>::Get().RequestQuit(); }
+
 }  // namespace engine

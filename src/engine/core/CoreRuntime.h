@@ -23,8 +23,9 @@ class FrameParticipant {
 };
 
 // The object world without any platform: clock, delayed calls, scenes and
-// random numbers, installed as the running services while it lives. One
-// StepFrame is one frame of the game, in the order every frame runs:
+// random numbers, installed as the running services while it lives (itself
+// too, so that any scene can ask to quit). One StepFrame is one step of the
+// game, in the order every step runs:
 //   clock tick, Start of new components, participants' BeforeUpdate, Update,
 //   due delayed calls, LateUpdate, participants' AfterLateUpdate and
 //   EndOfFrame, freeing destroyed objects, a requested scene load.
@@ -34,7 +35,11 @@ class CoreRuntime {
   CoreRuntime(const CoreRuntime&) = delete;
   CoreRuntime& operator=(const CoreRuntime&) = delete;
 
-  void StepFrame(double realSeconds = FrameClock::kHeadlessStep);
+  void StepFrame(double realSeconds = FrameClock::kStep);
+  // Asks the frame loop to end the program after the current step; it then
+  // sends the scene its pause notification and saves progress.
+  void RequestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
   void AddParticipant(FrameParticipant& participant) { participants_.push_back(&participant); }
   // Runs before every other participant (scripted input, which others read).
   void AddParticipantFirst(FrameParticipant& participant) { participants_.insert(participants_.begin(), &participant); }
@@ -56,11 +61,20 @@ class CoreRuntime {
   ServiceScope<Scheduler> schedulerScope_{scheduler_};
   ServiceScope<Random> randomScope_{random_};
   std::unique_ptr<ServiceScope<WallClock>> wallClockScope_;
+  ServiceScope<CoreRuntime> selfScope_{*this};
   // The scope is installed before the manager is built and removed after it
   // is gone, so objects' OnDestroy still sees every service.
   ServiceScope<SceneManager> scenesScope_{scenes_};
   SceneManager scenes_;
   std::vector<FrameParticipant*> participants_;
+  bool quitRequested_ = false;
 };
+
+// The running program, as scenes see it.
+namespace Application {
+// Quits at the end of this step, as closing the window does (a title's quit
+// button, Escape on the title).
+void Quit();
+}  // namespace Application
 
 }  // namespace engine

@@ -3,12 +3,14 @@
 
 namespace engine {
 
-// Simulated frame time. The frame loop ticks it once per frame with the real
-// (or, headless, the fixed) duration of the frame; everything in the game reads
-// time from here and never from the system clock.
+// Simulated frame time. The frame loop ticks it once per game step, with the
+// fixed step in a window and headless alike, so a game plays the same at any
+// display rate; everything in the game reads time from here and never from the
+// system clock.
 class FrameClock {
  public:
-  static constexpr float kHeadlessStep = 1.0f / 60.0f;
+  // The length of one game step: 1/60 s of real time.
+  static constexpr float kStep = 1.0f / 60.0f;
 
   void Tick(double realSeconds);
 

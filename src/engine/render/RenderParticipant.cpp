@@ -6,7 +6,8 @@
 
 namespace engine {
 
-RenderParticipant::RenderParticipant(Window& window, Renderer& renderer) : window_(window), renderer_(renderer) {}
+RenderParticipant::RenderParticipant(Window& window, Renderer& renderer, DrawSchedule schedule)
+    : window_(window), renderer_(renderer), schedule_(schedule) {}
 
 void RenderParticipant::RequestCapture(std::string path, CaptureDone done) {
   captures_.push_back({std::move(path), std::move(done)});
@@ -18,6 +19,10 @@ void RenderParticipant::BeforeUpdate() {
 }
 
 void RenderParticipant::AfterLateUpdate() {
+  if (schedule_ == DrawSchedule::EveryStep) Draw();
+}
+
+void RenderParticipant::Draw() {
   renderer_.DrawFrame();
   // Handlers may request further captures; those wait for the next frame.
   std::vector<CaptureRequest> due;

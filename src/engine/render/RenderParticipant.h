@@ -10,17 +10,31 @@ namespace engine {
 class Renderer;
 class Window;
 
+// Who decides when a frame is drawn.
+enum class DrawSchedule {
+  // After the LateUpdate of every step (tests and tools that step a bare
+  // CoreRuntime and look at every frame).
+  EveryStep,
+  // Only when the owner calls Draw: the runtime draws once per displayed
+  // frame however many steps it ran, and headless only for captures.
+  WhenAsked,
+};
+
 // Puts the window on the frame loop: before Update it hands the running
-// Input's pointers to the UI; after LateUpdate it draws the world and the
-// UI, writes requested captures of that very frame, and presents.
+// Input's pointers to the UI; drawing the world and the UI, writing requested
+// captures of that very frame and presenting happen in Draw.
 class RenderParticipant : public FrameParticipant {
  public:
   using CaptureDone = std::function<void(bool written)>;
 
-  RenderParticipant(Window& window, Renderer& renderer);
+  RenderParticipant(Window& window, Renderer& renderer, DrawSchedule schedule = DrawSchedule::EveryStep);
 
-  // Captures the frame being drawn at the end of this frame to a PNG.
+  // Captures the frame drawn next to a PNG.
   void RequestCapture(std::string path, CaptureDone done = {});
+  bool captureRequested() const { return !captures_.empty(); }
+
+  // Draws the frame, writes the requested captures and presents it.
+  void Draw();
 
   void BeforeUpdate() override;
   void AfterLateUpdate() override;
@@ -33,6 +47,7 @@ class RenderParticipant : public FrameParticipant {
 
   Window& window_;
   Renderer& renderer_;
+  DrawSchedule schedule_;
   std::vector<CaptureRequest> captures_;
 };
 

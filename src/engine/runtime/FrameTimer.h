@@ -10,7 +10,8 @@ class FrameTimer {
   FrameTimer();
   // Seconds since the previous call (the first call gives one 1/60 s step).
   double Lap();
-  // Sleeps away what is left of a 1/60 s frame that started at the last Lap.
+  // Sleeps away what is left of a 1/60 s frame that started at the last Lap
+  // (nothing before the first Lap).
   void WaitForNextFrame() const;
   // Milliseconds since the last Lap.
   double ElapsedMs() const;

@@ -16,14 +16,14 @@ Runtime::Runtime(const RuntimeOptions& options, std::string* error)
     : headless_(options.window.headless), sdl_(options.window.headless, error) {
   if (!sdl_.ok()) return;
   if (!options.controllerMappings.empty()) Input::PrepareControllerMappings(options.controllerMappings);
-  sdl_.StartGameControllers();
   window_ = Window::Create(options.window, error);
   if (window_ == nullptr) return;
-  window_->SetPauseCallback([this](bool paused) { core_.scene().BroadcastApplicationPause(paused); });
+  window_->SetPauseCallback([this](bool paused) { SetPaused(paused); });
   renderer_ = std::make_unique<Renderer>(*window_);
-  drawing_ = std::make_unique<RenderParticipant>(*window_, *renderer_);
+  drawing_ = std::make_unique<RenderParticipant>(*window_, *renderer_, DrawSchedule::WhenAsked);
 
-  audio_ = std::make_unique<AudioSystem>(headless_ ? AudioOutput::Silent : AudioOutput::Device);
+  // The sound card and the pads wait for the first frame (StartDeferredDevices).
+  audio_ = std::make_unique<AudioSystem>(AudioOutput::Silent);
   prefs_ = options.prefsFile.empty() ? PreferencesStore::InMemory() : PreferencesStore::Open(options.prefsFile);
   prefsScope_ = std::make_unique<ServiceScope<PreferencesStore>>(*prefs_);
   if (options.seed) core_.random().Seed(*options.seed);
@@ -37,24 +37,73 @@ Runtime::Runtime(const RuntimeOptions& options, std::string* error)
   core_.AddParticipant(input_);
 }
 
-Runtime::~Runtime() = default;
+Runtime::~Runtime() { Finish(); }
 
 void Runtime::PumpEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
-    if (event.type == SDL_QUIT) quit_ = true;
+    if (event.type == SDL_QUIT) RequestQuit();
     window_->HandleEvent(event);
     input_.HandleEvent(event);
   }
+  if (signals_.received()) RequestQuit();
 }
 
-double Runtime::RunFrame() {
-  const double elapsed = timer_.Lap();
-  PumpEvents();
-  core_.StepFrame(headless_ ? FrameClock::kHeadlessStep : elapsed);
-  const double workMs = timer_.ElapsedMs();
+FrameResult Runtime::RunFrame(const StepGate& mayStep) {
+  // The previous frame is on screen by now: what could wait for it starts,
+  // then a window sleeps away the rest of that frame's 1/60 s.
+  if (!devicesStarted_ && core_.clock().frameCount() > 0) StartDeferredDevices();
   if (!headless_) timer_.WaitForNextFrame();
-  return workMs;
+  const double measured = timer_.Lap();
+  FrameResult result = RunFrameOf(headless_ ? FrameClock::kStep : measured, mayStep);
+  result.workMs = timer_.ElapsedMs();
+  return result;
+}
+
+FrameResult Runtime::RunFrameOf(double realSeconds, const StepGate& mayStep) {
+  PumpEvents();
+  FrameResult result;
+  const int due = steps_.Advance(realSeconds);
+  while (RunsNextStep(result.steps, due, mayStep)) {
+    core_.StepFrame(FrameClock::kStep);
+    ++result.steps;
+  }
+  DrawIfWanted(result);
+  return result;
+}
+
+void Runtime::StartDeferredDevices() {
+  devicesStarted_ = true;
+  if (!headless_) audio_->OpenDevice();
+  sdl_.StartGameControllers();
+}
+
+bool Runtime::RunsNextStep(int stepsRun, int stepsDue, const StepGate& mayStep) const {
+  if (stepsRun == stepsDue || quitRequested()) return false;
+  // A capture shows the step that asked for it, not a later one.
+  if (stepsRun > 0 && drawing_->captureRequested()) return false;
+  return !mayStep || mayStep();
+}
+
+void Runtime::DrawIfWanted(FrameResult& result) {
+  // Nobody sees a headless frame unless it is captured: drawing the others
+  // would only cost time.
+  if (headless_ && !drawing_->captureRequested()) return;
+  drawing_->Draw();
+  result.drawn = true;
+}
+
+void Runtime::SetPaused(bool paused) {
+  paused_ = paused;
+  core_.scene().BroadcastApplicationPause(paused);
+  if (paused) prefs_->Flush();
+}
+
+void Runtime::Finish() {
+  if (finished_ || prefs_ == nullptr) return;
+  finished_ = true;
+  if (!paused_) core_.scene().BroadcastApplicationPause(true);
+  if (prefs_->Flush()) Log::Info("[App] progress saved");
 }
 
 void Runtime::CaptureAfterDrawing(const std::filesystem::path& file, std::function<void(bool)> done) {

@@ -16,7 +16,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/runtime/FrameTimer.h"
+#include "engine/runtime/QuitSignals.h"
 #include "engine/runtime/SdlContext.h"
+#include "engine/runtime/StepAccumulator.h"
 
 namespace engine {
 
@@ -27,22 +29,52 @@ struct RuntimeOptions {
   std::optional<std::uint32_t> seed;
 };
 
+// What one displayed frame did.
+struct FrameResult {
+  int steps = 0;  // game steps run
+  bool drawn = false;
+  double workMs = 0.0;  // the steps and the drawing, without the wait for the next frame
+};
+
 // The whole engine for one run of the program: SDL, the window, input,
 // physics, sound, the preferences store and the object world, each installed
-// as the running service, stepped together one frame at a time. Headless runs
-// use a fixed 1/60 s step; windowed runs use the real time between frames.
+// as the running service. The game always advances in fixed 1/60 s steps: a
+// window runs as many steps as real time calls for (none to a few per
+// displayed frame) and draws once per displayed frame; a headless run takes one
+// step per frame as fast as it can and draws only the frames it captures. So a
+// script plays the same in both.
 class Runtime {
  public:
+  // Asked before each step; false ends the frame's steps (a frame budget spent).
+  using StepGate = std::function<bool()>;
+  // A window catches up at most 1/3 s of real time in one frame.
+  static constexpr int kMaxStepsPerFrame = 20;
+
   // Null, with the reason in *error, when SDL or the window cannot start.
   static std::unique_ptr<Runtime> Create(const RuntimeOptions& options, std::string* error);
+  // Finishes the run if Finish was not called.
   ~Runtime();
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
 
-  // Polls events and runs one frame. Returns the frame's duration in ms of work.
-  double RunFrame();
-  void RequestQuit() { quit_ = true; }
-  bool quitRequested() const { return quit_; }
+  // One displayed frame: a window first waits until 1/60 s has passed since
+  // the last one; then the real time since the last one (headless: one
+  // step's worth) is run with RunFrameOf. Returns once the frame is presented.
+  FrameResult RunFrame(const StepGate& mayStep = {});
+  // One displayed frame that took realSeconds: polls events into the input
+  // latches, runs the steps due (each step's EndOfFrame clears the latches,
+  // so a press is seen by exactly one step, a later one when no step was due)
+  // and draws. A step that asks for a capture is the last of its frame.
+  FrameResult RunFrameOf(double realSeconds, const StepGate& mayStep = {});
+
+  // The window was closed, a signal came or a scene asked to quit: the loop
+  // should end and call Finish.
+  void RequestQuit() { core_.RequestQuit(); }
+  bool quitRequested() const { return core_.quitRequested(); }
+  // Ends the run as a player leaving does: unless the game is already paused,
+  // the scene hears OnApplicationPause(true) (play time is stored), then the
+  // preferences store is flushed. Only the first call does anything.
+  void Finish();
   bool headless() const { return headless_; }
 
   // Writes the picture of the frame being drawn once it is complete (after the
@@ -60,6 +92,14 @@ class Runtime {
  private:
   explicit Runtime(const RuntimeOptions& options, std::string* error);
   void PumpEvents();
+  bool RunsNextStep(int stepsRun, int stepsDue, const StepGate& mayStep) const;
+  void DrawIfWanted(FrameResult& result);
+  // Opening the sound card and finding pads take long and the first frame
+  // needs neither: they start once it is on screen (headless: pads only).
+  // Pads plugged in by then arrive as newly connected ones.
+  void StartDeferredDevices();
+  // Losing focus or being minimised pauses the game and saves its progress.
+  void SetPaused(bool paused);
 
   // Declaration order is teardown order reversed: the object world goes
   // first, while the subsystems its components talk to still exist, and SDL last.
@@ -76,7 +116,11 @@ class Runtime {
   std::unique_ptr<ServiceScope<PreferencesStore>> prefsScope_;
   CoreRuntime core_;
   FrameTimer timer_;
-  bool quit_ = false;
+  StepAccumulator steps_{FrameClock::kStep, kMaxStepsPerFrame};
+  QuitSignals signals_;
+  bool devicesStarted_ = false;
+  bool paused_ = false;
+  bool finished_ = false;
 };
 
 }  // namespace engine

@@ -17,7 +17,10 @@ SdlContext::SdlContext(bool headless, std::string* error) {
   // The mouse stands in for the finger; touches are read as touches.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
   // Game controllers start later, once the project's mappings are added (StartGameControllers).
-  const Uint32 systems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
+  // No SDL_INIT_TIMER: the game uses no SDL timers, and its thread would make
+  // every later stdio read take a lock (X11 reads its compose table a
+  // character at a time while the video starts).
+  const Uint32 systems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
   if (SDL_Init(systems) != 0) {
     if (error != nullptr) *error = std::string("cannot start SDL: ") + SDL_GetError();
     return;

@@ -4,7 +4,7 @@
 
 namespace effects_test {
 
-inline constexpr float kFrame = engine::FrameClock::kHeadlessStep;
+inline constexpr float kFrame = engine::FrameClock::kStep;
 
 inline void StepFrames(engine::CoreRuntime& runtime, int frames) {
   for (int i = 0; i < frames; ++i) runtime.StepFrame(kFrame);

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "TempDir.h"
+
 namespace scene_test {
 namespace {
 
@@ -152,6 +154,10 @@ TestWorld::TestWorld(std::filesystem::path rootFolder)
   WriteText("world/gimmicks/rock.json", kRock);
   WriteText("world/gimmicks/sign.json", kSign);
   WriteText("world/gimmicks/bugy.json", kBugy);
+  // The program does not start without the game's texts.
+  std::filesystem::create_directories(root / "texts");
+  std::filesystem::copy_file(testing_support::SourceDir() / "content" / "texts" / "ja.txt", root / "texts" / "ja.txt",
+                             std::filesystem::copy_options::overwrite_existing);
 }
 
 void TestWorld::WriteAtlas(const std::string& name, std::initializer_list<std::string> frames) const {

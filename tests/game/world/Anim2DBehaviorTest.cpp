@@ -19,7 +19,7 @@ class Anim2DBehaviorTest : public world_test::WorldTest {
 
   const engine::SpriteRenderer& display() const { return *anim.gameObject().GetComponent<engine::SpriteRenderer>(); }
   // The frame shown after each of `count` frames of `seconds`.
-  std::vector<std::string> ShownPerFrame(int count, double seconds = engine::FrameClock::kHeadlessStep) {
+  std::vector<std::string> ShownPerFrame(int count, double seconds = engine::FrameClock::kStep) {
     std::vector<std::string> shown;
     for (int i = 0; i < count; ++i) {
       runtime.StepFrame(seconds);

@@ -33,7 +33,7 @@ class WorldTest : public ::testing::Test {
   ~WorldTest() override;
 
   engine::Scene& scene() { return runtime.scene(); }
-  void Frames(int count, double seconds = engine::FrameClock::kHeadlessStep);
+  void Frames(int count, double seconds = engine::FrameClock::kStep);
   // Frames until `done` holds (at most `limit`); the number of frames taken.
   template <class Done>
   int FramesUntil(Done done, int limit) {
