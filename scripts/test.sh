@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what the project needs, then builds and runs the whole test suite
-# twice: a plain Debug build (build/test), then under AddressSanitizer and
-# UndefinedBehaviorSanitizer (build/asan). A failing test, a sanitizer finding
-# or a suite without tests fails the script.
+# Installs what the project needs, checks the format and that each library
+# links what it includes, then builds and runs the whole test suite twice: a
+# plain Debug build (build/test), then under AddressSanitizer and
+# UndefinedBehaviorSanitizer (build/asan). A format or link finding, a failing
+# test, a sanitizer finding or a suite without tests fails the script.
 set -euo pipefail
 # shellcheck source=scripts/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -35,6 +36,7 @@ run_suite() {
 
 scripts/install-deps.sh
 scripts/check-format.sh
+scripts/check-links.py
 
 run_suite build/test -DTINKERLIGHT_SANITIZE=OFF -DTINKERLIGHT_BENCH=ON
 
