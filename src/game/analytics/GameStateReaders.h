@@ -8,8 +8,8 @@
 namespace App::scripts::Analytics {
 
 // How the analytics values reach into the running game. Each reader answers
-// nothing when its manager is not in the loaded scene (the title scene has no
-// player and no world objects); an unset reader counts as such a manager.
+// nothing when its manager is not in the loaded scene; an unset reader counts
+// as such a manager.
 struct GameStateReaders {
   std::function<std::optional<engine::Vec2>()> playerPosition;  // the player's world position
   std::function<std::optional<int>()> bugCount;                 // world objects still bugged

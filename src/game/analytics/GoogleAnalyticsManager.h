@@ -15,8 +15,8 @@ class GoogleAnalyticsClient;
 // The one place the game reports what the player sees and does. Callers speak
 // in the enumerations below; member names are what the receiver gets, so they
 // are spelled exactly as the reports expect. Every call is fire-and-forget.
-// Lives on one object with a GoogleAnalyticsClient, made in the title scene
-// and kept across scene loads.
+// Lives on one object with a GoogleAnalyticsClient and is kept across scene
+// loads.
 class GoogleAnalyticsManager : public Assets::Brindle::Utility::SingletonComponent<GoogleAnalyticsManager> {
  public:
   enum class TrackView : std::int32_t {
@@ -137,7 +137,7 @@ class GoogleAnalyticsManager : public Assets::Brindle::Utility::SingletonCompone
   void Awake() override;
   void Start() override;
 
-  // The game wires these once; until then every measurement reads as absent.
+  // Until these are set, every measurement reads as absent.
   void SetGameState(GameStateReaders readers) { GameState_ = std::move(readers); }
 
   // A view is never reported twice in a row.
