@@ -23,6 +23,7 @@ ProgramResult RunTinkerlight(const std::vector<std::string>& args) {
   std::vector<std::string> storage{TINKERLIGHT_EXE};
   storage.insert(storage.end(), args.begin(), args.end());
   std::vector<char*> argv;
+  argv.reserve(storage.size() + 1);
   for (std::string& arg : storage) argv.push_back(arg.data());
   argv.push_back(nullptr);
 

@@ -51,10 +51,10 @@ void AudioSourceEx::Stop(float fade) {
   _stateMachine.Change(State::FadeOut);
 }
 
-void AudioSourceEx::PlaySE(std::shared_ptr<const engine::AudioClip> clip, float volumeRate) {
+void AudioSourceEx::PlaySE(const std::shared_ptr<const engine::AudioClip>& clip, float volumeRate) {
   _currentVolume = _settingVolume * volumeRate;
   _audioSource->setVolume(_currentVolume);
-  _audioSource->PlayOneShot(std::move(clip), 1.0f);
+  _audioSource->PlayOneShot(clip, 1.0f);
 }
 
 void AudioSourceEx::SetVolume(float f) {

@@ -38,7 +38,7 @@ class AudioSourceEx : public engine::Component {
   // under way is not restarted.
   void Stop(float fade);
   // A one-shot at the volume scale × volumeRate (the whole channel takes that volume).
-  void PlaySE(std::shared_ptr<const engine::AudioClip> clip, float volumeRate);
+  void PlaySE(const std::shared_ptr<const engine::AudioClip>& clip, float volumeRate);
   // The player's scale, applied at once to the music's full level.
   void SetVolume(float f);
   // Debug: the clip and its position while playing.
