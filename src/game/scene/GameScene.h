@@ -24,8 +24,8 @@ inline constexpr float kPlayerRadius = 0.375f;
 // walls, gimmicks with their state lists, event zones and named points of
 // the map; the player with its reflection; the camera inside the map's
 // limits; and the scene-wide managers. The player walks freely (FreeWalk).
-// Needs a running PhysicsWorld; sets its
-// layer matrix, and the renderer's sorting layers when a renderer runs.
+// Needs a running PhysicsWorld; sets its layer matrix, and the renderer's
+// sorting layers when a renderer runs.
 void BuildGameScene(engine::Scene& scene, const GameWorld& world, const AtlasSource& atlases);
 
 // The same from the program's assets; a world that cannot be read is
