@@ -53,6 +53,7 @@ struct BareDrifter final : BareUpdatable {
 
 void BM_BareLoop(benchmark::State& state) {
   std::vector<std::unique_ptr<BareUpdatable>> items;
+  items.reserve(std::size_t{kObjects} * kComponentsPerObject);
   for (int i = 0; i < kObjects * kComponentsPerObject; ++i) items.push_back(std::make_unique<BareDrifter>());
   for (auto _ : state) {
     for (auto& item : items) item->Update(1.0f / 60.0f);

@@ -127,6 +127,7 @@ void BM_OpenAndRead80Keys(benchmark::State& state) {
     store->Flush();
   }
   std::vector<std::string> keys;
+  keys.reserve(kStartupKeys);
   for (int i = 0; i < kStartupKeys; ++i) keys.push_back(FlagKey(i));
   Samples samples;
   for (auto _ : state) {

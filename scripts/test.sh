@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs what the project needs, then builds and runs the whole test suite
-# twice: a plain Debug build (build/test), then under AddressSanitizer and
-# UndefinedBehaviorSanitizer (build/asan). A failing test, a sanitizer finding
-# or a suite without tests fails the script.
+# Installs what the project needs, checks the format and that each library
+# links what it includes, then builds and runs the whole test suite twice: a
+# plain Debug build (build/test), which clang-tidy also checks, then under
+# AddressSanitizer and UndefinedBehaviorSanitizer (build/asan). A format, link
+# or lint finding, a failing test, a sanitizer finding or a suite without tests
+# fails the script.
 set -euo pipefail
 # shellcheck source=scripts/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -35,8 +37,10 @@ run_suite() {
 
 scripts/install-deps.sh
 scripts/check-format.sh
+scripts/check-links.py
 
 run_suite build/test -DTINKERLIGHT_SANITIZE=OFF -DTINKERLIGHT_BENCH=ON
+scripts/check-lint.sh build/test
 
 # The options make every finding fatal; the suppressions cover leaks inside
 # system libraries only.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstddef>
 #include <fstream>
 #include <sstream>
 
@@ -81,7 +82,8 @@ std::vector<Rgba> Compose(const Atlas& atlas) {
     const Placement& at = atlas.placements[i];
     for (int y = 0; y < frame.height; ++y)
       for (int x = 0; x < frame.width; ++x)
-        image[static_cast<std::size_t>((at.y + y) * atlas.width + at.x + x)] = frame.At(x, y);
+        image[static_cast<std::size_t>(at.y + y) * static_cast<std::size_t>(atlas.width) +
+              static_cast<std::size_t>(at.x + x)] = frame.At(x, y);
   }
   return image;
 }
@@ -129,8 +131,9 @@ bool WritePng(const std::filesystem::path& path, int width, int height, const st
   auto* bytes = static_cast<std::uint8_t*>(surface->pixels);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      const Rgba& colour = pixels[static_cast<std::size_t>(y * width + x)];
-      std::uint8_t* out = bytes + y * surface->pitch + x * 4;
+      const Rgba& colour =
+          pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+      std::uint8_t* out = bytes + static_cast<std::ptrdiff_t>(y) * surface->pitch + static_cast<std::ptrdiff_t>(x) * 4;
       out[0] = colour.r;
       out[1] = colour.g;
       out[2] = colour.b;

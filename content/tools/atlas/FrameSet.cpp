@@ -18,7 +18,9 @@ Frame FlippedHorizontally(const Frame& source) {
   Frame flipped = source;
   for (int y = 0; y < source.height; ++y)
     for (int x = 0; x < source.width; ++x)
-      flipped.pixels[static_cast<std::size_t>(y * source.width + x)] = source.At(source.width - 1 - x, y);
+      flipped
+          .pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(source.width) + static_cast<std::size_t>(x)] =
+          source.At(source.width - 1 - x, y);
   flipped.pivotX = 1.0 - source.pivotX;
   return flipped;
 }

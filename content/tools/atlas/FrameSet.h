@@ -18,7 +18,9 @@ struct Frame {
   std::string file;
   int line = 0;
 
-  Rgba At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+  Rgba At(int x, int y) const {
+    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+  }
 };
 
 // The frames of one atlas in authored order, findable by name.

@@ -120,14 +120,14 @@ class Parser {
       }
     }
     if (flipSource) {
-      AddFlippedCopy(line, std::move(frame), *flipSource);
+      AddFlippedCopy(line, frame, *flipSource);
       skipRows_ = true;
       return;
     }
     pending_ = PendingFrame{std::move(frame), {}, false};
   }
 
-  void AddFlippedCopy(int line, Frame frame, const std::string& sourceName) {
+  void AddFlippedCopy(int line, const Frame& frame, const std::string& sourceName) {
     const Frame* source = frames_.Find(sourceName);
     if (source == nullptr) {
       Error(line, "frame '" + frame.name + "' mirrors '" + sourceName + "', which is not defined before it");
@@ -178,10 +178,11 @@ class Parser {
     Frame& frame = pending.frame;
     frame.width = static_cast<int>(pending.rows.front().size());
     frame.height = static_cast<int>(pending.rows.size());
-    frame.pixels.reserve(static_cast<std::size_t>(frame.width * frame.height));
+    frame.pixels.reserve(static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height));
     for (std::string_view row : pending.rows)
       for (char code : row) frame.pixels.push_back(palette_.ColourOf(code));
-    Store(frame.line, std::move(frame));
+    const int line = frame.line;
+    Store(line, std::move(frame));
   }
 
   void Store(int line, Frame frame) {

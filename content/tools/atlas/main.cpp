@@ -21,9 +21,7 @@ int Report(const Diagnostics& diagnostics) {
   return 1;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Pack(int argc, char** argv) {
   CLI::App app{"Packs text sprite sheets into a texture atlas (PNG + JSON)"};
   std::filesystem::path palette;
   std::filesystem::path outDir;
@@ -61,4 +59,15 @@ int main(int argc, char** argv) {
     return 1;
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Pack(argc, argv);
+  } catch (const std::exception& error) {
+    std::cerr << "tinkerlight-atlas: " << error.what() << '\n';
+    return 1;
+  }
 }

@@ -43,6 +43,7 @@ std::vector<double> ReadFields(std::string_view text, int line, std::string_view
     Fail(line, std::string(what) + " takes " + count + " values joined by ':', not '" + std::string(text) + "'");
   }
   std::vector<double> values;
+  values.reserve(fields.size());
   for (const auto field : fields) values.push_back(ReadNumber(field, line, what));
   return values;
 }

@@ -266,7 +266,7 @@ class MusicReader {
   void PlaceNotes(const Section& section, int start, const std::vector<double>& clock) {
     for (std::size_t track = 0; track < section.phrases.size(); ++track) {
       for (const PhraseEvent& event : section.phrases[track]) {
-        const auto first = static_cast<std::size_t>(start + event.start);
+        const auto first = static_cast<std::size_t>(start) + static_cast<std::size_t>(event.start);
         const auto last = first + static_cast<std::size_t>(event.length);
         score_.notes.push_back({event.instrument, static_cast<int>(track), event.pitches, clock[first],
                                 clock[last] - clock[first], event.velocity, 0.0, event.line, event.drum});

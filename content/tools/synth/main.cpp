@@ -9,17 +9,17 @@
 #include "synth/WavWriter.h"
 
 int main(int argc, char** argv) {
-  CLI::App app{"Renders a Tinkerlight music or effect score to a 16-bit 44.1 kHz mono WAV file."};
-  std::string scoreFile;
-  std::string wavFile;
-  bool levels = false;
-  bool notes = false;
-  app.add_option("score", scoreFile, "the score to render")->required()->check(CLI::ExistingFile);
-  app.add_option("-o,--output", wavFile, "the WAV file to write");
-  app.add_flag("--levels", levels, "print length, peak and loudness, and the RMS of every second");
-  app.add_flag("--notes", notes, "print every note as the score was read");
-  CLI11_PARSE(app, argc, argv);
   try {
+    CLI::App app{"Renders a Tinkerlight music or effect score to a 16-bit 44.1 kHz mono WAV file."};
+    std::string scoreFile;
+    std::string wavFile;
+    bool levels = false;
+    bool notes = false;
+    app.add_option("score", scoreFile, "the score to render")->required()->check(CLI::ExistingFile);
+    app.add_option("-o,--output", wavFile, "the WAV file to write");
+    app.add_flag("--levels", levels, "print length, peak and loudness, and the RMS of every second");
+    app.add_flag("--notes", notes, "print every note as the score was read");
+    CLI11_PARSE(app, argc, argv);
     const synth::Score score = synth::LoadScore(scoreFile);
     if (notes) synth::PrintNotes(score, std::cout);
     if (wavFile.empty() && !levels) return 0;

@@ -64,7 +64,7 @@ void AudioSource::Play() {
   if (voice_ == 0) Log::Warnf("[Audio] all {} voices are busy; \"{}\" not played", Mixer::kMaxVoices, clip_->name());
 }
 
-void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
+void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volumeScale) {
   if (!isActiveAndEnabled() || clip == nullptr) return;
   AudioSystem* system = Connect("PlayOneShot");
   if (system == nullptr) return;

@@ -37,7 +37,7 @@ class AudioSource : public Component {
   // Stops the clip and every one-shot.
   void Stop();
   // Plays `clip` once at volume × volumeScale, without disturbing the clip.
-  void PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale = 1.0f);
+  void PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volumeScale = 1.0f);
 
   // The clip or a one-shot is sounding.
   bool isPlaying() const { return voice_ != 0 || !oneShots_.empty(); }

@@ -30,7 +30,7 @@ std::filesystem::path FreeName(const std::filesystem::path& file) {
 }  // namespace
 
 std::filesystem::path MoveDamagedFileAside(const std::filesystem::path& file, std::error_code& error) {
-  const std::filesystem::path target = FreeName(file);
+  std::filesystem::path target = FreeName(file);
   std::filesystem::rename(file, target, error);
   if (error) return {};
   // A journal left behind would be replayed into the fresh store; moved along,

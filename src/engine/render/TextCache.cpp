@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <functional>
 
 #include "engine/render/RichText.h"
@@ -18,8 +19,10 @@ int PixelSize(float canvasSize, float scale) { return std::max(1, static_cast<in
 // neighbouring glyph boxes overlap (a plain blend would darken the edges).
 void StampGlyph(const SDL_Surface* glyph, SDL_Surface* target, int left, int top) {
   for (int y = std::max(0, -top); y < glyph->h && top + y < target->h; ++y) {
-    const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(glyph->pixels) + y * glyph->pitch);
-    auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + (top + y) * target->pitch);
+    const std::ptrdiff_t fromRow = static_cast<std::ptrdiff_t>(y) * glyph->pitch;
+    const std::ptrdiff_t toRow = static_cast<std::ptrdiff_t>(top + y) * target->pitch;
+    const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(glyph->pixels) + fromRow);
+    auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + toRow);
     for (int x = std::max(0, -left); x < glyph->w && left + x < target->w; ++x) {
       const Uint32 alpha = from[x] >> 24;
       if (alpha > (to[left + x] >> 24)) to[left + x] = (alpha << 24) | 0x00FFFFFFu;

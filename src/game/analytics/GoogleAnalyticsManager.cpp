@@ -44,7 +44,7 @@ std::optional<T> Read(const std::function<std::optional<T>()>& reader) {
 void GoogleAnalyticsManager::Awake() {
   engine::Scene& scene = gameObject().scene();
   if (scene.FindObjectsOfType<GoogleAnalyticsManager>().size() != 1) {
-    // The scene that makes the manager can be loaded again; the first manager stays.
+    // A scene that makes the manager can be loaded again; the first manager stays.
     scene.Destroy(gameObject());
     return;
   }

@@ -135,7 +135,7 @@ class GoogleAnalyticsManager : public Assets::Brindle::Utility::SingletonCompone
   void Awake() override;
   void Start() override;
 
-  // The game wires these once; until then every measurement reads as absent.
+  // Until these are set, every measurement reads as absent.
   void SetGameState(GameStateReaders readers) { GameState_ = std::move(readers); }
 
   // A view is never reported twice in a row.

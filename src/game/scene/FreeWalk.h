@@ -3,10 +3,9 @@
 
 namespace App::scripts::System {
 
-// The game scene before its game flow exists: on the first frame (once
-// every gimmick has registered) the saved flags are restored and the world
-// selects its states; from then on the player walks by the keyboard and pad
-// axes every frame.
+// Drives the game scene: on the first frame (once every gimmick has
+// registered) the saved flags are restored and the world selects its states;
+// from then on the player walks by the keyboard and pad axes every frame.
 class FreeWalk : public engine::Component {
  public:
   void Update() override;

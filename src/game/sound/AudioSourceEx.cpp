@@ -37,9 +37,9 @@ void AudioSourceEx::Stop(float fade) {
   _stateMachine.Change(State::FadeOut);
 }
 
-void AudioSourceEx::PlaySE(std::shared_ptr<const engine::AudioClip> clip, float volumeRate) {
+void AudioSourceEx::PlaySE(const std::shared_ptr<const engine::AudioClip>& clip, float volumeRate) {
   _effectSource->setVolume(_effectVolume * volumeRate);
-  _effectSource->PlayOneShot(std::move(clip), 1.0f);
+  _effectSource->PlayOneShot(clip, 1.0f);
 }
 
 void AudioSourceEx::SetVolume(float f) {

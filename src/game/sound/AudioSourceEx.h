@@ -41,7 +41,7 @@ class AudioSourceEx : public engine::Component {
   // under way is not restarted.
   void Stop(float fade);
   // A one-shot at the effect scale × volumeRate (the effects sounding take that volume).
-  void PlaySE(std::shared_ptr<const engine::AudioClip> clip, float volumeRate);
+  void PlaySE(const std::shared_ptr<const engine::AudioClip>& clip, float volumeRate);
   // The player's music scale, applied at once to the music's full level.
   void SetVolume(float f);
   // The player's effect scale. Effects still sounding fall silent; the next one

@@ -22,9 +22,9 @@ namespace Brindle::SoundManager::Scripts {
 // other and follows the music volume, while the effects there keep theirs.
 // The player's two volumes are steps 0..Max, saved with the game.
 //
-// Made in the title scene (SoundManagerPrefab) and kept across scene loads;
-// a manager made while one already exists removes its own object, so the one
-// that came over from the first title scene stays in charge.
+// Made from SoundManagerPrefab and kept across scene loads; a manager made
+// while one already exists removes its own object, so the first one stays in
+// charge.
 class SoundManager : public Assets::Brindle::Utility::SingletonComponent<SoundManager> {
  public:
   // The value is the position in the BGM list; the name is the sound file's.

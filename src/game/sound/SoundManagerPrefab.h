@@ -7,7 +7,7 @@
 
 namespace Brindle::SoundManager::Scripts {
 
-// The sound manager's object as the title scene holds it: SoundManager::kChannelCount
+// The sound manager's object: SoundManager::kChannelCount
 // child channels "Channel0"... (an AudioSource with its AudioSourceEx each) under the manager.
 // Instantiate it as a root object, e.g. scene.Instantiate(SoundManagerPrefab(assets / "sound"), "SoundManager").
 engine::Prefab SoundManagerPrefab(std::filesystem::path soundFolder);

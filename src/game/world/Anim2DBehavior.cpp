@@ -93,7 +93,7 @@ void Anim2DBehavior::ForceSetSprite(int index) {
   ShowFrame(FrameAt(*CurrentData_, index));
 }
 
-void Anim2DBehavior::SetupBehavior(Anim2DUserDataRef data) {
+void Anim2DBehavior::SetupBehavior(const Anim2DUserDataRef& data) {
   Anim2DDataList_ = {data};
   if (HasFrames(data)) {
     ShowFrame(FrameAt(*data, 0));

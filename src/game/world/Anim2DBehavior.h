@@ -31,7 +31,7 @@ class Anim2DBehavior : public engine::Component {
   void ForceSetSprite(int index);
   // Prepares the object to show `data`: the list becomes just `data` and its
   // first frame is shown; the first per-frame step then plays it.
-  void SetupBehavior(Anim2DUserDataRef data);
+  void SetupBehavior(const Anim2DUserDataRef& data);
   // Playback never pauses; kept for the callers that ask.
   void Stop() {}
 

@@ -91,8 +91,10 @@ TEST(Atlas, PngRoundTripKeepsEveryPixelAndTransparency) {
   ASSERT_EQ(rgba->h, atlas->height);
   for (int y = 0; y < rgba->h; ++y) {
     for (int x = 0; x < rgba->w; ++x) {
-      const auto* px = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
-      const Rgba& want = image[static_cast<std::size_t>(y * atlas->width + x)];
+      const auto* px = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch +
+                       static_cast<std::ptrdiff_t>(x) * 4;
+      const Rgba& want =
+          image[static_cast<std::size_t>(y) * static_cast<std::size_t>(atlas->width) + static_cast<std::size_t>(x)];
       EXPECT_EQ((Rgba{px[0], px[1], px[2], px[3]}), want) << x << "," << y;
     }
   }

@@ -134,7 +134,7 @@ TEST_P(AuthoredMusicTest, LastsItsBarsAndLoopsWithoutAClick) {
   const std::vector<float> samples = AsWritten(rendering.samples);
   std::vector<float> steps;
   for (std::size_t i = 1; i < samples.size(); ++i) steps.push_back(std::abs(samples[i] - samples[i - 1]));
-  std::nth_element(steps.begin(), steps.begin() + steps.size() * 99 / 100, steps.end());
+  std::nth_element(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 99 / 100), steps.end());
   EXPECT_LE(synth::SeamStep(samples), steps[steps.size() * 99 / 100]);
   ExpectLoopPlaysOnAsIfRepeated(score);
 }

@@ -86,6 +86,7 @@ TEST(EnvelopeTest, HasNoJumpWhereverTheKeyIsLetGo) {
 std::vector<double> Tone(synth::Waveform waveform, double frequency, double duty, int samples) {
   synth::Oscillator oscillator(waveform);
   std::vector<double> out;
+  out.reserve(static_cast<std::size_t>(samples));
   for (int i = 0; i < samples; ++i) out.push_back(oscillator.Next(frequency, duty));
   return out;
 }

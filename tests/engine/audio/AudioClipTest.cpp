@@ -1,4 +1,5 @@
 #include <fstream>
+#include <string_view>
 
 #include "AudioTestSupport.h"
 #include "TempDir.h"
@@ -46,7 +47,9 @@ TEST(AudioClipTest, BadFilesGiveAnErrorNamingTheFile) {
   const auto garbage = dir.path() / "broken.wav";
   std::ofstream(garbage) << "this is not a sound";
   const auto truncated = dir.path() / "cut.wav";
-  std::ofstream(truncated, std::ios::binary) << "RIFF\x10\0\0\0WAVEfmt ";
+  // A header that stops inside its format chunk: the size bytes include NULs.
+  constexpr std::string_view kCutHeader("RIFF\x10\0\0\0WAVEfmt ", 16);
+  std::ofstream(truncated, std::ios::binary) << kCutHeader;
   const auto noData = dir.path() / "nodata.wav";
   WriteWav(noData, {}, 44100, 1);
   std::filesystem::resize_file(noData, 36);  // the header without its "data" chunk

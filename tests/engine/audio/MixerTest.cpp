@@ -32,7 +32,7 @@ TEST(MixerTest, GainGlidesInAStraightLine) {
   Mixer mixer;
   const engine::VoiceId id = mixer.Start(Level(0.5f, 1.0f), 0.0f, false);
   mixer.SetGain(id, 1.0f);
-  const auto mix = Render(mixer, Mixer::kGainRampFrames * 2);
+  const auto mix = Render(mixer, std::size_t{Mixer::kGainRampFrames} * 2);
   EXPECT_NEAR(Left(mix, Mixer::kGainRampFrames / 2), 0.25f, 0.005f);
   EXPECT_FLOAT_EQ(Left(mix, Mixer::kGainRampFrames + 10), 0.5f);
   float largestStep = 0.0f;
@@ -46,7 +46,7 @@ TEST(MixerTest, StopFadesOutQuicklyAndIsNotAnEnd) {
   Render(mixer, 10);
   mixer.Stop(id);
   EXPECT_FALSE(mixer.StatusOf(id).playing);
-  const auto tail = Render(mixer, Mixer::kStopFrames * 2);
+  const auto tail = Render(mixer, std::size_t{Mixer::kStopFrames} * 2);
   EXPECT_GT(Left(tail, 0), 0.9f);
   EXPECT_LT(Left(tail, Mixer::kStopFrames / 2), 0.6f);
   EXPECT_EQ(Left(tail, Mixer::kStopFrames + 1), 0.0f);

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/TypeName.h"
 
@@ -57,4 +58,24 @@ TEST(LogTest, ParsesLevelNames) {
   EXPECT_TRUE(ok);
   engine::Log::ParseLevel("loud", &ok);
   EXPECT_FALSE(ok);
+}
+
+TEST(ColorTest, ToByteRoundsToTheNearestByte) {
+  struct Case {
+    float channel;
+    int byte;
+  };
+  const Case cases[] = {
+      {0.0f, 0},
+      {1.0f, 255},
+      {-0.5f, 0},
+      {1.5f, 255},
+      {0.5f, 128},
+      {0.25f, 64},  // 63.75
+      // 0x1.0101p-9 * 255 is the float just under 0.5; adding 0.5 to it rounds up to 1.
+      {0x1.0101p-9f, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(static_cast<int>(engine::Color::ToByte(c.channel)), c.byte) << c.channel;
+  }
 }

@@ -116,7 +116,7 @@ TEST(ScriptRunTest, TheGameAddsItsOwnCommands) {
 
   std::vector<std::string> warps;
   runner.commands().Register("warp", "warp NAME", [&](const ScriptArgs& args) -> engine::ScriptAction {
-    const std::string place = args.word(0);
+    const std::string& place = args.word(0);
     return [&warps, place](ScriptContext&) {
       warps.push_back(place);
       return ScriptStatus::Next;

@@ -19,9 +19,9 @@ std::uint32_t PngPixel(SDL_Surface* png, int x, int y) {
   Uint8 g = 0;
   Uint8 b = 0;
   Uint8 a = 0;
-  const auto* row = static_cast<const Uint8*>(png->pixels) + y * png->pitch;
+  const auto* row = static_cast<const Uint8*>(png->pixels) + static_cast<std::ptrdiff_t>(y) * png->pitch;
   Uint32 value = 0;
-  std::memcpy(&value, row + x * png->format->BytesPerPixel, png->format->BytesPerPixel);
+  std::memcpy(&value, row + static_cast<std::ptrdiff_t>(x) * png->format->BytesPerPixel, png->format->BytesPerPixel);
   SDL_GetRGBA(value, png->format, &r, &g, &b, &a);
   return (std::uint32_t{a} << 24) | (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | b;
 }

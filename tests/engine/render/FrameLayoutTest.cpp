@@ -25,7 +25,7 @@ TEST_P(FrameLayoutTest, FitsTheLargestWholeMultipleCentredWithBars) {
   EXPECT_EQ(layout.viewport(), c.viewport) << c.width << "x" << c.height;
   EXPECT_FLOAT_EQ(layout.pixelScale(), c.pixelScale);
   EXPECT_FLOAT_EQ(layout.uiScale(), static_cast<float>(c.viewport.w) / 1920.0f);
-  EXPECT_EQ(layout.hasBars(), c.viewport != IntRect(0, 0, c.width, c.height));
+  EXPECT_EQ(layout.hasBars(), (c.viewport != IntRect{0, 0, c.width, c.height}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FrameLayoutTest,

@@ -33,7 +33,7 @@ std::string WriteTestAtlas(const std::string& dir, const std::string& name) {
   const std::string png = dir + "/" + name + ".png";
   IMG_SavePNG(image, png.c_str());
   SDL_FreeSurface(image);
-  const std::string json = dir + "/" + name + ".json";
+  std::string json = dir + "/" + name + ".json";
   WriteFile(json, R"({ "image": ")" + name + R"(.png", "pixelsPerUnit": 16, "frames": {
     "red":   { "x": 0,  "y": 0, "w": 16, "h": 16 },
     "green": { "x": 16, "y": 0, "w": 16, "h": 16 },

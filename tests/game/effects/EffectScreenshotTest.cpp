@@ -174,7 +174,8 @@ TEST_F(EffectScreenshotTest, TheRepairEffectLightsUpOnlyAroundTheRepairedObject)
   const engine::Vec2 topLeft = camera_->WorldToWindow(target + engine::Vec2{-1.5f, 1.8f}, layout);
   const engine::Vec2 bottomRight = camera_->WorldToWindow(target + engine::Vec2{1.5f, -1.3f}, layout);
   const auto inside = [&](int x, int y) {
-    return x >= topLeft.x && x < bottomRight.x && y >= topLeft.y && y < bottomRight.y;
+    const engine::Vec2 pixel{static_cast<float>(x), static_cast<float>(y)};
+    return pixel.x >= topLeft.x && pixel.x < bottomRight.x && pixel.y >= topLeft.y && pixel.y < bottomRight.y;
   };
   const int lit = CountPixels(frame, [&](int x, int y, Rgb c) { return inside(x, y) && !Near(c, kSky, 2); });
   const int stray = CountPixels(

@@ -34,6 +34,7 @@ class MozaicBehaviorTest : public ::testing::Test {
 TEST_F(MozaicBehaviorTest, OnItsFirstFrameATileTurnsAndJumpsToARandomWholeUnitSpot) {
   runtime_.random().Seed(7);
   std::vector<engine::GameObject*> tiles;
+  tiles.reserve(300);
   for (int i = 0; i < 300; ++i) tiles.push_back(&AddTile(2.5f));
   runtime_.StepFrame(kFrame);
   std::set<int> turns;

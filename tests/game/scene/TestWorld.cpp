@@ -92,7 +92,7 @@ json Property(const std::string& name, const json& value) {
 json Rectangle(int id, const std::string& name, double x, double y, double w, double h, std::vector<json> properties) {
   json object = {{"id", id},   {"name", name}, {"type", ""},    {"x", x},         {"y", y},
                  {"width", w}, {"height", h},  {"rotation", 0}, {"visible", true}};
-  if (!properties.empty()) object["properties"] = properties;
+  if (!properties.empty()) object["properties"] = std::move(properties);
   return object;
 }
 

@@ -62,8 +62,8 @@ class CountingStore final : public engine::PreferencesStore {
 };
 
 // A frame loop with the silent audio output, a save data manager on an
-// in-memory store and, once Build has run, the sound manager as the title
-// scene holds it. Clips: BGM Opening 0.1 (2 s), Game 0.2 (2 s, VolumeRate 0.5),
+// in-memory store and, once Build has run, the sound manager from its
+// prefab. Clips: BGM Opening 0.1 (2 s), Game 0.2 (2 s, VolumeRate 0.5),
 // SoloEnd 0.3 (1 s), RepairEnd 0.4 (2 s); every SE 0.05 for 0.2 s, Button at
 // VolumeRate 0.8.
 class SoundFixture : public ::testing::Test {

@@ -76,6 +76,7 @@ class PlayerTest : public world_test::WorldTest {
   // Four walking animations (down, left, up, right) of two frames each, named prefix + direction + frame.
   static std::vector<App::scripts::Anim2D::Anim2DUserDataRef> Directions(const std::string& prefix) {
     std::vector<App::scripts::Anim2D::Anim2DUserDataRef> list;
+    list.reserve(4);
     for (int i = 0; i < 4; ++i)
       list.push_back(Animation({prefix + "0", prefix + "1", prefix + "2", prefix + "3"}, true, 0.5f));
     return list;

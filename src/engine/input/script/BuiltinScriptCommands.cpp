@@ -109,7 +109,7 @@ ScriptAction Type(const ScriptArgs& args) {
 }
 
 ScriptAction Screenshot(const ScriptArgs& args) {
-  const std::string file = args.Text();
+  const std::string& file = args.Text();
   return [file](ScriptContext& ctx) {
     const std::string error = ctx.Screenshot(file);
     if (!error.empty()) ctx.Fail(fmt::format("screenshot {}: {}", file, error));
@@ -118,7 +118,7 @@ ScriptAction Screenshot(const ScriptArgs& args) {
 }
 
 ScriptAction ExpectLog(const ScriptArgs& args) {
-  const std::string text = args.Text();
+  const std::string& text = args.Text();
   return [text](ScriptContext& ctx) {
     if (!ctx.log().Contains(text)) ctx.Fail(fmt::format("expect-log: no log line contains \"{}\"", text));
     return ScriptStatus::Next;

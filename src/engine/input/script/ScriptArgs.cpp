@@ -32,7 +32,7 @@ std::vector<std::string> SplitWords(std::string_view text) {
   return words;
 }
 
-ScriptArgs::ScriptArgs(std::string command, std::string rest, std::string usage)
+ScriptArgs::ScriptArgs(std::string command, std::string_view rest, std::string usage)
     : command_(std::move(command)), rest_(Trim(rest)), usage_(std::move(usage)), words_(SplitWords(rest_)) {}
 
 void ScriptArgs::Fail(const std::string& message) const { throw ScriptError(message); }

@@ -12,7 +12,7 @@ namespace engine {
 // message fit for the player-facing error report when a value is wrong.
 class ScriptArgs {
  public:
-  ScriptArgs(std::string command, std::string rest, std::string usage);
+  ScriptArgs(std::string command, std::string_view rest, std::string usage);
 
   const std::string& command() const { return command_; }
   const std::string& usage() const { return usage_; }

@@ -1,0 +1,134 @@
+#!/usr/bin/env python3
+"""Fails when a library of the game or the engine includes what it does not link.
+
+Every library under src/, app/ and content/tools/ must name in its
+target_link_libraries each library whose headers its files include, so that it
+builds and links on its own, not by luck of what its users link. A header that
+other folders include passes its includes on: what it needs must be linked
+PUBLIC. Headers only the library itself includes may rely on PRIVATE links.
+"""
+import pathlib
+import re
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+LIBRARY_FOLDERS = ("src", "app", "content/tools")
+
+# Third-party headers by the start of their include path, and the imported
+# target that provides them.
+THIRD_PARTY = {
+    "SDL.h": "SDL2::SDL2",
+    "SDL_image.h": "SDL2_image::SDL2_image",
+    "SDL_mixer.h": "SDL2_mixer::SDL2_mixer",
+    "SDL_ttf.h": "SDL2_ttf::SDL2_ttf",
+    "box2d/": "box2d::box2d",
+    "curl/": "CURL::libcurl",
+    "nlohmann/": "nlohmann_json::nlohmann_json",
+    "sqlite3.h": "SQLite::SQLite3",
+    "spdlog/": "spdlog::spdlog",
+    "fmt/": "fmt::fmt",
+    "CLI/": "CLI11::CLI11",
+    "GameVersion.h": "tinkerlight_version",
+    "thread": "Threads::Threads",
+}
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.MULTILINE)
+ADD_LIBRARY = re.compile(r"add_library\(\s*([\w-]+)([^)]*)\)")
+LINK = re.compile(r"target_link_libraries\(\s*([\w-]+)([^)]*)\)")
+
+
+class Library:
+    def __init__(self, name, folder, sources):
+        self.name = name
+        self.folder = folder
+        self.sources = sources
+        self.public = set()
+        self.private = set()
+
+    def files(self):
+        headers = sorted(self.folder.glob("*.h"))
+        return [self.folder / source for source in self.sources] + headers
+
+
+def read_libraries():
+    libraries = {}
+    for top in LIBRARY_FOLDERS:
+        for cmake in sorted((ROOT / top).rglob("CMakeLists.txt")):
+            text = re.sub(r"#.*", "", cmake.read_text())
+            for match in ADD_LIBRARY.finditer(text):
+                words = match.group(2).split()
+                sources = [w for w in words if w.endswith(".cpp")]
+                libraries[match.group(1)] = Library(match.group(1), cmake.parent, sources)
+            for match in LINK.finditer(text):
+                library = libraries.get(match.group(1))
+                if library is None:
+                    continue
+                scope = library.public
+                for word in match.group(2).split():
+                    if word in ("PUBLIC", "INTERFACE"):
+                        scope = library.public
+                    elif word == "PRIVATE":
+                        scope = library.private
+                    elif not word.startswith("$"):
+                        scope.add(word)
+    return libraries
+
+
+def provider(include, by_folder):
+    """The target whose header `include` is, or None for the standard library."""
+    if "/" in include and include.split("/")[0] in ("engine", "game"):
+        return by_folder.get(ROOT / "src" / pathlib.Path(include).parent)
+    for start, target in THIRD_PARTY.items():
+        if include == start or (start.endswith("/") and include.startswith(start)):
+            return target
+    return None
+
+
+def included_from_outside(header, library, all_includes):
+    if header.is_relative_to(ROOT / "src"):
+        spellings = {header.relative_to(ROOT / "src").as_posix()}
+    else:
+        spellings = {header.name, f"{header.parent.name}/{header.name}"}
+    return any(spellings & includes and path.parent != library.folder for path, includes in all_includes.items())
+
+
+def main():
+    libraries = read_libraries()
+    by_folder = {library.folder: library.name for library in libraries.values()}
+    all_includes = {
+        path: set(INCLUDE.findall(path.read_text(errors="replace")))
+        for top in ("src", "app", "tests", "bench", "content/tools")
+        for path in (ROOT / top).rglob("*")
+        if path.suffix in (".cpp", ".h")
+    }
+    problems = []
+    for library in libraries.values():
+        linked = library.public | library.private
+        for path in library.files():
+            for include in sorted(all_includes.get(path, ())):
+                target = provider(include, by_folder)
+                if target is None or target == library.name:
+                    continue
+                where = path.relative_to(ROOT)
+                if target not in linked:
+                    problems.append(f"{where} includes {include}, but {library.name} does not link {target}")
+                elif (
+                    path.suffix == ".h"
+                    and target not in library.public
+                    and included_from_outside(path, library, all_includes)
+                ):
+                    problems.append(
+                        f"{where} is included by other folders and includes {include}, "
+                        f"but {library.name} links {target} PRIVATE"
+                    )
+    for problem in problems:
+        print(f"links: {problem}", file=sys.stderr)
+    if problems:
+        print(f"links: {len(problems)} include(s) without a matching link", file=sys.stderr)
+        return 1
+    print(f"links: the {len(libraries)} libraries link what they include")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
