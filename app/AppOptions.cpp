@@ -59,7 +59,7 @@ std::string OneOf(std::string_view option, const std::string& text, std::initial
 }
 
 std::filesystem::path ExistingScript(const std::string& text) {
-  const std::filesystem::path file(text);
+  std::filesystem::path file(text);
   std::error_code error;
   if (std::filesystem::is_directory(file, error)) {
     throw Mistake{"--script: " + Quoted(text) + " is a folder; give the script file in it"};
@@ -69,7 +69,7 @@ std::filesystem::path ExistingScript(const std::string& text) {
 }
 
 std::filesystem::path DataFolder(const std::string& text) {
-  const std::filesystem::path folder(text);
+  std::filesystem::path folder(text);
   std::error_code error;
   if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error)) {
     throw Mistake{"--data-dir: " + Quoted(text) + " is a file, not a folder"};
@@ -79,7 +79,7 @@ std::filesystem::path DataFolder(const std::string& text) {
 
 // The report is written at the end of the run: a missing folder would lose it.
 std::filesystem::path ReportFile(const std::string& text) {
-  const std::filesystem::path file(text);
+  std::filesystem::path file(text);
   const std::filesystem::path folder = file.parent_path();
   std::error_code error;
   if (!folder.empty() && !std::filesystem::is_directory(folder, error)) {

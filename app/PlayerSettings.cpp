@@ -57,7 +57,7 @@ class SettingsReader {
   }
 
   std::string Endpoint(std::string_view section, std::string_view key) const {
-    const std::string text = ini_.GetString(section, key, "");
+    std::string text = ini_.GetString(section, key, "");
     if (text.empty() || App::scripts::Analytics::IsAcceptedEndpoint(text)) return text;
     Warn(section, key, App::scripts::Analytics::EndpointForLog(text), "is not an http:// or https:// address",
          "none, so nothing is sent");

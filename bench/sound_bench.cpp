@@ -108,7 +108,7 @@ void BM_StartStreamedMusic(benchmark::State& state) {
     const engine::VoiceId id = mixer.Start(clip, 1.0f, true);
     state.PauseTiming();
     mixer.Stop(id);
-    std::vector<float> out(engine::Mixer::kStopFrames * 2 * engine::AudioClip::kChannels);
+    std::vector<float> out(std::size_t{engine::Mixer::kStopFrames} * 2 * engine::AudioClip::kChannels);
     mixer.Render(out.data(), out.size() / engine::AudioClip::kChannels);
     mixer.Collect();
     state.ResumeTiming();
@@ -123,7 +123,7 @@ void BM_MixOneBuffer(benchmark::State& state) {
       state.range(0) != 0 ? engine::AudioClip::StreamWav(path).clip : engine::AudioClip::LoadWav(path).clip;
   engine::Mixer mixer;
   mixer.Start(clip, 0.8f, true);
-  std::vector<float> out(engine::AudioDevice::kBufferFrames * engine::AudioClip::kChannels);
+  std::vector<float> out(std::size_t{engine::AudioDevice::kBufferFrames} * engine::AudioClip::kChannels);
   for (auto _ : state) {
     mixer.Render(out.data(), engine::AudioDevice::kBufferFrames);
     benchmark::DoNotOptimize(out.data());

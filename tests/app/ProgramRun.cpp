@@ -21,6 +21,7 @@ pid_t Spawn(const std::vector<std::string>& args, char* const* environment, posi
   std::vector<std::string> storage{TINKERLIGHT_EXE};
   storage.insert(storage.end(), args.begin(), args.end());
   std::vector<char*> argv;
+  argv.reserve(storage.size() + 1);
   for (std::string& arg : storage) argv.push_back(arg.data());
   argv.push_back(nullptr);
   pid_t pid = 0;
@@ -74,6 +75,7 @@ BackgroundTinkerlight::BackgroundTinkerlight(const std::vector<std::string>& arg
     : outputFile_(outputFile) {
   std::vector<std::string> storage = environment;
   std::vector<char*> envp;
+  envp.reserve(storage.size() + 1);
   for (std::string& entry : storage) envp.push_back(entry.data());
   envp.push_back(nullptr);
   posix_spawn_file_actions_t actions;

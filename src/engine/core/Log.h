@@ -45,7 +45,7 @@ void SetConsoleLevel(LogLevel level);
 // The log file keeps runs in order across starts; once it passes the size
 // below it becomes NAME.1.log (the older ones move up to NAME.3.log, the
 // oldest is dropped), so the logs never take more than about 4 MB.
-inline constexpr std::size_t kLogFileBytes = 1024 * 1024;
+inline constexpr std::size_t kLogFileBytes = std::size_t{1024} * 1024;
 inline constexpr std::size_t kOlderLogFiles = 3;
 // Sends debug lines and above to the file as well, instead of any file opened
 // before. Returns false (and logs why) when the file cannot be opened;

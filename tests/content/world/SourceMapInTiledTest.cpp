@@ -42,14 +42,15 @@ Coverage Measure(const std::filesystem::path& png) {
   for (int y = 0; y < image->h; ++y) {
     const auto* row = static_cast<const Uint8*>(image->pixels) + static_cast<std::ptrdiff_t>(y) * image->pitch;
     for (int x = 0; x < image->w; ++x) {
-      const Uint8* p = row + 4 * x;
+      const Uint8* p = row + std::ptrdiff_t{4} * x;
       opaque += p[3] == 255 ? 1 : 0;
       // leaf light #7cc257 and leaf #3f8a4a
       grass += (p[0] == 0x7c && p[1] == 0xc2 && p[2] == 0x57) || (p[0] == 0x3f && p[1] == 0x8a && p[2] == 0x4a);
     }
   }
   SDL_FreeSurface(image);
-  return {static_cast<double>(opaque) / total, static_cast<double>(grass) / total};
+  return {static_cast<double>(opaque) / static_cast<double>(total),
+          static_cast<double>(grass) / static_cast<double>(total)};
 }
 
 TEST(SourceMapInTiled, TheEditorDrawsTheTilesOfTheSourceMap) {

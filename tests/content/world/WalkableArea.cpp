@@ -37,8 +37,8 @@ bool Overlaps(engine::Vec2 centre, float radius, engine::Vec2 boxCentre, engine:
 }  // namespace
 
 WalkableArea::WalkableArea(const engine::Scene& scene, const App::scripts::Map::TileMap& map, engine::Vec2 start)
-    : Columns_(static_cast<int>(std::lround(map.columns / kStep)) + 1),
-      Rows_(static_cast<int>(std::lround(map.rows / kStep)) + 1),
+    : Columns_(static_cast<int>(std::lround(static_cast<float>(map.columns) / kStep)) + 1),
+      Rows_(static_cast<int>(std::lround(static_cast<float>(map.rows) / kStep)) + 1),
       Blocked_(static_cast<std::size_t>(Columns_) * static_cast<std::size_t>(Rows_), false),
       Reached_(Blocked_.size(), false) {
   Block(scene);

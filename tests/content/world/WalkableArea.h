@@ -38,7 +38,9 @@ class WalkableArea {
     int row;
   };
   std::optional<Cell> CellOf(engine::Vec2 spot) const;
-  engine::Vec2 SpotOf(Cell cell) const { return {cell.column * kStep, -cell.row * kStep}; }
+  engine::Vec2 SpotOf(Cell cell) const {
+    return {static_cast<float>(cell.column) * kStep, -static_cast<float>(cell.row) * kStep};
+  }
   std::size_t IndexOf(Cell cell) const {
     return static_cast<std::size_t>(cell.row) * static_cast<std::size_t>(Columns_) + cell.column;
   }

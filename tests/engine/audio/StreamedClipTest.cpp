@@ -17,7 +17,7 @@ namespace {
 // Every sample different, so a frame read from the wrong place shows.
 std::vector<std::int16_t> Numbered(std::size_t count) {
   std::vector<std::int16_t> samples(count);
-  for (std::size_t i = 0; i < count; ++i) samples[i] = static_cast<std::int16_t>(i % 30011) - 15000;
+  for (std::size_t i = 0; i < count; ++i) samples[i] = static_cast<std::int16_t>(static_cast<int>(i % 30011) - 15000);
   return samples;
 }
 
@@ -31,7 +31,7 @@ std::vector<float> Render(Mixer& mixer, std::size_t frames) {
 class StreamedClipTest : public ::testing::TestWithParam<int> {
  protected:
   std::filesystem::path Write(std::size_t frames) {
-    const auto path = dir.path() / "music.wav";
+    auto path = dir.path() / "music.wav";
     WriteWav(path, Numbered(frames * static_cast<std::size_t>(GetParam())), AudioClip::kSampleRate, GetParam());
     return path;
   }

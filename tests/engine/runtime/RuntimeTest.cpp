@@ -4,6 +4,7 @@
 #include <csignal>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TempDir.h"
@@ -101,7 +102,8 @@ TEST_F(RuntimeTest, AHeadlessRunDrawsOnlyTheFramesItCaptures) {
 TEST_F(RuntimeTest, AStepThatAsksForACaptureIsTheLastOfItsFrame) {
   class Photographer : public engine::Component {
    public:
-    explicit Photographer(engine::Runtime& runtime, std::filesystem::path file) : runtime_(runtime), file_(file) {}
+    explicit Photographer(engine::Runtime& runtime, std::filesystem::path file)
+        : runtime_(runtime), file_(std::move(file)) {}
     void Update() override {
       if (engine::Time::frameCount() == 3) runtime_.CaptureAfterDrawing(file_);
     }
