@@ -3,6 +3,7 @@
 #include <chrono>
 #include <iostream>
 #include <optional>
+#include <thread>
 
 #include "AnalyticsChoice.h"
 #include "AppOptions.h"
@@ -172,14 +173,19 @@ int RunApp(int argc, const char* const* argv) {
   auto analytics = AnalyticsChoice(options, settings);
   engine::ServiceScope<App::scripts::Analytics::AnalyticsSettings> analyticsScope(analytics);
 
+  // Opening the display is most of the start, and the first frame waits for
+  // the world's files: they are read meanwhile. Nothing else touches the
+  // world until the reader is done.
+  const SceneRegistry registry(assets);
+  std::thread worldReader([&registry] { registry.ReadWorld(); });
   std::string error;
   auto runtime = engine::Runtime::Create(MakeRuntimeOptions(options, settings, paths, assets), &error);
+  worldReader.join();
   if (runtime == nullptr) {
     std::cerr << "tinkerlight: " << error << '\n';
     return 1;
   }
   RunReport report;
-  const SceneRegistry registry(assets);
   registry.RegisterScenes(runtime->core().scenes(), report);
 
   // The script starts before the first scene so that expect-log sees its whole log.

@@ -13,10 +13,19 @@ trap 'rm -rf "$data"' EXIT
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
 
+# Each run's figures are read back by the same small Python step, so every
+# program starts on an equally busy processor (see startup.sh).
+run() {
+  local out=$1
+  shift
+  "$@" >"$data/out.txt"
+  python3 -c 'import sys; print(open(sys.argv[1]).read().strip())' "$data/out.txt" >>"$data/$out.txt"
+}
+
 for i in $(seq "$runs"); do
-  "$bare" --software >> "$data/bare-sw.txt"
-  "$scene" >> "$data/scene.txt"
-  "$scene" --with-sound >> "$data/scene-sound.txt"
+  run bare-sw "$bare" --software
+  run scene "$scene"
+  run scene-sound "$scene" --with-sound
 done
 
 for name in bare-sw scene scene-sound; do

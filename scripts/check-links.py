@@ -35,6 +35,9 @@ THIRD_PARTY = {
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.MULTILINE)
 ADD_LIBRARY = re.compile(r"add_library\(\s*([\w-]+)([^)]*)\)")
 LINK = re.compile(r"target_link_libraries\(\s*([\w-]+)([^)]*)\)")
+# A library that opens another at run time takes only its headers:
+#   target_include_directories(x PRIVATE $<TARGET_PROPERTY:T,INTERFACE_INCLUDE_DIRECTORIES>)
+HEADERS_ONLY = re.compile(r"target_include_directories\(\s*([\w-]+)\s+PRIVATE\s+\$<TARGET_PROPERTY:([\w:-]+),INTERFACE_INCLUDE_DIRECTORIES>\)")
 
 
 class Library:
@@ -71,6 +74,9 @@ def read_libraries():
                         scope = library.private
                     elif not word.startswith("$"):
                         scope.add(word)
+            for match in HEADERS_ONLY.finditer(text):
+                if match.group(1) in libraries:
+                    libraries[match.group(1)].private.add(match.group(2))
     return libraries
 
 

@@ -87,13 +87,18 @@ std::shared_ptr<Atlas> Atlas::Load(const RenderDeviceRef& device, const std::str
   std::string error;
   const auto description = ParseAtlasJson(*text, jsonPath, &error);
   if (!description) return Failed(device, jsonPath, error);
-  const std::string imagePath = (std::filesystem::path(jsonPath).parent_path() / description->image).string();
+  return Load(device, jsonPath, *description, std::move(placeholder));
+}
+
+std::shared_ptr<Atlas> Atlas::Load(const RenderDeviceRef& device, const std::string& jsonPath,
+                                   const AtlasDescription& description, std::shared_ptr<const Atlas> placeholder) {
+  const std::string imagePath = (std::filesystem::path(jsonPath).parent_path() / description.image).string();
   SDL_Surface* image = IMG_Load(imagePath.c_str());
   if (image == nullptr) {
     return Failed(device, jsonPath,
                   "atlas '" + jsonPath + "': field 'image': cannot load '" + imagePath + "': " + IMG_GetError());
   }
-  return FromImage(device, *description, image, jsonPath, std::move(placeholder));
+  return FromImage(device, description, image, jsonPath, std::move(placeholder));
 }
 
 std::shared_ptr<Atlas> Atlas::FromImage(const RenderDeviceRef& device, const AtlasDescription& description,

@@ -31,6 +31,9 @@ class Atlas : public std::enable_shared_from_this<Atlas> {
   // `placeholder` is shown for frame names the atlas does not have.
   static std::shared_ptr<Atlas> Load(const RenderDeviceRef& device, const std::string& jsonPath,
                                      std::shared_ptr<const Atlas> placeholder);
+  // The same from the JSON half already read: only the picture is loaded.
+  static std::shared_ptr<Atlas> Load(const RenderDeviceRef& device, const std::string& jsonPath,
+                                     const AtlasDescription& description, std::shared_ptr<const Atlas> placeholder);
   static std::shared_ptr<Atlas> Placeholder(const RenderDeviceRef& device, std::string name = "placeholder",
                                             std::string error = {});
   ~Atlas();

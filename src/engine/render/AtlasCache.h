@@ -15,9 +15,14 @@ class AtlasCache {
 
   // Always returns an atlas; a broken one is a placeholder that says why.
   std::shared_ptr<const Atlas> Load(const std::string& jsonPath);
+  // The same when the JSON half was already read.
+  std::shared_ptr<const Atlas> Load(const std::string& jsonPath, const AtlasDescription& description);
   const std::shared_ptr<const Atlas>& placeholder() const { return placeholder_; }
 
  private:
+  template <typename Loader>
+  std::shared_ptr<const Atlas> Find(const std::string& jsonPath, const Loader& load);
+
   RenderDeviceRef device_;
   std::shared_ptr<const Atlas> placeholder_;
   std::map<std::string, std::shared_ptr<const Atlas>, std::less<>> atlases_;

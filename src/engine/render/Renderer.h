@@ -36,6 +36,10 @@ class Renderer {
 
   // Always an atlas: a broken file gives a placeholder (see Atlas).
   std::shared_ptr<const Atlas> LoadAtlas(const std::string& jsonPath) { return atlases_.Load(jsonPath); }
+  // The same when the JSON half was already read.
+  std::shared_ptr<const Atlas> LoadAtlas(const std::string& jsonPath, const AtlasDescription& description) {
+    return atlases_.Load(jsonPath, description);
+  }
   // Rasterises the glyphs of a text that is about to appear (size in canvas pixels).
   void PrewarmText(std::string_view text, float size, FontStyle style = FontStyle::Regular);
 

@@ -1,26 +1,21 @@
 #include "game/analytics/AnalyticsSettings.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "game/analytics/CurlLibrary.h"
 
 namespace App::scripts::Analytics {
 
 namespace {
 
-struct UrlDeleter {
-  void operator()(CURLU* url) const { curl_url_cleanup(url); }
-};
-
-std::string UrlPart(CURLU* url, CURLUPart part) {
+std::string UrlPart(const CurlLibrary& curl, CURLU* url, CURLUPart part) {
   char* text = nullptr;
-  if (curl_url_get(url, part, &text, 0) != CURLUE_OK || text == nullptr) return {};
+  if (curl.url_get(url, part, &text, 0) != CURLUE_OK || text == nullptr) return {};
   std::string out(text);
-  curl_free(text);
+  curl.free(text);
   return out;
 }
 
@@ -43,14 +38,17 @@ bool DoNotTrackRequested() { return DoNotTrackRequested(std::getenv("DO_NOT_TRAC
 
 bool IsAcceptedEndpoint(std::string_view endpoint) {
   if (endpoint.empty() || HasBlankOrControl(endpoint)) return false;
-  std::unique_ptr<CURLU, UrlDeleter> url(curl_url());
+  const CurlLibrary* curl = CurlLibrary::Get();
+  if (curl == nullptr) return false;
+  const auto cleanup = [curl](CURLU* url) { curl->url_cleanup(url); };
+  std::unique_ptr<CURLU, decltype(cleanup)> url(curl->url(), cleanup);
   if (!url) return false;
   const std::string text(endpoint);
   // Without a default scheme curl refuses "example.org/collect", so the
   // scheme the player wrote is the one we check.
-  if (curl_url_set(url.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) return false;
-  const std::string scheme = UrlPart(url.get(), CURLUPART_SCHEME);
-  return (scheme == "http" || scheme == "https") && !UrlPart(url.get(), CURLUPART_HOST).empty();
+  if (curl->url_set(url.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) return false;
+  const std::string scheme = UrlPart(*curl, url.get(), CURLUPART_SCHEME);
+  return (scheme == "http" || scheme == "https") && !UrlPart(*curl, url.get(), CURLUPART_HOST).empty();
 }
 
 std::string EndpointForLog(std::string_view endpoint) {

@@ -6,6 +6,8 @@
 
 namespace App::scripts::Analytics {
 
+struct CurlLibrary;
+
 struct TransferTimeouts {
   std::chrono::milliseconds connect{1500};
   std::chrono::milliseconds total{3000};
@@ -26,6 +28,7 @@ class CurlHitTransport final : public HitTransport {
  private:
   void Configure();
 
+  const CurlLibrary* curl_;  // null when libcurl cannot be used
   std::string endpoint_;
   std::string userAgent_;
   TransferTimeouts timeouts_;

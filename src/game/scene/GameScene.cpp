@@ -78,7 +78,7 @@ void BuildGameScene(engine::Scene& scene, GameWorldSource& source) {
     engine::Log::Errorf("[Game] cannot build the world: {}", source.error());
     return;
   }
-  BuildGameScene(scene, *world, AtlasesIn(source.SpritesDir()));
+  BuildGameScene(scene, *world, AtlasesIn(source.Atlases()));
 }
 
 }  // namespace App::scripts::System

@@ -154,8 +154,7 @@ void LoadOpenDoor(GameWorld& world, Map::AtlasCatalog& atlases, const std::strin
   }
 }
 
-std::shared_ptr<GameWorld> Load(const std::filesystem::path& mapFile, const std::filesystem::path& spritesDir) {
-  Map::AtlasCatalog atlases(spritesDir);
+std::shared_ptr<GameWorld> Load(const std::filesystem::path& mapFile, Map::AtlasCatalog& atlases) {
   std::string error;
   auto map = Map::LoadTileMap(mapFile, &atlases, &error);
   if (!map) throw WorldError(error);
@@ -175,8 +174,14 @@ std::shared_ptr<GameWorld> Load(const std::filesystem::path& mapFile, const std:
 
 std::shared_ptr<const GameWorld> LoadGameWorld(const std::filesystem::path& mapFile,
                                                const std::filesystem::path& spritesDir, std::string* error) {
+  Map::AtlasCatalog atlases(spritesDir);
+  return LoadGameWorld(mapFile, atlases, error);
+}
+
+std::shared_ptr<const GameWorld> LoadGameWorld(const std::filesystem::path& mapFile, Map::AtlasCatalog& atlases,
+                                               std::string* error) {
   try {
-    return Load(mapFile, spritesDir);
+    return Load(mapFile, atlases);
   } catch (const WorldError& problem) {
     if (error != nullptr) *error = problem.what();
     return nullptr;

@@ -6,6 +6,7 @@
 
 #include "game/world/Anim2DUserDataSet.h"
 #include "game/world/GimmickUserData.h"
+#include "game/world/map/AtlasCatalog.h"
 #include "game/world/map/TileMap.h"
 
 namespace App::scripts::System {
@@ -33,5 +34,8 @@ struct GameWorld {
 // *error naming the file and the object, when something does not fit.
 std::shared_ptr<const GameWorld> LoadGameWorld(const std::filesystem::path& mapFile,
                                                const std::filesystem::path& spritesDir, std::string* error);
+// The same against the atlases of `atlases`, which keeps them for the drawing.
+std::shared_ptr<const GameWorld> LoadGameWorld(const std::filesystem::path& mapFile, Map::AtlasCatalog& atlases,
+                                               std::string* error);
 
 }  // namespace App::scripts::System

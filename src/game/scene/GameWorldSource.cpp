@@ -5,7 +5,7 @@ namespace App::scripts::System {
 const GameWorld* GameWorldSource::Get() {
   if (!IsRead_) {
     IsRead_ = true;
-    World_ = LoadGameWorld(MapFile(), SpritesDir(), &Error_);
+    World_ = LoadGameWorld(MapFile(), *Atlases_, &Error_);
   }
   return World_.get();
 }

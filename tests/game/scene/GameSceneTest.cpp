@@ -197,3 +197,23 @@ TEST_F(SavedGameTest, AWorldThatCannotBeReadLeavesTheSceneEmptyAndSaysWhy) {
 }
 
 }  // namespace
+
+// The scene is drawn from the atlas files as they were when the world was
+// checked against them, each read once: an atlas rewritten in between (here
+// left without frames) changes nothing on screen.
+TEST_F(SavedGameTest, TheSceneDrawsTheAtlasesTheWorldWasCheckedAgainst) {
+  world.WriteMap();
+  App::scripts::System::GameWorldSource source(dir.path());
+  ASSERT_NE(source.Get(), nullptr) << source.error();
+  world.WriteText("sprites/objects.json", R"({"image": "objects.png", "pixelsPerUnit": 16, "frames": {}})");
+  runtime.scenes().Register("Checked",
+                            [&source](engine::Scene& scene) { App::scripts::System::BuildGameScene(scene, source); });
+  ASSERT_TRUE(runtime.scenes().LoadSceneNow("Checked"));
+  const auto frameOf = [this](const std::string& object) {
+    const engine::AtlasFrame* frame = Find(object)->GetComponent<engine::SpriteRenderer>()->sprite().info();
+    return frame != nullptr ? frame->name : std::string("(none)");
+  };
+  EXPECT_EQ(frameOf("Lamp"), "lamp");
+  EXPECT_EQ(frameOf("Rock00"), "rock");
+  EXPECT_FALSE(log.Contains("has no frame"));
+}

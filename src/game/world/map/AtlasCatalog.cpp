@@ -3,13 +3,21 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/render/AtlasFile.h"
-
 namespace App::scripts::Map {
 
 const AtlasCatalog::FrameNames* AtlasCatalog::Frames(std::string_view atlas, std::string* error) {
+  const Entry* entry = Read(atlas, error);
+  return entry != nullptr ? &entry->names : nullptr;
+}
+
+const engine::AtlasDescription* AtlasCatalog::Description(std::string_view atlas, std::string* error) {
+  const Entry* entry = Read(atlas, error);
+  return entry != nullptr ? &entry->description : nullptr;
+}
+
+const AtlasCatalog::Entry* AtlasCatalog::Read(std::string_view atlas, std::string* error) {
   if (const auto it = loaded_.find(atlas); it != loaded_.end()) return &it->second;
-  const std::filesystem::path file = folder_ / (std::string(atlas) + ".json");
+  const std::filesystem::path file = FileOf(atlas);
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     *error = "atlas '" + std::string(atlas) + "' has no file " + file.string();
@@ -17,11 +25,11 @@ const AtlasCatalog::FrameNames* AtlasCatalog::Frames(std::string_view atlas, std
   }
   std::ostringstream text;
   text << in.rdbuf();
-  const auto description = engine::ParseAtlasJson(text.str(), file.string(), error);
+  auto description = engine::ParseAtlasJson(text.str(), file.string(), error);
   if (!description) return nullptr;
-  FrameNames names;
-  for (const engine::AtlasFrameInfo& frame : description->frames) names.insert(frame.name);
-  return &loaded_.emplace(std::string(atlas), std::move(names)).first->second;
+  Entry entry{std::move(*description), {}};
+  for (const engine::AtlasFrameInfo& frame : entry.description.frames) entry.names.insert(frame.name);
+  return &loaded_.emplace(std::string(atlas), std::move(entry)).first->second;
 }
 
 }  // namespace App::scripts::Map
