@@ -3,7 +3,6 @@
 #include <chrono>
 #include <iostream>
 #include <optional>
-#include <thread>
 
 #include "AnalyticsChoice.h"
 #include "AppOptions.h"
@@ -173,14 +172,12 @@ int RunApp(int argc, const char* const* argv) {
   auto analytics = AnalyticsChoice(options, settings);
   engine::ServiceScope<App::scripts::Analytics::AnalyticsSettings> analyticsScope(analytics);
 
-  // Opening the display is most of the start, and the first frame waits for
-  // the world's files: they are read meanwhile. Nothing else touches the
-  // world until the reader is done.
+  // The world's files are read on this thread, after SDL has started: SDL may
+  // fork a helper (D-Bus) while it starts, and a fork beside a running thread
+  // can leave the child holding a lock it never gets back.
   const SceneRegistry registry(assets);
-  std::thread worldReader([&registry] { registry.ReadWorld(); });
   std::string error;
   auto runtime = engine::Runtime::Create(MakeRuntimeOptions(options, settings, paths, assets), &error);
-  worldReader.join();
   if (runtime == nullptr) {
     std::cerr << "tinkerlight: " << error << '\n';
     return 1;

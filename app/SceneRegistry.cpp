@@ -38,8 +38,6 @@ std::string SceneRegistry::StartFailure(std::string_view firstScene) const {
   return "cannot build the world: " + world_->error();
 }
 
-void SceneRegistry::ReadWorld() const { world_->Get(); }
-
 void SceneRegistry::RegisterScriptCommands(engine::ScriptCommands& commands) const {
   std::optional<App::scripts::System::ScriptWorldNames> names;
   if (const auto* world = world_->Get()) names = App::scripts::System::NamesOf(world->map);

@@ -31,9 +31,6 @@ class SceneRegistry {
   // Why a run starting in `firstScene` cannot go on: the game needs its world,
   // so a world that cannot be read fails the start. Empty when nothing is wrong.
   std::string StartFailure(std::string_view firstScene) const;
-  // Reads the run's world now instead of when the game scene or the script
-  // commands first need it; from any one thread while nothing else uses the registry.
-  void ReadWorld() const;
   // The game's own script commands, on top of the input ones.
   void RegisterScriptCommands(engine::ScriptCommands& commands) const;
 
