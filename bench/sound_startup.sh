@@ -11,15 +11,14 @@ bare=$build/bench/bare_window
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
-median() { sort -n | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
+# shellcheck source=bench/startup-common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/startup-common.sh"
 
-# Each run's figures are read back by the same small Python step, so every
-# program starts on an equally busy processor (see startup.sh).
 run() {
   local out=$1
   shift
   "$@" >"$data/out.txt"
-  python3 -c 'import sys; print(open(sys.argv[1]).read().strip())' "$data/out.txt" >>"$data/$out.txt"
+  read_back "$data/out.txt" >>"$data/$out.txt"
 }
 
 for i in $(seq "$runs"); do

@@ -13,7 +13,8 @@ bare=$build/bench/bare_window
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
-median() { sort -n | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
+# shellcheck source=bench/startup-common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/startup-common.sh"
 
 game_run() {
   "$game" --data-dir "$data" --frames 1 --report "$data/r.json" --log-level error --renderer "$1" >/dev/null 2>&1
@@ -22,7 +23,7 @@ game_run() {
 
 bare_run() {
   "$bare" "$@" >"$data/bare-out.txt"
-  python3 -c 'import sys; print(open(sys.argv[1]).read().strip())' "$data/bare-out.txt"
+  read_back "$data/bare-out.txt"
 }
 
 for i in $(seq "$runs"); do
