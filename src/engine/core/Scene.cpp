@@ -72,6 +72,14 @@ GameObject* Scene::FindObject(std::string_view name) const {
   return nullptr;
 }
 
+std::vector<GameObject*> Scene::FindObjects(std::string_view name) const {
+  std::vector<GameObject*> found;
+  for (const auto& object : objects_) {
+    if (!object->isDestroyed() && object->name() == name) found.push_back(object.get());
+  }
+  return found;
+}
+
 std::vector<GameObject*> Scene::Roots() const {
   std::vector<GameObject*> roots;
   for (const auto& object : objects_) {

@@ -53,6 +53,8 @@ class Scene {
   }
   // First live object with this name (active or not), searching in creation order.
   GameObject* FindObject(std::string_view name) const;
+  // Every live object with this name, in creation order.
+  std::vector<GameObject*> FindObjects(std::string_view name) const;
   std::vector<GameObject*> Roots() const;
   std::size_t ObjectCount() const;
 

@@ -128,6 +128,7 @@ void Input::KeyChanged(Key key, bool down, bool typesLetter) {
   if (down == latch.held) return;
   if (down) {
     LatchDown(latch);
+    lastDevice_ = InputDevice::Keyboard;
     if (typesLetter && LetterOf(key) != '\0') letters_.push_back(LetterOf(key));
   } else {
     LatchUp(latch);
@@ -137,12 +138,27 @@ void Input::KeyChanged(Key key, bool down, bool typesLetter) {
 
 void Input::ButtonChanged(int pad, GamepadButton button, bool down) {
   gamepads_.Button(pad, button, down);
+  if (down) lastDevice_ = InputDevice::Gamepad;
   actions_.ControlChanged(button, [this](const InputControl& c) { return ControlHeld(c); });
 }
 
 void Input::InjectKey(Key key, bool down) { KeyChanged(key, down, true); }
 void Input::InjectMouseMove(Vec2 windowPosition) { pointers_.MouseMoved(windowPosition); }
-void Input::InjectMouseButton(bool down, Vec2 windowPosition) { pointers_.MouseButton(down, windowPosition); }
+void Input::InjectMouseButton(bool down, Vec2 windowPosition) {
+  pointers_.MouseButton(down, windowPosition);
+  PointerPressed(down);
+}
+
+void Input::PointerPressed(bool down) {
+  if (down) lastDevice_ = InputDevice::Pointer;
+}
+
+// A stick resting inside its dead zone is noise, not a player.
+void Input::StickMoved() {
+  if (StickAxis(*FindAxis("Horizontal")) != 0.0f || StickAxis(*FindAxis("Vertical")) != 0.0f) {
+    lastDevice_ = InputDevice::Gamepad;
+  }
+}
 void Input::InjectGamepadButton(GamepadButton button, bool down) {
   ButtonChanged(Gamepads::kInjectedPad, button, down);
 }
@@ -150,6 +166,7 @@ void Input::InjectGamepadButton(GamepadButton button, bool down) {
 void Input::InjectLeftStick(Vec2 stick) {
   gamepads_.LeftStickX(Gamepads::kInjectedPad, stick.x);
   gamepads_.LeftStickY(Gamepads::kInjectedPad, stick.y);
+  StickMoved();
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/input/ButtonLatch.h"
 #include "engine/input/GamepadButton.h"
 #include "engine/input/Gamepads.h"
+#include "engine/input/InputDevice.h"
 #include "engine/input/Key.h"
 #include "engine/input/PointerState.h"
 #include "engine/input/PointerTracker.h"
@@ -83,6 +84,11 @@ class Input final : public FrameParticipant {
   bool GetActionDown(std::string_view action) const;
   bool GetActionUp(std::string_view action) const;
 
+  // The kind of device the player touched last (a key or pad button going
+  // down, a stick leaning past its dead zone, a pointer pressing): on-screen
+  // prompts follow it. Pointer until something is used.
+  InputDevice lastDevice() const { return lastDevice_; }
+
   // Injection, for scripts and tests.
   void InjectKey(Key key, bool down);
   void InjectMouseMove(Vec2 windowPosition);
@@ -108,6 +114,8 @@ class Input final : public FrameParticipant {
   void HandleMouseEvent(const SDL_Event& event);
   void HandleFingerEvent(const SDL_Event& event);
   void HandleControllerEvent(const SDL_Event& event);
+  void PointerPressed(bool down);
+  void StickMoved();
 
   std::array<ButtonLatch, kKeyCount> keys_{};
   std::string letters_;
@@ -115,6 +123,7 @@ class Input final : public FrameParticipant {
   Gamepads gamepads_;
   ActionMap actions_;
   float deadZone_ = kDefaultStickDeadZone;
+  InputDevice lastDevice_ = InputDevice::Pointer;
   mutable std::set<std::string, std::less<>> warned_;
 };
 

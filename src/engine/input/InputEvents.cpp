@@ -78,6 +78,7 @@ void Input::HandleMouseEvent(const SDL_Event& event) {
   if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
   pointers_.MouseButton(event.type == SDL_MOUSEBUTTONDOWN,
                         {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+  PointerPressed(event.type == SDL_MOUSEBUTTONDOWN);
 }
 
 void Input::HandleFingerEvent(const SDL_Event& event) {
@@ -88,6 +89,7 @@ void Input::HandleFingerEvent(const SDL_Event& event) {
   const Vec2 position = FingerPosition(finger);
   if (event.type == SDL_FINGERDOWN) {
     pointers_.FingerDown(key, position);
+    PointerPressed(true);
   } else if (event.type == SDL_FINGERUP) {
     pointers_.FingerUp(key, position);
   } else {
@@ -120,6 +122,7 @@ void Input::HandleControllerEvent(const SDL_Event& event) {
       const SDL_ControllerAxisEvent& axis = event.caxis;
       if (axis.axis == SDL_CONTROLLER_AXIS_LEFTX) gamepads_.LeftStickX(axis.which, StickValue(axis.value));
       if (axis.axis == SDL_CONTROLLER_AXIS_LEFTY) gamepads_.LeftStickY(axis.which, StickValue(axis.value));
+      StickMoved();
       break;
     }
     default:

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Atlas.h"
@@ -31,7 +32,46 @@ void Copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source, 
   SDL_RenderCopyEx(renderer, texture, source, &dest, -placement.rotation, &pivot, SDL_FLIP_NONE);
 }
 
+// One band of a nine-slice along an axis: the start corner, the stretched
+// middle, the end corner, in source and in window pixels.
+struct SliceBand {
+  int source[4];
+  int dest[4];
+};
+
+SliceBand Band(int sourceStart, int sourceLength, int destStart, int destLength, int border, int corner) {
+  // A target smaller than both corners shares it out between them.
+  corner = std::min(corner, destLength / 2);
+  return {{sourceStart, sourceStart + border, sourceStart + sourceLength - border, sourceStart + sourceLength},
+          {destStart, destStart + corner, destStart + destLength - corner, destStart + destLength}};
+}
+
 }  // namespace
+
+void UiImage::setSliced(int border, float artPixel) {
+  sliceBorder_ = std::max(0, border);
+  sliceArtPixel_ = artPixel;
+}
+
+void UiImage::DrawSliced(UiDrawContext& context, SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& dest,
+                         Color color) {
+  const int border = std::min(sliceBorder_, std::min(source.w, source.h) / 2);
+  const int scale = std::max(1, static_cast<int>(std::lround(sliceArtPixel_ * context.layout.uiScale())));
+  const SliceBand columns = Band(source.x, source.w, dest.x, dest.w, border, border * scale);
+  const SliceBand rows = Band(source.y, source.h, dest.y, dest.h, border, border * scale);
+  SDL_SetTextureColorMod(texture, Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b));
+  SDL_SetTextureAlphaMod(texture, Color::ToByte(color.a));
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const SDL_Rect from{columns.source[column], rows.source[row], columns.source[column + 1] - columns.source[column],
+                          rows.source[row + 1] - rows.source[row]};
+      const SDL_Rect to{columns.dest[column], rows.dest[row], columns.dest[column + 1] - columns.dest[column],
+                        rows.dest[row + 1] - rows.dest[row]};
+      if (from.w > 0 && from.h > 0 && to.w > 0 && to.h > 0)
+        SDL_RenderCopy(context.device.renderer, texture, &from, &to);
+    }
+  }
+}
 
 void UiImage::setPicture(std::shared_ptr<const Picture> picture) {
   picture_ = std::move(picture);
@@ -68,7 +108,11 @@ void UiImage::Draw(UiDrawContext& context, const UiPlacement& placement) {
   if (const AtlasFrame* frame = sprite_.info()) {
     if (SDL_Texture* texture = sprite_.atlas->texture()) {
       const SDL_Rect source{frame->rect.x, frame->rect.y, frame->rect.w, frame->rect.h};
-      Copy(renderer, texture, &source, dest, color, placement);
+      if (sliceBorder_ > 0) {
+        DrawSliced(context, texture, source, dest, color);
+      } else {
+        Copy(renderer, texture, &source, dest, color, placement);
+      }
     }
     return;
   }

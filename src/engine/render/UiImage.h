@@ -7,6 +7,8 @@
 #include "engine/render/Texture.h"
 #include "engine/render/UiGraphic.h"
 
+struct SDL_Rect;
+
 namespace engine {
 
 // A rectangle on the canvas showing a sprite stretched to fill it, a Picture
@@ -17,16 +19,27 @@ class UiImage : public UiGraphic {
   const Sprite& sprite() const { return sprite_; }
   void setPicture(std::shared_ptr<const Picture> picture);
   const std::shared_ptr<const Picture>& picture() const { return picture_; }
+  // Draws the sprite as a nine-slice, for frames and buttons of any size: its
+  // outer `border` pixels are corners (kept) and edges (stretched along), its
+  // middle stretched both ways. Each sprite pixel of the border covers
+  // `artPixel` canvas units, rounded to a whole number of window pixels (at
+  // least one), so pixel art stays crisp at every window size. 0 turns it off.
+  void setSliced(int border, float artPixel);
+  int sliceBorder() const { return sliceBorder_; }
 
   void Draw(UiDrawContext& context, const UiPlacement& placement) override;
 
  private:
   SDL_Texture* PictureTexture(const RenderDeviceRef& device);
+  void DrawSliced(UiDrawContext& context, SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& dest,
+                  Color color);
 
   Sprite sprite_;
   std::shared_ptr<const Picture> picture_;
   Texture pictureTexture_;
   std::uint64_t uploadedRevision_ = 0;
+  int sliceBorder_ = 0;
+  float sliceArtPixel_ = 1.0f;
 };
 
 }  // namespace engine

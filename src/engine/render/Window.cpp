@@ -11,9 +11,6 @@
 namespace engine {
 namespace {
 
-constexpr int kHeadlessWidth = 1920;
-constexpr int kHeadlessHeight = 1080;
-
 void SetError(std::string* error, std::string message) {
   Log::Error(message);
   if (error != nullptr) *error = std::move(message);
@@ -33,7 +30,7 @@ bool DriverHasNoGpu() {
 
 std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string* error) {
   std::unique_ptr<Window> window(new Window());
-  const bool opened = options.headless ? window->OpenHeadless(error) : window->OpenWindowed(options, error);
+  const bool opened = options.headless ? window->OpenHeadless(options, error) : window->OpenWindowed(options, error);
   if (!opened) return nullptr;
   window->device_.life = MakeLifeToken();
   return window;
@@ -46,8 +43,10 @@ Window::~Window() {
   if (offscreen_ != nullptr) SDL_FreeSurface(offscreen_);
 }
 
-bool Window::OpenHeadless(std::string* error) {
-  offscreen_ = SDL_CreateRGBSurfaceWithFormat(0, kHeadlessWidth, kHeadlessHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+bool Window::OpenHeadless(const WindowOptions& options, std::string* error) {
+  offscreen_ =
+      SDL_CreateRGBSurfaceWithFormat(0, std::max(options.headlessWidth, kViewWidth),
+                                     std::max(options.headlessHeight, kViewHeight), 32, SDL_PIXELFORMAT_ARGB8888);
   if (offscreen_ != nullptr) device_.renderer = SDL_CreateSoftwareRenderer(offscreen_);
   if (device_.renderer == nullptr) {
     SetError(error, std::string("[Render] cannot create the offscreen renderer: ") + SDL_GetError());
@@ -89,8 +88,8 @@ bool Window::OpenWindowed(const WindowOptions& options, std::string* error) {
 }
 
 FrameLayout Window::layout() const {
-  int width = kHeadlessWidth;
-  int height = kHeadlessHeight;
+  int width = offscreen_ != nullptr ? offscreen_->w : 0;
+  int height = offscreen_ != nullptr ? offscreen_->h : 0;
   SDL_GetRendererOutputSize(device_.renderer, &width, &height);
   return FrameLayout::ForOutput(width, height);
 }

@@ -18,10 +18,12 @@ struct WindowOptions {
   int width = 1280;
   int height = 720;
   bool fullscreen = false;
-  // No window at all: a 1920x1080 offscreen picture drawn by SDL's software
-  // renderer, so frames can be drawn and captured in tests and batch runs
-  // (canvas units are window pixels there).
+  // No window at all: an offscreen picture (1920x1080 unless set) drawn by
+  // SDL's software renderer, so frames can be drawn and captured in tests and
+  // batch runs (at 1920x1080 canvas units are window pixels).
   bool headless = false;
+  int headlessWidth = 1920;
+  int headlessHeight = 1080;
   // Skip the hardware renderer even when one is available.
   bool softwareRenderer = false;
   bool vsync = true;
@@ -68,7 +70,7 @@ class Window {
 
  private:
   Window() = default;
-  bool OpenHeadless(std::string* error);
+  bool OpenHeadless(const WindowOptions& options, std::string* error);
   bool OpenWindowed(const WindowOptions& options, std::string* error);
   void HandleWindowEvent(const SDL_Event& event);
   void SetPauseState(bool focused, bool minimized);

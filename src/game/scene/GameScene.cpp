@@ -13,6 +13,8 @@
 #include "game/system/FlagManager.h"
 #include "game/system/SaveDataManager.h"
 #include "game/system/StopwatchPlayTime.h"
+#include "game/ui/GameUi.h"
+#include "game/ui/UiSkin.h"
 #include "game/world/CameraManager.h"
 #include "game/world/GimmickManager.h"
 #include "game/world/PlayerManager.h"
@@ -69,6 +71,7 @@ void BuildGameScene(engine::Scene& scene, const GameWorld& world, const AtlasSou
   Player::PlayerBehaviour& player = BuildPlayer(scene, world, atlases);
   BuildCamera(scene, world.map);
   BuildManagers(scene, world, player);
+  UI::BuildGameUi(scene, UI::UiSkin(atlases));
   WireAnalytics();
 }
 

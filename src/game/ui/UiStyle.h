@@ -1,0 +1,48 @@
+#pragma once
+#include "engine/core/Math.h"
+
+namespace App::scripts::UI {
+
+// The one look every window shares. Layouts are on the 1920x1080 reference
+// canvas; the window shows it at a whole multiple of 320x180, so one pixel of
+// the world view is 6 canvas units and UI art drawn at that size lines up
+// with the world's pixels at every window size.
+namespace UiStyle {
+
+inline constexpr float kArtPixel = 6.0f;
+// Every nine-slice frame of the ui atlas has a border of this many pixels.
+inline constexpr int kFrameBorder = 4;
+
+// Text sizes in canvas pixels. At 1280x720 a canvas pixel is two thirds of a
+// window pixel, so the smallest text is still 20 window pixels tall.
+inline constexpr float kTextSmall = 30.0f;
+inline constexpr float kTextBody = 40.0f;
+inline constexpr float kTextLarge = 48.0f;
+inline constexpr float kTextTitle = 60.0f;
+
+// The palette of content/sprites/palette.txt, for texts and plain fills.
+inline constexpr engine::Color kInk{0x1b / 255.0f, 0x1a / 255.0f, 0x26 / 255.0f, 1.0f};
+inline constexpr engine::Color kPaper{0xf4 / 255.0f, 0xf0 / 255.0f, 0xe4 / 255.0f, 1.0f};
+inline constexpr engine::Color kShade{0x3b / 255.0f, 0x33 / 255.0f, 0x47 / 255.0f, 1.0f};
+inline constexpr engine::Color kSand{0xd9 / 255.0f, 0xb2 / 255.0f, 0x7c / 255.0f, 1.0f};
+inline constexpr engine::Color kRed{0xc8 / 255.0f, 0x38 / 255.0f, 0x4a / 255.0f, 1.0f};
+inline constexpr engine::Color kYellow{0xf4 / 255.0f, 0xd3 / 255.0f, 0x5e / 255.0f, 1.0f};
+inline constexpr engine::Color kLeaf{0x3f / 255.0f, 0x8a / 255.0f, 0x4a / 255.0f, 1.0f};
+inline constexpr engine::Color kBlue{0x4f / 255.0f, 0x8f / 255.0f, 0xd6 / 255.0f, 1.0f};
+inline constexpr engine::Color kPurple{0xb0 / 255.0f, 0x5c / 255.0f, 0xc8 / 255.0f, 1.0f};
+inline constexpr engine::Color kMagenta{1.0f, 0x3e / 255.0f, 0xa5 / 255.0f, 1.0f};
+inline constexpr engine::Color kCyan{0x3e / 255.0f, 0xf0 / 255.0f, 1.0f, 1.0f};
+// The veil behind tutorials and dialogs.
+inline constexpr engine::Color kBackdrop{0x1b / 255.0f, 0x1a / 255.0f, 0x26 / 255.0f, 0.6f};
+
+// Canvas sorting orders, back to front. 900 and up belong to the letterbox
+// bars and the fades.
+inline constexpr int kOrderWorldUi = 100;   // the near icon's touch spot
+inline constexpr int kOrderHud = 200;       // pad, left menu, bug counter
+inline constexpr int kOrderWindows = 300;   // riddle windows, command list, console
+inline constexpr int kOrderMessage = 400;   // the message window and riddle sheets
+inline constexpr int kOrderTutorial = 600;  // tutorials over everything in play
+inline constexpr int kOrderDialog = 800;    // dialogs over everything
+
+}  // namespace UiStyle
+}  // namespace App::scripts::UI
