@@ -71,7 +71,7 @@ void BuildGameScene(engine::Scene& scene, const GameWorld& world, const AtlasSou
   Player::PlayerBehaviour& player = BuildPlayer(scene, world, atlases);
   BuildCamera(scene, world.map);
   BuildManagers(scene, world, player);
-  UI::BuildGameUi(scene, UI::UiSkin(atlases));
+  UI::BuildGameUi(scene, UI::UiSkin(atlases, world.uiDir));
   WireAnalytics();
 }
 

@@ -167,6 +167,7 @@ std::shared_ptr<GameWorld> Load(const std::filesystem::path& mapFile, Map::Atlas
   LoadGimmicks(*world, atlases, mapName);
   LoadPlayer(*world, atlases, mapName);
   LoadOpenDoor(*world, atlases, mapName);
+  world->uiDir = mapFile.parent_path().parent_path() / "ui";
   return world;
 }
 

@@ -25,6 +25,9 @@ struct GameWorld {
   std::vector<Anim2D::Anim2DUserDataRef> playerAnimations;
   std::string playerAtlas;
   Anim2D::Anim2DUserDataRef openDoor;
+  // The windows' authored texts (riddle sheets, tutorial pages): the ui/
+  // folder beside the world's folder among the assets.
+  std::filesystem::path uiDir;
 };
 
 // Reads the map and what it names and checks that the pieces fit: every

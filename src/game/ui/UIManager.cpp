@@ -1,9 +1,15 @@
 #include "game/ui/UIManager.h"
 
 #include "engine/render/UiCanvas.h"
+#include "game/system/Nazo.h"
+#include "game/ui/LeftMenuUI.h"
+#include "game/ui/UiKit.h"
 
 namespace App::scripts::UI {
 
 float UIManager::ScaleFactor() { return engine::UiCanvas::scaleFactor(); }
+
+void UIManager::SetLeftMenu(LeftMenuUI& window) { LeftMenu_ = UiKit::RefTo(window); }
+void UIManager::SetNazoUIManager(App::scripts::UI::NazoUIManager& window) { NazoUIManager_ = UiKit::RefTo(window); }
 
 }  // namespace App::scripts::UI

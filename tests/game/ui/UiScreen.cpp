@@ -33,9 +33,11 @@ engine::GameObject* FindShown(engine::Scene& scene, const std::string& name) {
 }  // namespace
 
 UiScreen::UiScreen(int width, int height)
-    : skin_([this](const std::string& name) {
-        return renderer_->LoadAtlas(std::string(TINKERLIGHT_BUILD_ASSETS_DIR) + "/sprites/" + name + ".json");
-      }) {
+    : skin_(
+          [this](const std::string& name) {
+            return renderer_->LoadAtlas(std::string(TINKERLIGHT_BUILD_ASSETS_DIR) + "/sprites/" + name + ".json");
+          },
+          std::filesystem::path(TINKERLIGHT_BUILD_ASSETS_DIR) / "ui") {
   std::string error;
   window_ = engine::Window::Create(Headless(width, height), &error);
   EXPECT_NE(window_, nullptr) << error;

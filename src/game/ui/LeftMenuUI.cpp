@@ -1,0 +1,53 @@
+#include "game/ui/LeftMenuUI.h"
+
+#include <utility>
+
+#include "game/ui/ButtonUI.h"
+#include "game/ui/UiKit.h"
+#include "game/ui/WhiteMask.h"
+
+namespace App::scripts::UI {
+namespace {
+
+void Show(const engine::WeakRef<ButtonUI>& button, bool shown) {
+  if (!button) return;
+  if (shown) {
+    button->Open();
+  } else {
+    button->Close();
+  }
+}
+
+}  // namespace
+
+void LeftMenuUI::Setup(ButtonUI& hint, ButtonUI& command, ButtonUI& memo, WhiteMask& commandWhiteMask) {
+  HintButton_ = UiKit::RefTo(hint);
+  CommandButton_ = UiKit::RefTo(command);
+  MemoButton_ = UiKit::RefTo(memo);
+  CommandWhiteMask_ = UiKit::RefTo(commandWhiteMask);
+}
+
+void LeftMenuUI::SetupHintButton(std::function<void()> action) { HintButton_->Setup(std::move(action)); }
+void LeftMenuUI::SetupCommandButton(std::function<void()> action) { CommandButton_->Setup(std::move(action)); }
+void LeftMenuUI::SetupMemoButton(std::function<void()> action) { MemoButton_->Setup(std::move(action)); }
+
+void LeftMenuUI::SetAcative(bool isHint, bool isCommand) {
+  Show(HintButton_, isHint);
+  Show(CommandButton_, isCommand);
+}
+
+void LeftMenuUI::SetActiveCommand(bool isCommand) { Show(CommandButton_, isCommand); }
+void LeftMenuUI::SetAcativeMemo(bool isMemo) { Show(MemoButton_, isMemo); }
+bool LeftMenuUI::IsActiveMemo() const { return MemoButton_ && MemoButton_->IsOpen(); }
+
+void LeftMenuUI::Close() {
+  Show(HintButton_, false);
+  Show(CommandButton_, false);
+  Show(MemoButton_, false);
+}
+
+void LeftMenuUI::SetActiveWhiteMask(bool active) {
+  if (CommandWhiteMask_) CommandWhiteMask_->SetActive(active);
+}
+
+}  // namespace App::scripts::UI

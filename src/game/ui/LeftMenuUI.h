@@ -1,0 +1,37 @@
+#pragma once
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/WeakRef.h"
+
+namespace App::scripts::UI {
+
+class ButtonUI;
+class WhiteMask;
+
+// The buttons down the left of the screen while playing: hints, the command
+// list (with its blinking highlight) and the memo pad.
+class LeftMenuUI : public engine::Component {
+ public:
+  void Setup(ButtonUI& hint, ButtonUI& command, ButtonUI& memo, WhiteMask& commandWhiteMask);
+
+  void SetupHintButton(std::function<void()> action);
+  void SetupCommandButton(std::function<void()> action);
+  void SetupMemoButton(std::function<void()> action);
+  void SetAcative(bool isHint, bool isCommand);
+  void SetActiveCommand(bool isCommand);
+  void SetAcativeMemo(bool isMemo);
+  bool IsActiveMemo() const;
+  void Close();
+  void SetActiveWhiteMask(bool active);
+
+  WhiteMask* CommandWhiteMask() const { return CommandWhiteMask_.get(); }
+
+ private:
+  engine::WeakRef<ButtonUI> HintButton_;
+  engine::WeakRef<ButtonUI> CommandButton_;
+  engine::WeakRef<ButtonUI> MemoButton_;
+  engine::WeakRef<WhiteMask> CommandWhiteMask_;
+};
+
+}  // namespace App::scripts::UI
