@@ -2,15 +2,20 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "game/ui/CommandListUI.h"
+#include "game/ui/ConsoleWindowUI.h"
+#include "game/ui/KeyboardWindowUI.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UiSkin.h"
 
 namespace App::scripts::UI {
 
 void BuildGameUi(engine::Scene& scene, const UiSkin& skin) {
-  static_cast<void>(skin);
   engine::GameObject& registry = scene.CreateObject("UIManager");
-  registry.AddComponent<UIManager>();
+  auto& windows = registry.AddComponent<UIManager>();
+  windows.SetConsoleWindow(BuildConsoleWindow(scene, skin));
+  windows.SetKeyboardWindow(BuildKeyboardWindow(scene, skin));
+  windows.SetCommandList(BuildCommandList(scene, skin));
 }
 
 }  // namespace App::scripts::UI

@@ -4,6 +4,9 @@
 
 namespace App::scripts::UI {
 
+class CommandListUI;
+class ConsoleWindowUI;
+class KeyboardWindowUI;
 class LeftMenuUI;
 class NazoUIManager;
 
@@ -13,15 +16,24 @@ class NazoUIManager;
 // own scene.
 class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager> {
  public:
+  ConsoleWindowUI* ConsoleWindow() const { return ConsoleWindow_.get(); }
+  KeyboardWindowUI* KeyboardWindow() const { return KeyboardWindow_.get(); }
+  CommandListUI* CommandList() const { return CommandList_.get(); }
   LeftMenuUI* LeftMenu() const { return LeftMenu_.get(); }
   App::scripts::UI::NazoUIManager* NazoUIManager() const { return NazoUIManager_.get(); }
   // Window pixels per canvas unit: what the memo pad scales its strokes by.
   static float ScaleFactor();
 
+  void SetConsoleWindow(ConsoleWindowUI& window);
+  void SetKeyboardWindow(KeyboardWindowUI& window);
+  void SetCommandList(CommandListUI& window);
   void SetLeftMenu(LeftMenuUI& window);
   void SetNazoUIManager(App::scripts::UI::NazoUIManager& window);
 
  private:
+  engine::WeakRef<ConsoleWindowUI> ConsoleWindow_;
+  engine::WeakRef<KeyboardWindowUI> KeyboardWindow_;
+  engine::WeakRef<CommandListUI> CommandList_;
   engine::WeakRef<LeftMenuUI> LeftMenu_;
   engine::WeakRef<App::scripts::UI::NazoUIManager> NazoUIManager_;
 };
