@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/RectTransform.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/UiImage.h"
 #include "engine/render/UiText.h"
 #include "game/ui/KeyboardWindowUI.h"
@@ -22,6 +23,54 @@ constexpr float kInset = 48.0f;
 constexpr float kWidth = 720.0f;
 // Everything a console line can show, warmed with the window.
 constexpr std::string_view kConsoleGlyphs = ">ABCDEFGHIJKLMNOPQRSTUVWXYZ ";
+
+// Full-width forms have one width for every letter in the game's face: the
+// console reads like a terminal. Blanks become ideographic spaces, anything
+// beyond ASCII stays as it is.
+std::string FullWidth(std::string_view text) {
+  std::string wide;
+  wide.reserve(text.size() * 3);
+  for (const char c : text) {
+    if (c == ' ') {
+      wide += "\u3000";
+    } else if (c > ' ' && c <= '~') {
+      const unsigned code = 0xFF01u + static_cast<unsigned>(c - '!');
+      wide += static_cast<char>(0xE0u | (code >> 12));
+      wide += static_cast<char>(0x80u | ((code >> 6) & 0x3Fu));
+      wide += static_cast<char>(0x80u | (code & 0x3Fu));
+    } else {
+      wide += c;
+    }
+  }
+  return wide;
+}
+
+// A console line drawn in full-width letters. Its text stays what was typed,
+// which the judge and the scripts read.
+class TerminalLine final : public engine::UiText {
+ public:
+  void Draw(engine::UiDrawContext& context, const engine::UiPlacement& placement) override {
+    std::string typed = text();
+    setText(FullWidth(typed));
+    UiText::Draw(context, placement);
+    setText(std::move(typed));
+  }
+};
+
+engine::UiText& MakeTerminalLine(engine::GameObject& parent, int index) {
+  Place place;
+  place.anchor = {0.0f, 1.0f};
+  place.position = {0.0f, -static_cast<float>(index) * kLineHeight};
+  place.size = {kWidth - 2.0f * kInset, kLineHeight};
+  auto& line = UiKit::MakeElement(parent, "ConsoleLine" + std::to_string(index), place).AddComponent<TerminalLine>();
+  line.setFontSize(UiStyle::kTextLarge);
+  line.setFontStyle(engine::FontStyle::Bold);
+  line.setColor(UiStyle::kCyan);
+  line.setAlignment(engine::HorizontalAlign::Left, engine::VerticalAlign::Middle);
+  line.setWrap(false);
+  line.setRaycastTarget(false);
+  return line;
+}
 
 KeyboardWindowUI* Keyboard() {
   UIManager* registry = UIManager::I();
@@ -90,18 +139,10 @@ ConsoleWindowUI& BuildConsoleWindow(engine::Scene& scene, const UiSkin& skin) {
 
   engine::GameObject& lines = UiKit::MakeStretched(frame, "Console", kInset);
   std::vector<engine::UiText*> texts;
-  for (int index = 0; index < kLines; ++index) {
-    Place linePlace;
-    linePlace.anchor = {0.0f, 1.0f};
-    linePlace.position = {0.0f, -static_cast<float>(index) * kLineHeight};
-    linePlace.size = {kWidth - 2.0f * kInset, kLineHeight};
-    engine::UiText& text =
-        UiKit::MakeText(lines, "ConsoleLine" + std::to_string(index), linePlace, "", UiStyle::kTextLarge,
-                        UiStyle::kCyan, engine::HorizontalAlign::Left, engine::VerticalAlign::Middle);
-    text.setWrap(false);
-    texts.push_back(&text);
+  for (int index = 0; index < kLines; ++index) texts.push_back(&MakeTerminalLine(lines, index));
+  if (engine::Renderer* renderer = engine::Renderer::Current()) {
+    renderer->PrewarmText(FullWidth(kConsoleGlyphs), UiStyle::kTextLarge, engine::FontStyle::Bold);
   }
-  UiKit::WarmText(kConsoleGlyphs, UiStyle::kTextLarge);
 
   auto& console = lines.AddComponent<ConsoleUI>();
   console.SetTextList(texts);

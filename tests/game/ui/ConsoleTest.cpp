@@ -282,7 +282,7 @@ class ConsoleScreenshotTest : public ::testing::TestWithParam<ScreenSize> {};
 TEST_P(ConsoleScreenshotTest, TheConsoleAndTheKeyboardShowTheTypedCommand) {
   const ScreenSize size = GetParam();
   ConsoleScene scene(size.width, size.height);
-  scene.Type("AAA\nDELROCK");
+  scene.Type("ADDKOVAXY\nDELROCK");
   const engine::CapturedFrame frame =
       scene.screen.Capture("console-" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png");
   ASSERT_EQ(frame.width, size.width);
@@ -303,6 +303,9 @@ TEST_P(ConsoleScreenshotTest, TheConsoleAndTheKeyboardShowTheTypedCommand) {
   }
   EXPECT_EQ(ui_test::CountColour(frame, ui_test::WindowRectOf(world, layout, "ConsoleLine2"), ui_test::kCyan), 0)
       << "nothing typed below the current line";
+  const engine::Rect full = ui_test::WindowRectOf(world, layout, "ConsoleLine0");
+  const engine::Rect rightOfLine{full.x + full.w, full.y, console.x + console.w - (full.x + full.w), full.h};
+  EXPECT_EQ(ui_test::CountColour(frame, rightOfLine, ui_test::kCyan), 0) << "a full line stays inside its box";
   EXPECT_GT(
       ui_test::CountColour(frame, ui_test::WindowRectOf(world, layout, "KeyboardEnterButtonLabel"), ui_test::kInk), 40)
       << "the Enter key's caption";
