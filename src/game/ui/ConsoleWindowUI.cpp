@@ -139,6 +139,7 @@ ConsoleWindowUI& BuildConsoleWindow(engine::Scene& scene, const UiSkin& skin) {
 
   engine::GameObject& lines = UiKit::MakeStretched(frame, "Console", kInset);
   std::vector<engine::UiText*> texts;
+  texts.reserve(kLines);
   for (int index = 0; index < kLines; ++index) texts.push_back(&MakeTerminalLine(lines, index));
   if (engine::Renderer* renderer = engine::Renderer::Current()) {
     renderer->PrewarmText(FullWidth(kConsoleGlyphs), UiStyle::kTextLarge, engine::FontStyle::Bold);
