@@ -1,7 +1,6 @@
 #include "game/ui/CommandListUI.h"
 
 #include <string>
-#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -9,6 +8,7 @@
 #include "engine/render/UiImage.h"
 #include "engine/render/UiText.h"
 #include "game/system/CommandManager.h"
+#include "game/system/PlayerName.h"
 #include "game/ui/UiKit.h"
 #include "game/ui/UiSkin.h"
 #include "game/ui/UiStyle.h"
@@ -25,11 +25,18 @@ constexpr float kLineHeight = 56.0f;
 constexpr float kColumnWidth = 252.0f;
 constexpr float kColumnGap = 24.0f;
 constexpr float kInset = 48.0f;
-constexpr std::string_view kCommandGlyphs = "?ABCDEFGHIJKLMNOPQRSTUVWXYZ ";
 
 // A learned command reads bright; a command still unknown stays in the background.
 engine::Color ColourOf(const std::string& text) {
   return text == CommandManager::kUnknown ? UiStyle::kSand : UiStyle::kPaper;
+}
+
+// Every text the list can show, so opening it never waits for a new line.
+void WarmCommandTexts() {
+  for (const auto& entry : Brindle::Utility::EnumTable<CommandManager::Command>()) {
+    if (entry.value == CommandManager::Command::NONE) continue;
+    UiKit::WarmText(CommandManager::DisplayText(entry.value, System::PlayerName::Get()), UiStyle::kTextBody);
+  }
 }
 
 }  // namespace
@@ -100,7 +107,7 @@ CommandListUI& BuildCommandList(engine::Scene& scene, const UiSkin& skin) {
     line.setWrap(false);
     lines.push_back(&line);
   }
-  UiKit::WarmText(kCommandGlyphs, UiStyle::kTextBody);
+  WarmCommandTexts();
 
   auto& list = canvas.AddComponent<CommandListUI>();
   list.SetCommandList(lines);
