@@ -17,8 +17,10 @@
 #include "game/sound/SoundManagerPrefab.h"
 #include "game/ui/BlinkCurve.h"
 #include "game/ui/ButtonUI.h"
+#include "game/ui/CommandListUI.h"
 #include "game/ui/ConsoleUI.h"
 #include "game/ui/ConsoleWindowUI.h"
+#include "game/ui/GameUi.h"
 #include "game/ui/KeyboardWindowUI.h"
 #include "game/ui/LeftMenuUI.h"
 #include "game/ui/UIManager.h"
@@ -268,6 +270,24 @@ TEST(ConsoleWindowTest, PreparedLinesFillTheConsoleAndKeysWithoutCallbacksAreHar
   EXPECT_EQ(scene.Lines(), (std::vector<std::string>{"ROLL", "", "A", ">>"}));
   scene.Console().Enter();
   EXPECT_EQ(scene.Lines(), (std::vector<std::string>{"", "A", ">>", ""}));
+}
+
+TEST(ConsoleWindowTest, TheGameSceneRegistersTheConsoleTheKeyboardAndTheCommandListHidden) {
+  ui_test::UiScreen screen;
+  {
+    engine::Scene::ConstructionBatch batch(screen.scene());
+    App::scripts::UI::BuildGameUi(screen.scene(), screen.skin());
+  }
+  screen.Step();
+  const UIManager* registry = UIManager::I();
+  ASSERT_NE(registry, nullptr);
+  ASSERT_NE(registry->ConsoleWindow(), nullptr);
+  ASSERT_NE(registry->KeyboardWindow(), nullptr);
+  ASSERT_NE(registry->CommandList(), nullptr);
+  EXPECT_FALSE(registry->ConsoleWindow()->IsOpen());
+  EXPECT_FALSE(registry->KeyboardWindow()->IsOpen());
+  EXPECT_FALSE(registry->CommandList()->IsOpen());
+  EXPECT_EQ(registry->ConsoleWindow()->Console()->LineText(0), ">>") << "the console starts at the prompt";
 }
 
 struct ScreenSize {
