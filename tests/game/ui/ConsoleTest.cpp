@@ -57,7 +57,7 @@ std::vector<SoundAssetUserData> Effects() {
 class ConsoleScene {
  public:
   explicit ConsoleScene(int width = 1920, int height = 1080) : screen(width, height) {
-    screen.runtime().AddParticipant(audio_);
+    screen.runtime().AddParticipant(audio);
     engine::Scene& scene = screen.scene();
     {
       engine::Scene::ConstructionBatch batch(scene);
@@ -73,7 +73,7 @@ class ConsoleScene {
     highlight->SetActive(true);
     console->Open([this](const std::string& line) { entered.push_back(line); }, [this] { ++escapes; });
   }
-  ~ConsoleScene() { screen.runtime().RemoveParticipant(audio_); }
+  ~ConsoleScene() { screen.runtime().RemoveParticipant(audio); }
   ConsoleScene(const ConsoleScene&) = delete;
   ConsoleScene& operator=(const ConsoleScene&) = delete;
 
@@ -98,14 +98,14 @@ class ConsoleScene {
     }
   }
   // Keys that all go down in the same frame.
-  void PressTogether(std::initializer_list<engine::Key> keys) {
+  void PressTogether(const std::vector<engine::Key>& keys) {
     for (const engine::Key key : keys) screen.input().InjectKey(key, true);
     screen.Step();
     for (const engine::Key key : keys) screen.input().InjectKey(key, false);
     screen.Step();
   }
 
-  engine::AudioSystem audio_{engine::AudioOutput::Silent};
+  engine::AudioSystem audio{engine::AudioOutput::Silent};
   ui_test::UiScreen screen;
   ConsoleWindowUI* console = nullptr;
   KeyboardWindowUI* keyboard = nullptr;
@@ -185,10 +185,7 @@ TEST_P(ConsoleSameFrameTest, OneActionPerFrame) {
   ConsoleScene scene;
   scene.Type("DE");
   const SameFrameCase& c = GetParam();
-  for (const engine::Key key : c.keys) scene.screen.input().InjectKey(key, true);
-  scene.screen.Step();
-  for (const engine::Key key : c.keys) scene.screen.input().InjectKey(key, false);
-  scene.screen.Step();
+  scene.PressTogether(c.keys);
   EXPECT_EQ(scene.escapes, c.escapes);
   EXPECT_EQ(scene.entered, c.entered);
   EXPECT_EQ(scene.CurrentLine(), c.line);
