@@ -18,9 +18,10 @@ namespace {
 
 std::size_t Slot(engine::InputDevice device) { return static_cast<std::size_t>(device); }
 
-// Labels grow with their drawing, so a doubled key keeps its proportions.
+// Labels grow by half as much as their drawing: a doubled key's name stays
+// clear of its rim.
 float LabelSize(const PromptCap& cap, int scale) {
-  return (cap.smallLabel ? UiStyle::kTextSmall : UiStyle::kTextBody) * static_cast<float>(scale);
+  return (cap.smallLabel ? UiStyle::kTextSmall : UiStyle::kTextBody) * (1.0f + static_cast<float>(scale - 1) / 2.0f);
 }
 
 }  // namespace

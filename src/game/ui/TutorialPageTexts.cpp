@@ -52,6 +52,14 @@ int Whole(const json& object, std::string_view field, int fallback, int least, i
   return found->get<int>();
 }
 
+// The ui frame a label sits on.
+std::string LabelFrame(const json& value) {
+  for (const char* frame : {"frame_window", "frame_plate", "frame_button", "frame_paper"}) {
+    if (value == frame) return frame;
+  }
+  Fail("a label's \"frame\" must be frame_window, frame_plate, frame_button or frame_paper");
+}
+
 // Which of "sprite", "prompt", "console" or "label" a picture is.
 Picture::Kind KindOf(const json& picture) {
   std::optional<Picture::Kind> kind;
@@ -103,7 +111,7 @@ Picture ReadPicture(const json& value) {
       break;
     case Picture::Kind::Label:
       picture.text = PromptText(value["label"], "label");
-      if (value.contains("frame")) picture.frame = PromptText(value["frame"], "frame");
+      if (value.contains("frame")) picture.frame = LabelFrame(value["frame"]);
       break;
   }
   return picture;

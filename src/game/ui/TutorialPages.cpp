@@ -141,16 +141,19 @@ void BuildPage(engine::GameObject& tutorial, const std::string& name, const Tuto
     }
   }
 
+  // A page that could not be read has no pictures: its message may use their room.
+  const float bodyTop = broken ? 23.0f : 77.0f;
   engine::UiText& body = UiKit::MakeText(
-      page, name + "Body", {{0.5f, 1.0f}, {0.0f, -77.0f * kPixel}, {kInnerWidth, 40.0f * kPixel}, {{0.5f, 1.0f}}}, "",
+      page, name + "Body",
+      {{0.5f, 1.0f}, {0.0f, -bodyTop * kPixel}, {kInnerWidth, (117.0f - bodyTop) * kPixel}, {{0.5f, 1.0f}}}, "",
       UiStyle::kTextBody, ink.body, broken ? engine::HorizontalAlign::Left : engine::HorizontalAlign::Center,
       engine::VerticalAlign::Top);
   prompts.AddText(body, broken ? text.error : Joined(text.lines));
 
-  AddLine(page, name + "Mark",
-          {{0.0f, 0.0f}, {kMargin + 2.0f * kPixel, kMargin}, {40.0f * kPixel, 8.0f * kPixel}, {{0.0f, 0.0f}}},
-          UiStyle::kTextBody, ink.footer, engine::HorizontalAlign::Left)
-      .setText(fmt::format("{} / {}", number, count));
+  UiKit::MakeText(page, name + "Mark",
+                  {{0.0f, 0.0f}, {kMargin + 2.0f * kPixel, kMargin}, {40.0f * kPixel, 8.0f * kPixel}, {{0.0f, 0.0f}}},
+                  fmt::format("{} / {}", number, count), UiStyle::kTextBody, ink.footer, engine::HorizontalAlign::Left,
+                  engine::VerticalAlign::Middle);
   engine::UiText& hint =
       AddLine(page, name + "Hint",
               {{1.0f, 0.0f}, {-kMargin - 2.0f * kPixel, kMargin}, {120.0f * kPixel, 8.0f * kPixel}, {{1.0f, 0.0f}}},

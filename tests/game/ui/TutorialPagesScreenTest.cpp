@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "UiScreen.h"
@@ -36,6 +38,10 @@ std::string DeviceName(InputDevice device) {
   return "pointer";
 }
 
+void PrintTo(const Shot& shot, std::ostream* out) {
+  *out << shot.width << "x" << shot.height << " " << DeviceName(shot.device);
+}
+
 // Window pixels of a canvas rectangle (canvas y up, window y down).
 struct PixelRect {
   int left, top, right, bottom;
@@ -52,8 +58,9 @@ class TutorialScreenshotTest : public ::testing::TestWithParam<Shot> {
   PixelRect RectOf(const std::string& name) {
     const engine::Rect rect = engine::RectTransform::FrameOf(*screen_.scene().FindObject(name)).rect;
     const float scale = static_cast<float>(GetParam().width) / 1920.0f;
-    return {static_cast<int>(rect.x * scale + 0.5f), static_cast<int>((1080.0f - rect.y - rect.h) * scale + 0.5f),
-            static_cast<int>((rect.x + rect.w) * scale + 0.5f), static_cast<int>((1080.0f - rect.y) * scale + 0.5f)};
+    const auto pixel = [](float value) { return static_cast<int>(std::lround(value)); };
+    return {pixel(rect.x * scale), pixel((1080.0f - rect.y - rect.h) * scale), pixel((rect.x + rect.w) * scale),
+            pixel((1080.0f - rect.y) * scale)};
   }
 
   void UseDevice() {

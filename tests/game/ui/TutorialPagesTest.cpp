@@ -3,6 +3,7 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,8 @@ struct BrokenCase {
   std::string message;
 };
 
+void PrintTo(const BrokenCase& broken, std::ostream* out) { *out << broken.what; }
+
 class TutorialBrokenPagesTest : public ::testing::TestWithParam<BrokenCase> {};
 
 // A broken entry becomes a page that says what is wrong and where; the rest is kept.
@@ -195,7 +198,7 @@ TEST_P(TutorialBrokenPagesTest, TheBrokenEntryShowsItsMessageAndTheRestIsKept) {
   ASSERT_GE(pages.size(), static_cast<std::size_t>(broken.page));
   EXPECT_EQ(pages[static_cast<std::size_t>(broken.page - 1)].error, broken.message);
 
-  ui_test::UiScreen screen;
+  ui_test::UiScreen screen(1280, 720);
   TutorialManager* manager = nullptr;
   {
     engine::Scene::ConstructionBatch batch(screen.scene());
@@ -207,6 +210,7 @@ TEST_P(TutorialBrokenPagesTest, TheBrokenEntryShowsItsMessageAndTheRestIsKept) {
   const std::string name = NameOf(broken.tutorial) + "Page" + std::to_string(broken.page);
   EXPECT_EQ(ui_test::TextOf(screen.scene(), name + "Body"), broken.message);
   EXPECT_EQ(ui_test::TextOf(screen.scene(), name + "Heading"), "ページを よみこめません");
+  screen.Capture("tutorials/broken-" + broken.what + ".png");
   screen.TapKey(engine::Key::Return);
 }
 
@@ -247,6 +251,13 @@ INSTANTIATE_TEST_SUITE_P(
             WithTutorial00(R"([{"heading": "a", "lines": ["b"], "pictures": [{"prompt": "Jump", "at": [0, 0]}]}])"),
             Tutorial::Tutorial00, 1,
             "tutorials.json: Tutorial00 page 1: \"prompt\" names the unknown control \"Jump\""},
+        BrokenCase{
+            "UnknownLabelFrame",
+            WithTutorial00(
+                R"([{"heading": "a", "lines": ["b"], "pictures": [{"label": "c", "frame": "box", "at": [0, 0]}]}])"),
+            Tutorial::Tutorial00, 1,
+            "tutorials.json: Tutorial00 page 1: a label's \"frame\" must be frame_window, frame_plate, "
+            "frame_button or frame_paper"},
         BrokenCase{
             "SpriteWithoutAtlas",
             WithTutorial00(R"([{"heading": "a", "lines": ["b"], "pictures": [{"sprite": "rock", "at": [0, 0]}]}])"),
