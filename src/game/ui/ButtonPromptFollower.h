@@ -37,9 +37,6 @@ class ButtonPromptFollower : public engine::Component {
   void OnEnable() override;
   void Update() override;
 
-  // The device the prompts were last written for (none before the first time).
-  std::optional<engine::InputDevice> device() const { return device_; }
-
  private:
   struct Text {
     engine::WeakRef<engine::UiText> text;
