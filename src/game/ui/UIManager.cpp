@@ -2,6 +2,7 @@
 
 #include "engine/render/UiCanvas.h"
 #include "game/system/Nazo.h"
+#include "game/ui/InputNazoWindowUI.h"
 #include "game/ui/LeftMenuUI.h"
 #include "game/ui/UiKit.h"
 
@@ -11,5 +12,7 @@ float UIManager::ScaleFactor() { return engine::UiCanvas::scaleFactor(); }
 
 void UIManager::SetLeftMenu(LeftMenuUI& window) { LeftMenu_ = UiKit::RefTo(window); }
 void UIManager::SetNazoUIManager(App::scripts::UI::NazoUIManager& window) { NazoUIManager_ = UiKit::RefTo(window); }
+void UIManager::SetInputNazoWindow(InputNazoWindowUI& window) { InputNazoWindow_ = UiKit::RefTo(window); }
+void UIManager::SetInputNazoWindow2(InputNazoWindowUI& window) { InputNazoWindow2_ = UiKit::RefTo(window); }
 
 }  // namespace App::scripts::UI

@@ -4,6 +4,7 @@
 
 namespace App::scripts::UI {
 
+class InputNazoWindowUI;
 class LeftMenuUI;
 class NazoUIManager;
 
@@ -15,15 +16,22 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
  public:
   LeftMenuUI* LeftMenu() const { return LeftMenu_.get(); }
   App::scripts::UI::NazoUIManager* NazoUIManager() const { return NazoUIManager_.get(); }
+  // The riddle windows: four wheels, and five for the riddles that need them.
+  InputNazoWindowUI* InputNazoWindow() const { return InputNazoWindow_.get(); }
+  InputNazoWindowUI* InputNazoWindow2() const { return InputNazoWindow2_.get(); }
   // Window pixels per canvas unit: what the memo pad scales its strokes by.
   static float ScaleFactor();
 
   void SetLeftMenu(LeftMenuUI& window);
   void SetNazoUIManager(App::scripts::UI::NazoUIManager& window);
+  void SetInputNazoWindow(InputNazoWindowUI& window);
+  void SetInputNazoWindow2(InputNazoWindowUI& window);
 
  private:
   engine::WeakRef<LeftMenuUI> LeftMenu_;
   engine::WeakRef<App::scripts::UI::NazoUIManager> NazoUIManager_;
+  engine::WeakRef<InputNazoWindowUI> InputNazoWindow_;
+  engine::WeakRef<InputNazoWindowUI> InputNazoWindow2_;
 };
 
 }  // namespace App::scripts::UI
