@@ -75,8 +75,9 @@ InputNazoSetUI& MakeWheel(engine::GameObject& window, const std::string& name, V
 
 }  // namespace
 
-void InputNazoWindowUI::Attach(std::vector<InputNazoSetUI*> wheels, std::vector<engine::GameObject*> focusRings,
-                               engine::GameObject& mask, engine::UiText& title) {
+void InputNazoWindowUI::Attach(const std::vector<InputNazoSetUI*>& wheels,
+                               const std::vector<engine::GameObject*>& focusRings, engine::GameObject& mask,
+                               engine::UiText& title) {
   InputList_.clear();
   for (InputNazoSetUI* wheel : wheels) InputList_.push_back(UiKit::RefTo(*wheel));
   FocusRings_.clear();

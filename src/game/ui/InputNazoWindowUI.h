@@ -24,7 +24,7 @@ class UiSkin;
 class InputNazoWindowUI : public engine::Component {
  public:
   // The window's parts, made by its builder; `focusRings` has one ring per wheel.
-  void Attach(std::vector<InputNazoSetUI*> wheels, std::vector<engine::GameObject*> focusRings,
+  void Attach(const std::vector<InputNazoSetUI*>& wheels, const std::vector<engine::GameObject*>& focusRings,
               engine::GameObject& mask, engine::UiText& title);
 
   // Shows the window unmasked with `title`'s text, every wheel at the first

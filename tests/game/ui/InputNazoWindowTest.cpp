@@ -9,9 +9,12 @@
 #include "engine/core/Scene.h"
 #include "engine/render/RectTransform.h"
 #include "game/sound/SoundManager.h"
+#include "game/system/Nazo.h"
 #include "game/system/TextTable.h"
+#include "game/ui/GameUi.h"
 #include "game/ui/InputNazoSetUI.h"
 #include "game/ui/InputNazoWindowUI.h"
+#include "game/ui/UIManager.h"
 #include "game/ui/UiKit.h"
 #include "game/ui/UiStyle.h"
 
@@ -95,7 +98,7 @@ TEST(InputNazoWindowTest, WheelsTurnRoundAndSpellTheAnswer) {
   EXPECT_EQ(riddle.Word(3), "0");
 }
 
-TEST(InputNazoWindowTest, EveryArrowPressClicksAfterItsTurn) {
+TEST(InputNazoWindowTest, EveryArrowPressClicks) {
   RiddleWindow riddle(4);
   riddle.window->Open(TextID::Nazo01_Key, kDigits);
   riddle.screen.Step();
@@ -109,7 +112,6 @@ TEST(InputNazoWindowTest, EveryArrowPressClicksAfterItsTurn) {
 // use), up and down turn it, each with a sound; a pointer press hides the ring.
 TEST(InputNazoWindowTest, KeysAndPadPickAndTurnTheWheels) {
   RiddleWindow riddle(5);
-  riddle.name = "InputNazoWindow";
   riddle.window->Open(TextID::Nazo00_GardWife, kLetter);
   riddle.screen.Step();
   EXPECT_FALSE(riddle.Ringed(0)) << "no ring before a key is used";
@@ -163,6 +165,26 @@ TEST(InputNazoWindowTest, AnEmptyWordListIsRefused) {
   riddle.Wheel(0).Setup(none);
   EXPECT_TRUE(riddle.log.Contains("was given no words"));
   EXPECT_EQ(riddle.Wheel(0).CurrentWord(), "0");
+}
+
+// The game scene's registry holds both riddle windows and the sheets.
+TEST(InputNazoWindowTest, TheGameUiRegistersTheRiddleWindowsAndSheets) {
+  ui_test::UiScreen screen;
+  App::scripts::UI::BuildGameUi(screen.scene(), screen.skin());
+  screen.Step();
+  const App::scripts::UI::UIManager* ui = App::scripts::UI::UIManager::I();
+  ASSERT_NE(ui, nullptr);
+  ASSERT_NE(ui->InputNazoWindow(), nullptr);
+  ASSERT_NE(ui->InputNazoWindow2(), nullptr);
+  EXPECT_EQ(ui->InputNazoWindow()->WheelCount(), 4);
+  EXPECT_EQ(ui->InputNazoWindow2()->WheelCount(), 5);
+  EXPECT_FALSE(ui->InputNazoWindow()->IsOpen());
+  EXPECT_FALSE(ui->InputNazoWindow2()->IsOpen());
+  ui->InputNazoWindow2()->Open(TextID::Nazo00_GardWife, kLetter);
+  EXPECT_EQ(ui->InputNazoWindow2()->GetResult(), "あああああ");
+  ASSERT_NE(ui->NazoUIManager(), nullptr);
+  ui->NazoUIManager()->Open(App::scripts::UI::NazoUIManager::Nazo::Nazo10_Mail);
+  EXPECT_TRUE(ui_test::IsShown(screen.scene(), "RiddleSheetNazo10_Mail"));
 }
 
 struct WindowShot {

@@ -98,7 +98,7 @@ TEST(RiddleSheetFileTest, EveryRiddleHasItsSheetAndEveryDrawingIsInItsAtlas) {
 struct SplitCase {
   const char* name;
   std::string line;
-  std::vector<std::string> runs;  // coloured ones marked with a leading '*'
+  std::vector<std::string> runs;  // red ones marked with a leading '*', blue ones with '+'
 };
 
 class SplitLineTest : public ::testing::TestWithParam<SplitCase> {};
@@ -110,7 +110,10 @@ TEST_P(SplitLineTest, CommandWordsBecomeColouredRuns) {
       {"DEL", UiStyle::kRed}, {"ROCK", UiStyle::kRed}, {"赤い 本", UiStyle::kRed}, {"赤い", UiStyle::kBlue}};
   const std::vector<RiddleSheetRun> runs = SplitRiddleSheetLine(GetParam().line, words, UiStyle::kInk);
   std::vector<std::string> got;
-  for (const RiddleSheetRun& run : runs) got.push_back((run.color == UiStyle::kInk ? "" : "*") + run.text);
+  got.reserve(runs.size());
+  for (const RiddleSheetRun& run : runs) {
+    got.push_back((run.color == UiStyle::kRed ? "*" : run.color == UiStyle::kBlue ? "+" : "") + run.text);
+  }
   EXPECT_EQ(got, GetParam().runs);
 }
 
@@ -121,6 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, SplitLineTest,
                                                      {"*DEL", "（デリート）＝ けす　いわ ＝ ", "*ROCK"}},
                                            SplitCase{"NotInsideAWord", "DELETE ROCKS ROCK", {"DELETE ROCKS ", "*ROCK"}},
                                            SplitCase{"LongestWins", "赤い 本の 数", {"*赤い 本", "の 数"}},
+                                           SplitCase{"ShorterAlone", "赤い 花", {"+赤い", " 花"}},
                                            SplitCase{"NoWords", "ゼクトより", {"ゼクトより"}}),
                          [](const auto& test) { return std::string(test.param.name); });
 
