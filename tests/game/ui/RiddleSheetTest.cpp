@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/RectTransform.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/UiText.h"
 #include "game/system/Nazo.h"
 #include "game/ui/RiddleSheetBuilder.h"
@@ -71,6 +72,19 @@ int CountPixels(const engine::CapturedFrame& frame, const engine::Rect& canvas, 
     for (int x = std::max(0, left); x < std::min(frame.width, right); ++x) count += frame.At(x, y) == Argb(color);
   }
   return count;
+}
+
+// The width in window pixels of a line's runs written as one text.
+float WholeLineWidth(const engine::GameObject& line, float scale) {
+  engine::TextRequest request;
+  for (const engine::GameObject* run : line.children()) {
+    const auto* text = run->GetComponent<engine::UiText>();
+    request.text += text->text();
+    request.size = text->fontSize();
+  }
+  request.scale = scale;
+  const engine::TextImage* image = engine::Renderer::Current()->texts().Get(request);
+  return image != nullptr ? static_cast<float>(image->width) : 0.0f;
 }
 
 // A frame name is in the atlas the build packed.
@@ -221,6 +235,7 @@ TEST_P(SheetScreenTest, EverySheetFitsItsPaper) {
       }
     }
 
+    const float scale = static_cast<float>(size.width) / 1920.0f;
     const engine::Rect paper = RectOf(Find(screen.scene(), name + "Paper"));
     const float border = static_cast<float>(UiStyle::kFrameBorder) * UiStyle::kArtPixel;
     const engine::Rect inside{paper.x + border, paper.y + border, paper.w - 2.0f * border, paper.h - 2.0f * border};
@@ -245,6 +260,8 @@ TEST_P(SheetScreenTest, EverySheetFitsItsPaper) {
       EXPECT_TRUE(Inside(text, inside)) << line << " spills out of the paper";
       for (const engine::Rect& drawing : drawings)
         EXPECT_FALSE(Overlap(text, drawing)) << line << " runs into the drawing";
+      EXPECT_NEAR(laidOut->Width() * scale, WholeLineWidth(object, scale), static_cast<float>(object.children().size()))
+          << line << ": its coloured runs meet where the whole line's letters would";
       for (engine::GameObject* run : object.children()) {
         const auto* label = run->GetComponent<engine::UiText>();
         ASSERT_NE(label, nullptr);
