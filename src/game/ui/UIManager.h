@@ -4,7 +4,10 @@
 
 namespace App::scripts::UI {
 
+class CommandListUI;
+class ConsoleWindowUI;
 class InputNazoWindowUI;
+class KeyboardWindowUI;
 class LeftMenuUI;
 class NazoUIManager;
 
@@ -14,6 +17,9 @@ class NazoUIManager;
 // own scene.
 class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager> {
  public:
+  ConsoleWindowUI* ConsoleWindow() const { return ConsoleWindow_.get(); }
+  KeyboardWindowUI* KeyboardWindow() const { return KeyboardWindow_.get(); }
+  CommandListUI* CommandList() const { return CommandList_.get(); }
   LeftMenuUI* LeftMenu() const { return LeftMenu_.get(); }
   App::scripts::UI::NazoUIManager* NazoUIManager() const { return NazoUIManager_.get(); }
   // The riddle windows: four wheels, and five for the riddles that need them.
@@ -22,12 +28,18 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   // Window pixels per canvas unit: what the memo pad scales its strokes by.
   static float ScaleFactor();
 
+  void SetConsoleWindow(ConsoleWindowUI& window);
+  void SetKeyboardWindow(KeyboardWindowUI& window);
+  void SetCommandList(CommandListUI& window);
   void SetLeftMenu(LeftMenuUI& window);
   void SetNazoUIManager(App::scripts::UI::NazoUIManager& window);
   void SetInputNazoWindow(InputNazoWindowUI& window);
   void SetInputNazoWindow2(InputNazoWindowUI& window);
 
  private:
+  engine::WeakRef<ConsoleWindowUI> ConsoleWindow_;
+  engine::WeakRef<KeyboardWindowUI> KeyboardWindow_;
+  engine::WeakRef<CommandListUI> CommandList_;
   engine::WeakRef<LeftMenuUI> LeftMenu_;
   engine::WeakRef<App::scripts::UI::NazoUIManager> NazoUIManager_;
   engine::WeakRef<InputNazoWindowUI> InputNazoWindow_;
