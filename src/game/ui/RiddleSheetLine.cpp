@@ -35,7 +35,11 @@ void RiddleSheetLine::Setup(const std::vector<engine::UiText*>& runs, engine::Ho
   runs_.clear();
   for (engine::UiText* run : runs) runs_.push_back(UiKit::RefTo(*run));
   align_ = align;
-  Layout(engine::UiCanvas::scaleFactor());
+  // Laid out when first shown (LateUpdate, before that frame is drawn):
+  // measuring every sheet's lines while the scene is built would rasterise
+  // all their glyphs before the first frame, which the text warm-up does
+  // later at leisure.
+  laidOutScale_ = 0.0f;
 }
 
 void RiddleSheetLine::LateUpdate() {
