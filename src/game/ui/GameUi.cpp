@@ -2,15 +2,32 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "game/ui/DialogWindowUI.h"
+#include "game/ui/LeftBugNumberUI.h"
+#include "game/ui/LeftMenuBuilder.h"
+#include "game/ui/LeftMenuUI.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UiKit.h"
 #include "game/ui/UiSkin.h"
+#include "game/ui/UiStyle.h"
 
 namespace App::scripts::UI {
 
 void BuildGameUi(engine::Scene& scene, const UiSkin& skin) {
-  static_cast<void>(skin);
-  engine::GameObject& registry = scene.CreateObject("UIManager");
-  registry.AddComponent<UIManager>();
+  engine::GameObject& registryObject = scene.CreateObject("UIManager");
+  auto& registry = registryObject.AddComponent<UIManager>();
+
+  engine::GameObject& hud = UiKit::MakeCanvas(scene, "HudCanvas", UiStyle::kOrderHud);
+  LeftMenuUI& leftMenu = BuildLeftMenu(hud, skin);
+  registry.SetLeftMenu(leftMenu);
+  LeftBugNumberUI& leftBugNumber = BuildLeftBugNumber(hud, skin);
+  registry.SetLeftBugNumber(leftBugNumber);
+  registry.SetDialog(BuildDialogWindow(scene, skin));
+
+  // Shown from the start while the game flow that opens them is not there yet.
+  leftMenu.SetAcative(true, true);
+  leftMenu.SetAcativeMemo(true);
+  leftBugNumber.Open();
 }
 
 }  // namespace App::scripts::UI

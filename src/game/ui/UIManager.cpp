@@ -2,6 +2,8 @@
 
 #include "engine/render/UiCanvas.h"
 #include "game/system/Nazo.h"
+#include "game/ui/DialogWindowUI.h"
+#include "game/ui/LeftBugNumberUI.h"
 #include "game/ui/LeftMenuUI.h"
 #include "game/ui/UiKit.h"
 
@@ -9,6 +11,8 @@ namespace App::scripts::UI {
 
 float UIManager::ScaleFactor() { return engine::UiCanvas::scaleFactor(); }
 
+void UIManager::SetLeftBugNumber(LeftBugNumberUI& window) { LeftBugNumber_ = UiKit::RefTo(window); }
+void UIManager::SetDialog(DialogWindowUI& window) { Dialog_ = UiKit::RefTo(window); }
 void UIManager::SetLeftMenu(LeftMenuUI& window) { LeftMenu_ = UiKit::RefTo(window); }
 void UIManager::SetNazoUIManager(App::scripts::UI::NazoUIManager& window) { NazoUIManager_ = UiKit::RefTo(window); }
 

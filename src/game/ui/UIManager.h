@@ -4,6 +4,8 @@
 
 namespace App::scripts::UI {
 
+class DialogWindowUI;
+class LeftBugNumberUI;
 class LeftMenuUI;
 class NazoUIManager;
 
@@ -13,15 +15,21 @@ class NazoUIManager;
 // own scene.
 class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager> {
  public:
+  LeftBugNumberUI* LeftBugNumber() const { return LeftBugNumber_.get(); }
+  DialogWindowUI* Dialog() const { return Dialog_.get(); }
   LeftMenuUI* LeftMenu() const { return LeftMenu_.get(); }
   App::scripts::UI::NazoUIManager* NazoUIManager() const { return NazoUIManager_.get(); }
   // Window pixels per canvas unit: what the memo pad scales its strokes by.
   static float ScaleFactor();
 
+  void SetLeftBugNumber(LeftBugNumberUI& window);
+  void SetDialog(DialogWindowUI& window);
   void SetLeftMenu(LeftMenuUI& window);
   void SetNazoUIManager(App::scripts::UI::NazoUIManager& window);
 
  private:
+  engine::WeakRef<LeftBugNumberUI> LeftBugNumber_;
+  engine::WeakRef<DialogWindowUI> Dialog_;
   engine::WeakRef<LeftMenuUI> LeftMenu_;
   engine::WeakRef<App::scripts::UI::NazoUIManager> NazoUIManager_;
 };
