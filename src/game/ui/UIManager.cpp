@@ -2,7 +2,10 @@
 
 #include "engine/render/UiCanvas.h"
 #include "game/system/Nazo.h"
+#include "game/ui/CommandListUI.h"
+#include "game/ui/ConsoleWindowUI.h"
 #include "game/ui/DialogWindowUI.h"
+#include "game/ui/KeyboardWindowUI.h"
 #include "game/ui/LeftBugNumberUI.h"
 #include "game/ui/LeftMenuUI.h"
 #include "game/ui/UiKit.h"
@@ -11,6 +14,9 @@ namespace App::scripts::UI {
 
 float UIManager::ScaleFactor() { return engine::UiCanvas::scaleFactor(); }
 
+void UIManager::SetConsoleWindow(ConsoleWindowUI& window) { ConsoleWindow_ = UiKit::RefTo(window); }
+void UIManager::SetKeyboardWindow(KeyboardWindowUI& window) { KeyboardWindow_ = UiKit::RefTo(window); }
+void UIManager::SetCommandList(CommandListUI& window) { CommandList_ = UiKit::RefTo(window); }
 void UIManager::SetLeftBugNumber(LeftBugNumberUI& window) { LeftBugNumber_ = UiKit::RefTo(window); }
 void UIManager::SetDialog(DialogWindowUI& window) { Dialog_ = UiKit::RefTo(window); }
 void UIManager::SetLeftMenu(LeftMenuUI& window) { LeftMenu_ = UiKit::RefTo(window); }

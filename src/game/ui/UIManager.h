@@ -4,7 +4,10 @@
 
 namespace App::scripts::UI {
 
+class CommandListUI;
+class ConsoleWindowUI;
 class DialogWindowUI;
+class KeyboardWindowUI;
 class LeftBugNumberUI;
 class LeftMenuUI;
 class NazoUIManager;
@@ -15,6 +18,9 @@ class NazoUIManager;
 // own scene.
 class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager> {
  public:
+  ConsoleWindowUI* ConsoleWindow() const { return ConsoleWindow_.get(); }
+  KeyboardWindowUI* KeyboardWindow() const { return KeyboardWindow_.get(); }
+  CommandListUI* CommandList() const { return CommandList_.get(); }
   LeftBugNumberUI* LeftBugNumber() const { return LeftBugNumber_.get(); }
   DialogWindowUI* Dialog() const { return Dialog_.get(); }
   LeftMenuUI* LeftMenu() const { return LeftMenu_.get(); }
@@ -22,12 +28,18 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   // Window pixels per canvas unit: what the memo pad scales its strokes by.
   static float ScaleFactor();
 
+  void SetConsoleWindow(ConsoleWindowUI& window);
+  void SetKeyboardWindow(KeyboardWindowUI& window);
+  void SetCommandList(CommandListUI& window);
   void SetLeftBugNumber(LeftBugNumberUI& window);
   void SetDialog(DialogWindowUI& window);
   void SetLeftMenu(LeftMenuUI& window);
   void SetNazoUIManager(App::scripts::UI::NazoUIManager& window);
 
  private:
+  engine::WeakRef<ConsoleWindowUI> ConsoleWindow_;
+  engine::WeakRef<KeyboardWindowUI> KeyboardWindow_;
+  engine::WeakRef<CommandListUI> CommandList_;
   engine::WeakRef<LeftBugNumberUI> LeftBugNumber_;
   engine::WeakRef<DialogWindowUI> Dialog_;
   engine::WeakRef<LeftMenuUI> LeftMenu_;
