@@ -20,7 +20,7 @@ constexpr engine::Vec2 kButtonSize{420.0f, 120.0f};
 constexpr float kButtonRowY = 48.0f;
 constexpr float kButtonGap = 72.0f;
 constexpr float kMessageInset = 60.0f;
-constexpr float kMessageBottom = kButtonRowY + 120.0f + 36.0f;
+constexpr float kMessageBottom = kButtonRowY + kButtonSize.y + 36.0f;
 
 void SetupButton(ButtonUI& button, engine::UiText& label, std::string text, std::function<void()> action) {
   label.setText(std::move(text));
