@@ -22,7 +22,10 @@ void RenderParticipant::RequestCapture(std::string path, CaptureDone done) {
 
 void RenderParticipant::BeforeUpdate() {
   renderer_.ui().SetLayout(window_.layout());
-  if (const Input* input = Service<Input>::Find()) renderer_.ui().ProcessPointers(input->pointers());
+  if (const Input* input = Service<Input>::Find()) {
+    renderer_.ui().ProcessPointers(input->pointers());
+    renderer_.ui().ProcessNavigation(*input);
+  }
 }
 
 void RenderParticipant::AfterLateUpdate() {

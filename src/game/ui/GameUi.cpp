@@ -5,10 +5,12 @@
 #include "game/ui/CommandListUI.h"
 #include "game/ui/ConsoleWindowUI.h"
 #include "game/ui/DialogWindowUI.h"
+#include "game/ui/InputNazoWindowUI.h"
 #include "game/ui/KeyboardWindowUI.h"
 #include "game/ui/LeftBugNumberUI.h"
 #include "game/ui/LeftMenuBuilder.h"
 #include "game/ui/LeftMenuUI.h"
+#include "game/ui/RiddleSheetBuilder.h"
 #include "game/ui/TutorialPages.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UiKit.h"
@@ -18,19 +20,23 @@
 namespace App::scripts::UI {
 
 void BuildGameUi(engine::Scene& scene, const UiSkin& skin) {
-  engine::GameObject& registryObject = scene.CreateObject("UIManager");
-  auto& registry = registryObject.AddComponent<UIManager>();
-  registry.SetConsoleWindow(BuildConsoleWindow(scene, skin));
-  registry.SetKeyboardWindow(BuildKeyboardWindow(scene, skin));
-  registry.SetCommandList(BuildCommandList(scene, skin));
+  engine::GameObject& registry = scene.CreateObject("UIManager");
+  auto& windows = registry.AddComponent<UIManager>();
+  windows.SetConsoleWindow(BuildConsoleWindow(scene, skin));
+  windows.SetKeyboardWindow(BuildKeyboardWindow(scene, skin));
+  windows.SetCommandList(BuildCommandList(scene, skin));
 
   engine::GameObject& hud = UiKit::MakeCanvas(scene, "HudCanvas", UiStyle::kOrderHud);
   LeftMenuUI& leftMenu = BuildLeftMenu(hud, skin);
-  registry.SetLeftMenu(leftMenu);
+  windows.SetLeftMenu(leftMenu);
   LeftBugNumberUI& leftBugNumber = BuildLeftBugNumber(hud, skin);
-  registry.SetLeftBugNumber(leftBugNumber);
-  registry.SetDialog(BuildDialogWindow(scene, skin));
+  windows.SetLeftBugNumber(leftBugNumber);
+  windows.SetDialog(BuildDialogWindow(scene, skin));
   BuildTutorials(scene, skin);
+  windows.SetNazoUIManager(BuildRiddleSheets(scene, skin));
+  engine::GameObject& riddleInput = UiKit::MakeCanvas(scene, "RiddleInput", UiStyle::kOrderWindows);
+  windows.SetInputNazoWindow(BuildInputNazoWindow(riddleInput, "InputNazoWindow", 4, skin));
+  windows.SetInputNazoWindow2(BuildInputNazoWindow(riddleInput, "InputNazoWindow2", 5, skin));
 
   // Shown from the start while the game flow that opens them is not there yet.
   leftMenu.SetAcative(true, true);

@@ -5,6 +5,7 @@
 #include "game/ui/CommandListUI.h"
 #include "game/ui/ConsoleWindowUI.h"
 #include "game/ui/DialogWindowUI.h"
+#include "game/ui/InputNazoWindowUI.h"
 #include "game/ui/KeyboardWindowUI.h"
 #include "game/ui/LeftBugNumberUI.h"
 #include "game/ui/LeftMenuUI.h"
@@ -21,5 +22,7 @@ void UIManager::SetLeftBugNumber(LeftBugNumberUI& window) { LeftBugNumber_ = UiK
 void UIManager::SetDialog(DialogWindowUI& window) { Dialog_ = UiKit::RefTo(window); }
 void UIManager::SetLeftMenu(LeftMenuUI& window) { LeftMenu_ = UiKit::RefTo(window); }
 void UIManager::SetNazoUIManager(App::scripts::UI::NazoUIManager& window) { NazoUIManager_ = UiKit::RefTo(window); }
+void UIManager::SetInputNazoWindow(InputNazoWindowUI& window) { InputNazoWindow_ = UiKit::RefTo(window); }
+void UIManager::SetInputNazoWindow2(InputNazoWindowUI& window) { InputNazoWindow2_ = UiKit::RefTo(window); }
 
 }  // namespace App::scripts::UI

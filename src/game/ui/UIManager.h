@@ -7,6 +7,7 @@ namespace App::scripts::UI {
 class CommandListUI;
 class ConsoleWindowUI;
 class DialogWindowUI;
+class InputNazoWindowUI;
 class KeyboardWindowUI;
 class LeftBugNumberUI;
 class LeftMenuUI;
@@ -25,6 +26,9 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   DialogWindowUI* Dialog() const { return Dialog_.get(); }
   LeftMenuUI* LeftMenu() const { return LeftMenu_.get(); }
   App::scripts::UI::NazoUIManager* NazoUIManager() const { return NazoUIManager_.get(); }
+  // The riddle windows: four wheels, and five for the riddles that need them.
+  InputNazoWindowUI* InputNazoWindow() const { return InputNazoWindow_.get(); }
+  InputNazoWindowUI* InputNazoWindow2() const { return InputNazoWindow2_.get(); }
   // Window pixels per canvas unit: what the memo pad scales its strokes by.
   static float ScaleFactor();
 
@@ -35,6 +39,8 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   void SetDialog(DialogWindowUI& window);
   void SetLeftMenu(LeftMenuUI& window);
   void SetNazoUIManager(App::scripts::UI::NazoUIManager& window);
+  void SetInputNazoWindow(InputNazoWindowUI& window);
+  void SetInputNazoWindow2(InputNazoWindowUI& window);
 
  private:
   engine::WeakRef<ConsoleWindowUI> ConsoleWindow_;
@@ -44,6 +50,8 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   engine::WeakRef<DialogWindowUI> Dialog_;
   engine::WeakRef<LeftMenuUI> LeftMenu_;
   engine::WeakRef<App::scripts::UI::NazoUIManager> NazoUIManager_;
+  engine::WeakRef<InputNazoWindowUI> InputNazoWindow_;
+  engine::WeakRef<InputNazoWindowUI> InputNazoWindow2_;
 };
 
 }  // namespace App::scripts::UI
