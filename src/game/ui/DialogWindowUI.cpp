@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/UiImage.h"
+#include "engine/render/UiNavigationGroup.h"
 #include "engine/render/UiText.h"
 #include "game/ui/ButtonUI.h"
 #include "game/ui/UiKit.h"
@@ -95,6 +96,8 @@ DialogWindowUI& BuildDialogWindow(engine::Scene& scene, const UiSkin& skin) {
   ButtonUI& right = MakeDialogButton(box, "DialogRightButton", side, skin);
   ButtonUI& center = MakeDialogButton(box, "DialogCenterButton", 0.0f, skin);
 
+  // Keys and pad answer it too: the highlight starts on the left (or only) button.
+  window.AddComponent<engine::UiNavigationGroup>();
   auto& dialog = window.AddComponent<DialogWindowUI>();
   dialog.Setup({message, left, LabelOf(left), right, LabelOf(right), center, LabelOf(center)});
   window.SetActive(false);

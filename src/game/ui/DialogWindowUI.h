@@ -51,7 +51,8 @@ class DialogWindowUI : public engine::Component {
 };
 
 // Builds the dialog, hidden, on a canvas of its own over every other window:
-// "DialogWindow" with a dimmed backdrop that takes every press behind it,
+// "DialogWindow" with a dimmed backdrop that takes every press behind it and
+// a highlight the arrow keys or the pad move over its buttons,
 // "DialogMessageText", and "DialogLeftButton", "DialogRightButton" and
 // "DialogCenterButton" (labels: the button's name + "Label").
 DialogWindowUI& BuildDialogWindow(engine::Scene& scene, const UiSkin& skin);

@@ -22,6 +22,7 @@ namespace UiStyle = App::scripts::UI::UiStyle;
 constexpr std::uint32_t kPaper = 0xFFF4F0E4u;
 constexpr std::uint32_t kInk = 0xFF1B1A26u;
 constexpr std::uint32_t kShade = 0xFF3B3347u;
+constexpr std::uint32_t kYellow = 0xFFF4D35Eu;
 
 const std::string kLongQuestion =
     "ヒントを見るには動画広告を最後まで見る必要があります。広告を見てヒントを開きますか？";
@@ -90,6 +91,27 @@ TEST_F(DialogWindowTest, TheBackdropTakesThePressesMeantForWindowsBehind) {
   dialog->Open("?", "OK", [] {});
   screen.ClickObject("BehindButton");
   EXPECT_EQ(ran, std::vector<std::string>{"behind"}) << "only the press before the dialog opened";
+}
+
+TEST_F(DialogWindowTest, KeysMoveTheHighlightOverItsButtonsAndPressTheOneUnderIt) {
+  dialog->Open(
+      "消しますか？", "はい", [&] { ran.emplace_back("left"); }, "いいえ", [&] { ran.emplace_back("right"); });
+  screen.TapKey(engine::Key::Return);
+  EXPECT_TRUE(ran.empty()) << "the first key only shows the highlight";
+  screen.TapKey(engine::Key::Return);
+  screen.TapKey(engine::Key::Right);
+  const engine::CapturedFrame frame = screen.Capture("dialog-keys.png");
+  const engine::Rect right = engine::RectTransform::FrameOf(*screen.scene().FindObject("DialogRightButton")).rect;
+  EXPECT_EQ(frame.At(static_cast<int>(right.x + right.w / 2.0f), static_cast<int>(1080.0f - right.y - right.h - 2.0f)),
+            kYellow)
+      << "the highlight rings the right button";
+  screen.TapKey(engine::Key::Return);
+  EXPECT_EQ(ran, (std::vector<std::string>{"left", "right"}));
+
+  dialog->Open("通信できませんでした。", "とじる", [&] { ran.emplace_back("center"); });
+  screen.TapKey(engine::Key::Z);
+  screen.TapKey(engine::Key::Z);
+  EXPECT_EQ(ran.back(), "center") << "the one-button form's only button";
 }
 
 class DialogLookTest : public DialogWindowTest, public ::testing::WithParamInterface<int> {
