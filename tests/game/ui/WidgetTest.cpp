@@ -102,7 +102,7 @@ TEST_F(WhiteMaskTest, SwitchingOnAgainKeepsThePeriodAndOffIsTransparentAtOnce) {
   EXPECT_FLOAT_EQ(Alpha(), 0.0f) << "off stays transparent";
 }
 
-TEST(PataparaTest, ThreePicturesTurnEveryHalfSecondRoundAndRound) {
+TEST(ParaparaTest, ThreePicturesTurnEveryHalfSecondRoundAndRound) {
   ui_test::UiScreen screen;
   engine::GameObject& canvas = UiKit::MakeCanvas(screen.scene(), "Canvas", UiStyle::kOrderHud);
   const engine::Sprite authored = screen.skin().Ui("icon_bug");
