@@ -2,15 +2,20 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "game/ui/InputManager.h"
+#include "game/ui/OnscreenPad.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UiSkin.h"
 
 namespace App::scripts::UI {
 
 void BuildGameUi(engine::Scene& scene, const UiSkin& skin) {
-  static_cast<void>(skin);
-  engine::GameObject& registry = scene.CreateObject("UIManager");
-  registry.AddComponent<UIManager>();
+  engine::GameObject& registryObject = scene.CreateObject("UIManager");
+  UIManager& registry = registryObject.AddComponent<UIManager>();
+  scene.CreateObject("InputManager").AddComponent<System::InputManager>();
+  registry.SetSearchButtonInGame(BuildSearchButton(scene));
+  registry.SetController(BuildController(scene, skin));
+  BuildNearIcon(scene, skin);
 }
 
 }  // namespace App::scripts::UI

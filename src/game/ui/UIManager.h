@@ -4,8 +4,10 @@
 
 namespace App::scripts::UI {
 
+class ControllerUI;
 class LeftMenuUI;
 class NazoUIManager;
+class SearchButtonInGameUI;
 
 // The registry of a scene's windows, reached as UIManager::I(). The scene's
 // builder registers each window it makes (Set<Window>); a window the scene
@@ -13,17 +15,23 @@ class NazoUIManager;
 // own scene.
 class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager> {
  public:
+  ControllerUI* Controller() const { return Controller_.get(); }
   LeftMenuUI* LeftMenu() const { return LeftMenu_.get(); }
   App::scripts::UI::NazoUIManager* NazoUIManager() const { return NazoUIManager_.get(); }
+  SearchButtonInGameUI* SearchButtonInGame() const { return SearchButtonInGame_.get(); }
   // Window pixels per canvas unit: what the memo pad scales its strokes by.
   static float ScaleFactor();
 
+  void SetController(ControllerUI& window);
   void SetLeftMenu(LeftMenuUI& window);
   void SetNazoUIManager(App::scripts::UI::NazoUIManager& window);
+  void SetSearchButtonInGame(SearchButtonInGameUI& window);
 
  private:
+  engine::WeakRef<ControllerUI> Controller_;
   engine::WeakRef<LeftMenuUI> LeftMenu_;
   engine::WeakRef<App::scripts::UI::NazoUIManager> NazoUIManager_;
+  engine::WeakRef<SearchButtonInGameUI> SearchButtonInGame_;
 };
 
 }  // namespace App::scripts::UI
