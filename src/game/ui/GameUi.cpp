@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/ui/InputManager.h"
+#include "game/ui/MessageWindowUI.h"
 #include "game/ui/OnscreenPad.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UiSkin.h"
@@ -16,6 +17,7 @@ void BuildGameUi(engine::Scene& scene, const UiSkin& skin) {
   registry.SetSearchButtonInGame(BuildSearchButton(scene));
   registry.SetController(BuildController(scene, skin));
   BuildNearIcon(scene, skin);
+  registry.SetMessageWindow(BuildMessageWindow(scene, skin));
 }
 
 }  // namespace App::scripts::UI

@@ -4,15 +4,21 @@
 #include "game/system/Nazo.h"
 #include "game/ui/ControllerUI.h"
 #include "game/ui/LeftMenuUI.h"
+#include "game/ui/MessageWindowUI.h"
 #include "game/ui/SearchButtonInGameUI.h"
 #include "game/ui/UiKit.h"
 
 namespace App::scripts::UI {
 
+void UIManager::Start() {
+  if (MessageWindow_) MessageWindow_->Init();
+}
+
 float UIManager::ScaleFactor() { return engine::UiCanvas::scaleFactor(); }
 
 void UIManager::SetController(ControllerUI& window) { Controller_ = UiKit::RefTo(window); }
 void UIManager::SetLeftMenu(LeftMenuUI& window) { LeftMenu_ = UiKit::RefTo(window); }
+void UIManager::SetMessageWindow(MessageWindowUI& window) { MessageWindow_ = UiKit::RefTo(window); }
 void UIManager::SetNazoUIManager(App::scripts::UI::NazoUIManager& window) { NazoUIManager_ = UiKit::RefTo(window); }
 void UIManager::SetSearchButtonInGame(SearchButtonInGameUI& window) { SearchButtonInGame_ = UiKit::RefTo(window); }
 

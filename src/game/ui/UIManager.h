@@ -6,6 +6,7 @@ namespace App::scripts::UI {
 
 class ControllerUI;
 class LeftMenuUI;
+class MessageWindowUI;
 class NazoUIManager;
 class SearchButtonInGameUI;
 
@@ -15,8 +16,13 @@ class SearchButtonInGameUI;
 // own scene.
 class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager> {
  public:
+  // Sets up the windows that keep state machines (the message window), before
+  // anything can open them.
+  void Start() override;
+
   ControllerUI* Controller() const { return Controller_.get(); }
   LeftMenuUI* LeftMenu() const { return LeftMenu_.get(); }
+  MessageWindowUI* MessageWindow() const { return MessageWindow_.get(); }
   App::scripts::UI::NazoUIManager* NazoUIManager() const { return NazoUIManager_.get(); }
   SearchButtonInGameUI* SearchButtonInGame() const { return SearchButtonInGame_.get(); }
   // Window pixels per canvas unit: what the memo pad scales its strokes by.
@@ -24,12 +30,14 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
 
   void SetController(ControllerUI& window);
   void SetLeftMenu(LeftMenuUI& window);
+  void SetMessageWindow(MessageWindowUI& window);
   void SetNazoUIManager(App::scripts::UI::NazoUIManager& window);
   void SetSearchButtonInGame(SearchButtonInGameUI& window);
 
  private:
   engine::WeakRef<ControllerUI> Controller_;
   engine::WeakRef<LeftMenuUI> LeftMenu_;
+  engine::WeakRef<MessageWindowUI> MessageWindow_;
   engine::WeakRef<App::scripts::UI::NazoUIManager> NazoUIManager_;
   engine::WeakRef<SearchButtonInGameUI> SearchButtonInGame_;
 };
