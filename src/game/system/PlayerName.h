@@ -8,11 +8,11 @@ namespace App::scripts::System {
 // it from the save data or the name entry. Messages show it for "{0}".
 class PlayerName {
  public:
-  static const std::string& Get() { return _Name; }
-  static void Set(std::string_view name) { _Name = std::string(name); }
+  static const std::string& Get() { return Name_; }
+  static void Set(std::string_view name) { Name_ = std::string(name); }
 
  private:
-  static inline std::string _Name = "TAFO";
+  static inline std::string Name_ = "TAFO";
 };
 
 }  // namespace App::scripts::System

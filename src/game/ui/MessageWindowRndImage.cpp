@@ -5,13 +5,13 @@
 
 namespace App::scripts::UI {
 
-void MessageWindowRndImage::Start() { _Image = gameObject().GetComponent<engine::UiImage>(); }
+void MessageWindowRndImage::Start() { Image_ = gameObject().GetComponent<engine::UiImage>(); }
 
 void MessageWindowRndImage::Update() {
-  if (_Image == nullptr || _SpriteList.empty() || !_Timer.UpdateTimer()) return;
-  rnd = (rnd + 1) % static_cast<int>(_SpriteList.size());
-  _Image->setSprite(_SpriteList[static_cast<std::size_t>(rnd)]);
-  _Timer.ResetTimerForLoop();
+  if (Image_ == nullptr || SpriteList_.empty() || !Timer_.UpdateTimer()) return;
+  rnd = (rnd + 1) % static_cast<int>(SpriteList_.size());
+  Image_->setSprite(SpriteList_[static_cast<std::size_t>(rnd)]);
+  Timer_.ResetTimerForLoop();
 }
 
 }  // namespace App::scripts::UI

@@ -17,15 +17,15 @@ class MessageWindowRndImage : public engine::Component {
  public:
   static constexpr float kInterval = 0.2f;
 
-  void SetSpriteList(std::vector<engine::Sprite> sprites) { _SpriteList = std::move(sprites); }
+  void SetSpriteList(std::vector<engine::Sprite> sprites) { SpriteList_ = std::move(sprites); }
   void Start() override;
   void Update() override;
   int Index() const { return rnd; }
 
  private:
-  engine::UiImage* _Image = nullptr;
-  Brindle::Utility::GameTimer _Timer{kInterval};
-  std::vector<engine::Sprite> _SpriteList;
+  engine::UiImage* Image_ = nullptr;
+  Brindle::Utility::GameTimer Timer_{kInterval};
+  std::vector<engine::Sprite> SpriteList_;
   int rnd = 0;
 };
 

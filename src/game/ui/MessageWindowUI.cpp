@@ -102,99 +102,99 @@ std::string MessageWindowUI::Format(std::string_view text, std::span<const std::
 }
 
 void MessageWindowUI::SetParts(const Parts& parts) {
-  _NameText = UiKit::RefTo(*parts.nameText);
-  _MessageText = UiKit::RefTo(*parts.messageText);
-  _BugFrame = UiKit::RefTo(*parts.bugFrame);
-  _NameFrame = UiKit::RefTo(*parts.nameFrame);
-  _MessageFrame = UiKit::RefTo(*parts.messageFrame);
-  _NextArrow = UiKit::RefTo(*parts.nextArrow);
-  arrowHome_ = _NextArrow->GetComponent<engine::RectTransform>()->anchoredPosition();
+  NameText_ = UiKit::RefTo(*parts.nameText);
+  MessageText_ = UiKit::RefTo(*parts.messageText);
+  BugFrame_ = UiKit::RefTo(*parts.bugFrame);
+  NameFrame_ = UiKit::RefTo(*parts.nameFrame);
+  MessageFrame_ = UiKit::RefTo(*parts.messageFrame);
+  NextArrow_ = UiKit::RefTo(*parts.nextArrow);
+  arrowHome_ = NextArrow_->GetComponent<engine::RectTransform>()->anchoredPosition();
 }
 
 void MessageWindowUI::Init() {
-  _StateMachine.Setup(
+  StateMachine_.Setup(
       this, State::None,
       {&MessageWindowUI::SetupStateNone, &MessageWindowUI::SetupStateDisplay, &MessageWindowUI::SetupStateDispNazo});
 }
 
 void MessageWindowUI::Update() {
-  _StateMachine.UpdateState();
+  StateMachine_.UpdateState();
   UpdateNextArrow();
 }
 
 void MessageWindowUI::Open(Arg arg) {
-  _Arg = std::move(arg);
-  _CurrentIndex = 0;
-  _NameText->setText(Format(Define::ToText(_Arg.NameID), _Arg.ArgString));
+  Arg_ = std::move(arg);
+  CurrentIndex_ = 0;
+  NameText_->setText(Format(Define::ToText(Arg_.NameID), Arg_.ArgString));
   gameObject().SetActive(true);
-  _Timer.ResetTimer(_Arg.DisplayTime);
+  Timer_.ResetTimer(Arg_.DisplayTime);
   openedFrame_ = engine::Time::frameCount();
   tutorialPlaying_ = false;
-  _StateMachine.Change(State::Display);
+  StateMachine_.Change(State::Display);
 }
 
-void MessageWindowUI::Close() { _StateMachine.Change(State::None); }
+void MessageWindowUI::Close() { StateMachine_.Change(State::None); }
 
-bool MessageWindowUI::IsOpen() const { return _StateMachine.CurrentState() != State::None; }
+bool MessageWindowUI::IsOpen() const { return StateMachine_.CurrentState() != State::None; }
 
 void MessageWindowUI::SetupStateNone() {
-  _StateMachine.Add(
+  StateMachine_.Add(
       State::None, [this](State) { gameObject().SetActive(false); }, Machine::EmptyUpdate, Machine::Empty);
 }
 
 void MessageWindowUI::SetupStateDisplay() {
-  _StateMachine.Add(
+  StateMachine_.Add(
       State::Display, [this](State) { EnterDisplay(); }, [this] { UpdateDisplay(); }, Machine::Empty);
 }
 
 void MessageWindowUI::SetupStateDispNazo() {
-  _StateMachine.Add(
+  StateMachine_.Add(
       State::DispNazo, [this](State) { EnterDispNazo(); }, [this] { UpdateDispNazo(); },
       [this](State) { ExitDispNazo(); });
 }
 
 void MessageWindowUI::EnterDisplay() {
-  _Timer.ResetTimer();
-  const bool hasPages = !_Arg.MessageIDList.empty();
-  ShowObject(_BugFrame, _Arg.IsBug);
-  ShowObject(_NameFrame, _Arg.NameID != Define::TextID::None);
-  ShowObject(_MessageFrame, hasPages);
-  ShowObject(_NextArrow, hasPages && _Arg.Feed != Arg::FeedType::Auto);
+  Timer_.ResetTimer();
+  const bool hasPages = !Arg_.MessageIDList.empty();
+  ShowObject(BugFrame_, Arg_.IsBug);
+  ShowObject(NameFrame_, Arg_.NameID != Define::TextID::None);
+  ShowObject(MessageFrame_, hasPages);
+  ShowObject(NextArrow_, hasPages && Arg_.Feed != Arg::FeedType::Auto);
   if (!hasPages) {
-    if (_Arg.NazoID == Nazo::None) {
+    if (Arg_.NazoID == Nazo::None) {
       Finish();
     } else {
-      _MessageText->setText("");
-      _StateMachine.Change(State::DispNazo);
+      MessageText_->setText("");
+      StateMachine_.Change(State::DispNazo);
     }
     return;
   }
-  const Define::TextID page = _Arg.MessageIDList[static_cast<std::size_t>(_CurrentIndex)];
-  _MessageText->setText(Format(Define::ToText(page), _Arg.ArgString));
+  const Define::TextID page = Arg_.MessageIDList[static_cast<std::size_t>(CurrentIndex_)];
+  MessageText_->setText(Format(Define::ToText(page), Arg_.ArgString));
 }
 
 void MessageWindowUI::UpdateDisplay() {
   const Feed feed = TakeFeed();
   if (!feed.Any()) return;
-  TrackTapEvent(feed, Brindle::Utility::ToString(_Arg.MessageIDList[static_cast<std::size_t>(_CurrentIndex)]));
+  TrackTapEvent(feed, Brindle::Utility::ToString(Arg_.MessageIDList[static_cast<std::size_t>(CurrentIndex_)]));
   if (feed.touch) {
     if (SoundManager* sound = SoundManager::I()) sound->PlaySE(SoundManager::SE::Button);
   }
-  ++_CurrentIndex;
-  if (_CurrentIndex < static_cast<int>(_Arg.MessageIDList.size())) {
-    _StateMachine.Change(State::Display);
-  } else if (_Arg.NazoID == Nazo::None) {
+  ++CurrentIndex_;
+  if (CurrentIndex_ < static_cast<int>(Arg_.MessageIDList.size())) {
+    StateMachine_.Change(State::Display);
+  } else if (Arg_.NazoID == Nazo::None) {
     Finish();
   } else {
-    _StateMachine.Change(State::DispNazo);
+    StateMachine_.Change(State::DispNazo);
   }
 }
 
 void MessageWindowUI::EnterDispNazo() {
-  ShowObject(_NextArrow, false);
+  ShowObject(NextArrow_, false);
   UIManager* ui = UIManager::I();
-  if (NazoUIManager* sheets = ui != nullptr ? ui->NazoUIManager() : nullptr) sheets->Open(_Arg.NazoID);
-  const Define::Flag item = NazoUIManager::ToFlag(_Arg.NazoID);
+  if (NazoUIManager* sheets = ui != nullptr ? ui->NazoUIManager() : nullptr) sheets->Open(Arg_.NazoID);
+  const Define::Flag item = NazoUIManager::ToFlag(Arg_.NazoID);
   if (System::SaveDataManager* save = System::SaveDataManager::I()) {
     save->SetFlag(item);
     save->Save();
@@ -210,8 +210,8 @@ void MessageWindowUI::UpdateDispNazo() {
   if (tutorialPlaying_ || engine::Time::frameCount() == tutorialEndedFrame_) return;
   const Feed feed = TakeFeed();
   if (!feed.Any()) return;
-  TrackTapEvent(feed, Brindle::Utility::ToString(_Arg.NazoID));
-  switch (_Arg.NazoID) {
+  TrackTapEvent(feed, Brindle::Utility::ToString(Arg_.NazoID));
+  switch (Arg_.NazoID) {
     case Nazo::Nazo10_Mail:
       PlayTutorial(true);
       break;
@@ -219,9 +219,9 @@ void MessageWindowUI::UpdateDispNazo() {
       PlayTutorial(false);
       break;
     default: {
-      const std::function<void()> onExit = _Arg.OnExit;
+      const std::function<void()> onExit = Arg_.OnExit;
       onExit();
-      if (_StateMachine.CurrentState() == State::DispNazo) _StateMachine.Change(State::None);
+      if (StateMachine_.CurrentState() == State::DispNazo) StateMachine_.Change(State::None);
       break;
     }
   }
@@ -246,9 +246,9 @@ void MessageWindowUI::PlayTutorial(bool endsTalk) {
     tutorialPlaying_ = false;
     tutorialEndedFrame_ = engine::Time::frameCount();
     if (endsTalk) {
-      const std::function<void()> onExit = _Arg.OnExit;
+      const std::function<void()> onExit = Arg_.OnExit;
       onExit();
-      if (_StateMachine.CurrentState() == State::DispNazo) _StateMachine.Change(State::None);
+      if (StateMachine_.CurrentState() == State::DispNazo) StateMachine_.Change(State::None);
     } else if (LeftMenuUI* menu = LeftMenu()) {
       menu->SetActiveWhiteMask(true);
     }
@@ -263,20 +263,20 @@ void MessageWindowUI::PlayTutorial(bool endsTalk) {
 }
 
 void MessageWindowUI::Finish() {
-  const std::function<void()> onExit = _Arg.OnExit;
-  _StateMachine.Change(State::None);
+  const std::function<void()> onExit = Arg_.OnExit;
+  StateMachine_.Change(State::None);
   onExit();
 }
 
 MessageWindowUI::Feed MessageWindowUI::TakeFeed() {
   Feed feed;
   if (engine::Time::frameCount() == openedFrame_) return feed;
-  switch (_Arg.Feed) {
+  switch (Arg_.Feed) {
     case Arg::FeedType::Auto:
       // Sixtieths of a second do not add up exactly in floats: a page of 3 s
       // ends with its 180th frame, not the 181st.
-      _Timer.UpdateTimer();
-      feed.timeUp = _Timer.ElapsedTime() <= kTimeTolerance;
+      Timer_.UpdateTimer();
+      feed.timeUp = Timer_.ElapsedTime() <= kTimeTolerance;
       break;
     case Arg::FeedType::TouchScreen:
       feed.touch = System::InputManager::I() != nullptr && System::InputManager::I()->IsTouchScreen();
@@ -305,10 +305,10 @@ void MessageWindowUI::TrackTapEvent(const Feed& feed, std::string_view label) co
 
 // The arrow bobs by one art pixel while a page waits for the player.
 void MessageWindowUI::UpdateNextArrow() {
-  if (!_NextArrow->activeSelf() || !arrowTimer_.UpdateTimer()) return;
+  if (!NextArrow_->activeSelf() || !arrowTimer_.UpdateTimer()) return;
   arrowTimer_.ResetTimerForLoop();
   arrowUp_ = !arrowUp_;
-  _NextArrow->GetComponent<engine::RectTransform>()->setAnchoredPosition(
+  NextArrow_->GetComponent<engine::RectTransform>()->setAnchoredPosition(
       arrowHome_ + engine::Vec2{0.0f, arrowUp_ ? kArrowLift : 0.0f});
 }
 
@@ -333,6 +333,7 @@ engine::UiImage& Passive(engine::UiImage& image) {
 
 void AddGlitch(engine::GameObject& frame, std::string name, const Place& place, const UiSkin& skin, int first) {
   std::vector<engine::Sprite> sprites;
+  sprites.reserve(4);
   for (int i = 0; i < 4; ++i) sprites.push_back(skin.Ui("glitch_" + std::to_string((first + i) % 4)));
   engine::UiImage& image = UiKit::MakePicture(frame, std::move(name), place, sprites.front());
   image.gameObject().AddComponent<MessageWindowRndImage>().SetSpriteList(std::move(sprites));

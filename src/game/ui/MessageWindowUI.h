@@ -91,8 +91,8 @@ class MessageWindowUI : public engine::Component {
   // Ends the talk without running OnExit.
   void Close();
   bool IsOpen() const;
-  State CurrentState() const { return _StateMachine.CurrentState(); }
-  int CurrentIndex() const { return _CurrentIndex; }
+  State CurrentState() const { return StateMachine_.CurrentState(); }
+  int CurrentIndex() const { return CurrentIndex_; }
 
   // `text` with "{0}", "{1}", ... replaced by args; a placeholder without its
   // value leaves the text as it is and logs an error naming the text.
@@ -123,16 +123,16 @@ class MessageWindowUI : public engine::Component {
   void TrackTapEvent(const Feed& feed, std::string_view label) const;
   void UpdateNextArrow();
 
-  Brindle::Utility::StateMachine<State> _StateMachine;
-  engine::WeakRef<engine::UiText> _NameText;
-  engine::WeakRef<engine::UiText> _MessageText;
-  engine::WeakRef<engine::GameObject> _BugFrame;
-  engine::WeakRef<engine::GameObject> _NameFrame;
-  engine::WeakRef<engine::GameObject> _MessageFrame;
-  engine::WeakRef<engine::GameObject> _NextArrow;
-  int _CurrentIndex = 0;
-  Arg _Arg;
-  Brindle::Utility::GameTimer _Timer{1.0f};
+  Brindle::Utility::StateMachine<State> StateMachine_;
+  engine::WeakRef<engine::UiText> NameText_;
+  engine::WeakRef<engine::UiText> MessageText_;
+  engine::WeakRef<engine::GameObject> BugFrame_;
+  engine::WeakRef<engine::GameObject> NameFrame_;
+  engine::WeakRef<engine::GameObject> MessageFrame_;
+  engine::WeakRef<engine::GameObject> NextArrow_;
+  int CurrentIndex_ = 0;
+  Arg Arg_;
+  Brindle::Utility::GameTimer Timer_{1.0f};
   Brindle::Utility::GameTimer arrowTimer_{kArrowBob};
   engine::Vec2 arrowHome_{};
   bool arrowUp_ = false;

@@ -30,18 +30,18 @@ engine::Vec2 CentredCanvasPoint(const engine::Camera& camera, engine::Vec2 world
 
 }  // namespace
 
-void NearIconUI::SetIcon(engine::GameObject& icon) { _NearIcon = UI::UiKit::RefTo(icon); }
+void NearIconUI::SetIcon(engine::GameObject& icon) { NearIcon_ = UI::UiKit::RefTo(icon); }
 
 void NearIconUI::Open(engine::Vec3 pos) {
-  _NearIcon->transform().setPosition(pos + Offset);
-  if (!_NearIcon->activeSelf()) _NearIcon->SetActive(true);
+  NearIcon_->transform().setPosition(pos + Offset);
+  if (!NearIcon_->activeSelf()) NearIcon_->SetActive(true);
 }
 
 void NearIconUI::Close() {
-  if (_NearIcon->activeSelf()) _NearIcon->SetActive(false);
+  if (NearIcon_->activeSelf()) NearIcon_->SetActive(false);
 }
 
-bool NearIconUI::IsOpen() const { return _NearIcon->activeSelf(); }
+bool NearIconUI::IsOpen() const { return NearIcon_->activeSelf(); }
 
 void NearIconUI::UpdateIcon(const Gimmick::GimmickController* controller) {
   UI::SearchButtonInGameUI* search = SearchButton();

@@ -32,7 +32,7 @@ class NearIconUI : public engine::Component {
   void UpdateIcon(const Gimmick::GimmickController* controller);
 
  private:
-  engine::WeakRef<engine::GameObject> _NearIcon;
+  engine::WeakRef<engine::GameObject> NearIcon_;
 };
 
 }  // namespace App::scripts::UI3D
