@@ -95,7 +95,7 @@ nlohmann::ordered_json ToAtlasJson(const Atlas& atlas) {
     frames[frame.name] = {{"x", atlas.placements[i].x}, {"y", atlas.placements[i].y}, {"w", frame.width},
                           {"h", frame.height},          {"pivotX", frame.pivotX},     {"pivotY", frame.pivotY}};
   }
-  return {{"image", atlas.name + ".png"}, {"pixelsPerUnit", kPixelsPerUnit}, {"frames", frames}};
+  return {{"image", GameImageName(atlas)}, {"pixelsPerUnit", kPixelsPerUnit}, {"frames", frames}};
 }
 
 nlohmann::ordered_json ToTilesetJson(const Atlas& atlas, int columns) {
@@ -121,8 +121,10 @@ nlohmann::ordered_json ToTilesetJson(const Atlas& atlas, int columns) {
           {"tiles", tiles}};
 }
 
-bool WritePng(const std::filesystem::path& path, int width, int height, const std::vector<Rgba>& pixels,
-              std::string& error) {
+std::string GameImageName(const Atlas& atlas) { return atlas.name + ".bmp"; }
+
+bool WriteImage(const std::filesystem::path& path, int width, int height, const std::vector<Rgba>& pixels,
+                std::string& error) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (surface == nullptr) {
     error = SDL_GetError();
@@ -140,8 +142,10 @@ bool WritePng(const std::filesystem::path& path, int width, int height, const st
       out[3] = colour.a;
     }
   }
-  const bool written = IMG_SavePNG(surface, path.string().c_str()) == 0;
-  if (!written) error = IMG_GetError();
+  const bool bmp = path.extension() == ".bmp";
+  const bool written =
+      (bmp ? SDL_SaveBMP(surface, path.string().c_str()) : IMG_SavePNG(surface, path.string().c_str())) == 0;
+  if (!written) error = bmp ? SDL_GetError() : IMG_GetError();
   SDL_FreeSurface(surface);
   return written;
 }

@@ -44,8 +44,14 @@ nlohmann::ordered_json ToAtlasJson(const Atlas& atlas);
 // A tile-map editor's tileset for a grid atlas; each tile carries its frame name.
 nlohmann::ordered_json ToTilesetJson(const Atlas& atlas, int columns);
 
-// Writes the PNG through SDL2_image; the error text is filled on failure.
-bool WritePng(const std::filesystem::path& path, int width, int height, const std::vector<Rgba>& pixels,
-              std::string& error);
+// The atlas picture the game loads: an uncompressed 32-bit BMP with alpha,
+// read without any decoding at start-up (the PNG beside it is for people and
+// the map editor).
+std::string GameImageName(const Atlas& atlas);
+
+// Writes the picture as PNG (through SDL2_image) or, for a .bmp path, as a
+// 32-bit BMP with alpha; the error text is filled on failure.
+bool WriteImage(const std::filesystem::path& path, int width, int height, const std::vector<Rgba>& pixels,
+                std::string& error);
 
 }  // namespace tinkerlight::atlas

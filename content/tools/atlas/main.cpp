@@ -30,7 +30,7 @@ int Pack(int argc, char** argv) {
   std::vector<std::filesystem::path> sheets;
   app.add_option("--palette", palette, "palette file")->required()->check(CLI::ExistingFile);
   app.add_option("--name", options.name, "atlas name (file stem of the outputs)")->required();
-  app.add_option("--out-dir", outDir, "folder for <name>.png and <name>.json")->required();
+  app.add_option("--out-dir", outDir, "folder for <name>.png, <name>.bmp and <name>.json")->required();
   app.add_option("--grid", options.gridColumns, "lay equal frames out in this many columns");
   app.add_flag("--tileset", tileset, "also write <name>.tsj, a tileset for a tile-map editor (needs --grid)");
   app.add_option("sheets", sheets, "sprite sheet sources")->required();
@@ -49,9 +49,12 @@ int Pack(int argc, char** argv) {
   std::error_code ignored;
   std::filesystem::create_directories(outDir, ignored);
   std::string error;
-  if (!WritePng(outDir / (options.name + ".png"), atlas->width, atlas->height, Compose(*atlas), error)) {
-    std::cerr << (outDir / (options.name + ".png")).string() << ": " << error << '\n';
-    return 1;
+  const std::vector<Rgba> pixels = Compose(*atlas);
+  for (const std::filesystem::path& picture : {outDir / (options.name + ".png"), outDir / GameImageName(*atlas)}) {
+    if (!WriteImage(picture, atlas->width, atlas->height, pixels, error)) {
+      std::cerr << picture.string() << ": " << error << '\n';
+      return 1;
+    }
   }
   if (!WriteJson(outDir / (options.name + ".json"), ToAtlasJson(*atlas)) ||
       (tileset && !WriteJson(outDir / (options.name + ".tsj"), ToTilesetJson(*atlas, options.gridColumns)))) {

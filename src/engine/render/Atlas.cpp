@@ -93,10 +93,12 @@ std::shared_ptr<Atlas> Atlas::Load(const RenderDeviceRef& device, const std::str
 std::shared_ptr<Atlas> Atlas::Load(const RenderDeviceRef& device, const std::string& jsonPath,
                                    const AtlasDescription& description, std::shared_ptr<const Atlas> placeholder) {
   const std::string imagePath = (std::filesystem::path(jsonPath).parent_path() / description.image).string();
-  SDL_Surface* image = IMG_Load(imagePath.c_str());
+  // The game's own atlases are uncompressed BMPs, read without decoding.
+  const bool bmp = std::filesystem::path(imagePath).extension() == ".bmp";
+  SDL_Surface* image = bmp ? SDL_LoadBMP(imagePath.c_str()) : IMG_Load(imagePath.c_str());
   if (image == nullptr) {
     return Failed(device, jsonPath,
-                  "atlas '" + jsonPath + "': field 'image': cannot load '" + imagePath + "': " + IMG_GetError());
+                  "atlas '" + jsonPath + "': field 'image': cannot load '" + imagePath + "': " + SDL_GetError());
   }
   return FromImage(device, description, image, jsonPath, std::move(placeholder));
 }

@@ -1,10 +1,17 @@
 #include "engine/render/RenderParticipant.h"
 
+#include <chrono>
+
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 
 namespace engine {
+namespace {
+
+constexpr std::chrono::steady_clock::duration kTextWarmupBudget = std::chrono::microseconds(1000);
+
+}  // namespace
 
 RenderParticipant::RenderParticipant(Window& window, Renderer& renderer, DrawSchedule schedule)
     : window_(window), renderer_(renderer), schedule_(schedule) {}
@@ -32,6 +39,9 @@ void RenderParticipant::Draw() {
     if (request.done) request.done(written);
   }
   window_.Present();
+  // With the frame on screen, a little of the time left before the next one
+  // goes to rasterising the glyphs windows will need.
+  renderer_.RunTextWarmups(kTextWarmupBudget);
 }
 
 }  // namespace engine

@@ -33,19 +33,26 @@ Renderer::Renderer(Window& window, RendererOptions options)
 
 Renderer::~Renderer() = default;
 
-void Renderer::PrewarmText(std::string_view text, float size, FontStyle style) {
-  texts_.Prewarm(text, style, size, ui_.layout().uiScale());
+void Renderer::PrewarmText(std::string_view text, float size, FontStyle style) { warmups_.Add(text, size, style); }
+
+int Renderer::RunTextWarmups(std::chrono::steady_clock::duration budget) {
+  FollowTextScale(window_.layout());
+  return warmups_.Run(texts_, textScale_, budget);
+}
+
+void Renderer::FollowTextScale(const FrameLayout& layout) {
+  if (layout.uiScale() == textScale_) return;
+  // Every text is rendered at the window's resolution; a new scale makes
+  // every cached glyph and text the wrong size (prewarmed ones included).
+  texts_.Clear();
+  warmups_.RequeueAll();
+  textScale_ = layout.uiScale();
 }
 
 void Renderer::DrawFrame() {
   const FrameLayout layout = window_.layout();
   ui_.SetLayout(layout);
-  if (layout.uiScale() != textScale_) {
-    // Every text is rendered at the window's resolution; a new scale makes
-    // every cached glyph and text the wrong size (prewarmed ones included).
-    texts_.Clear();
-    textScale_ = layout.uiScale();
-  }
+  FollowTextScale(layout);
   world_.Draw(Camera::main(), layers_);
   Compose(layout);
   texts_.EndFrame();

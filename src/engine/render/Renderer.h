@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/render/FontSet.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/TextCache.h"
+#include "engine/render/TextWarmups.h"
 #include "engine/render/UiSystem.h"
 #include "engine/render/WorldRenderer.h"
 
@@ -40,8 +42,13 @@ class Renderer {
   std::shared_ptr<const Atlas> LoadAtlas(const std::string& jsonPath, const AtlasDescription& description) {
     return atlases_.Load(jsonPath, description);
   }
-  // Rasterises the glyphs of a text that is about to appear (size in canvas pixels).
+  // Asks for the glyphs of a text that will appear (size in canvas pixels) to
+  // be rasterised ahead: queued, and worked off after presented frames
+  // (RunTextWarmups), again after every change of the window's scale.
   void PrewarmText(std::string_view text, float size, FontStyle style = FontStyle::Regular);
+  // Warms queued texts for about `budget`; the number warmed.
+  int RunTextWarmups(std::chrono::steady_clock::duration budget);
+  std::size_t pendingTextWarmups() const { return warmups_.pending(); }
 
   // Draws the whole frame into the window's back buffer (not presented).
   void DrawFrame();
@@ -56,11 +63,13 @@ class Renderer {
 
  private:
   void Compose(const FrameLayout& layout);
+  void FollowTextScale(const FrameLayout& layout);
 
   Window& window_;
   FontSet fonts_;
   AtlasCache atlases_;
   TextCache texts_;
+  TextWarmups warmups_;
   SortingLayers layers_;
   WorldRenderer world_;
   Texture white_;

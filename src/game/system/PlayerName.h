@@ -4,15 +4,16 @@
 
 namespace App::scripts::System {
 
-// The player's name for the whole app run: "TAFO" until the title flow sets
-// it from the save data or the name entry. Messages show it for "{0}".
+// The player's name for the whole app run, read wherever a text shows or
+// compares it (messages, the player commands, the endings). It starts as
+// "TAFO" until the title flow sets it from the save data or the name entry;
+// scene loads leave it alone.
 class PlayerName {
  public:
-  static const std::string& Get() { return Name_; }
-  static void Set(std::string_view name) { Name_ = std::string(name); }
+  static constexpr std::string_view kInitial = "TAFO";
 
- private:
-  static inline std::string Name_ = "TAFO";
+  static const std::string& Get();
+  static void Set(std::string_view name);
 };
 
 }  // namespace App::scripts::System

@@ -2,22 +2,30 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "game/ui/CommandListUI.h"
+#include "game/ui/ConsoleWindowUI.h"
 #include "game/ui/InputManager.h"
+#include "game/ui/KeyboardWindowUI.h"
 #include "game/ui/MessageWindowUI.h"
 #include "game/ui/OnscreenPad.h"
+#include "game/ui/TutorialPages.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UiSkin.h"
 
 namespace App::scripts::UI {
 
 void BuildGameUi(engine::Scene& scene, const UiSkin& skin) {
-  engine::GameObject& registryObject = scene.CreateObject("UIManager");
-  UIManager& registry = registryObject.AddComponent<UIManager>();
+  engine::GameObject& registry = scene.CreateObject("UIManager");
+  auto& windows = registry.AddComponent<UIManager>();
   scene.CreateObject("InputManager").AddComponent<System::InputManager>();
-  registry.SetSearchButtonInGame(BuildSearchButton(scene));
-  registry.SetController(BuildController(scene, skin));
+  windows.SetSearchButtonInGame(BuildSearchButton(scene));
+  windows.SetController(BuildController(scene, skin));
   BuildNearIcon(scene, skin);
-  registry.SetMessageWindow(BuildMessageWindow(scene, skin));
+  windows.SetMessageWindow(BuildMessageWindow(scene, skin));
+  windows.SetConsoleWindow(BuildConsoleWindow(scene, skin));
+  windows.SetKeyboardWindow(BuildKeyboardWindow(scene, skin));
+  windows.SetCommandList(BuildCommandList(scene, skin));
+  BuildTutorials(scene, skin);
 }
 
 }  // namespace App::scripts::UI

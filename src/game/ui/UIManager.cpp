@@ -2,7 +2,10 @@
 
 #include "engine/render/UiCanvas.h"
 #include "game/system/Nazo.h"
+#include "game/ui/CommandListUI.h"
+#include "game/ui/ConsoleWindowUI.h"
 #include "game/ui/ControllerUI.h"
+#include "game/ui/KeyboardWindowUI.h"
 #include "game/ui/LeftMenuUI.h"
 #include "game/ui/MessageWindowUI.h"
 #include "game/ui/SearchButtonInGameUI.h"
@@ -16,6 +19,9 @@ void UIManager::Start() {
 
 float UIManager::ScaleFactor() { return engine::UiCanvas::scaleFactor(); }
 
+void UIManager::SetConsoleWindow(ConsoleWindowUI& window) { ConsoleWindow_ = UiKit::RefTo(window); }
+void UIManager::SetKeyboardWindow(KeyboardWindowUI& window) { KeyboardWindow_ = UiKit::RefTo(window); }
+void UIManager::SetCommandList(CommandListUI& window) { CommandList_ = UiKit::RefTo(window); }
 void UIManager::SetController(ControllerUI& window) { Controller_ = UiKit::RefTo(window); }
 void UIManager::SetLeftMenu(LeftMenuUI& window) { LeftMenu_ = UiKit::RefTo(window); }
 void UIManager::SetMessageWindow(MessageWindowUI& window) { MessageWindow_ = UiKit::RefTo(window); }

@@ -4,6 +4,9 @@
 
 namespace App::scripts::UI {
 
+class CommandListUI;
+class ConsoleWindowUI;
+class KeyboardWindowUI;
 class ControllerUI;
 class LeftMenuUI;
 class MessageWindowUI;
@@ -21,6 +24,9 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   void Start() override;
 
   ControllerUI* Controller() const { return Controller_.get(); }
+  ConsoleWindowUI* ConsoleWindow() const { return ConsoleWindow_.get(); }
+  KeyboardWindowUI* KeyboardWindow() const { return KeyboardWindow_.get(); }
+  CommandListUI* CommandList() const { return CommandList_.get(); }
   LeftMenuUI* LeftMenu() const { return LeftMenu_.get(); }
   MessageWindowUI* MessageWindow() const { return MessageWindow_.get(); }
   App::scripts::UI::NazoUIManager* NazoUIManager() const { return NazoUIManager_.get(); }
@@ -28,6 +34,9 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   // Window pixels per canvas unit: what the memo pad scales its strokes by.
   static float ScaleFactor();
 
+  void SetConsoleWindow(ConsoleWindowUI& window);
+  void SetKeyboardWindow(KeyboardWindowUI& window);
+  void SetCommandList(CommandListUI& window);
   void SetController(ControllerUI& window);
   void SetLeftMenu(LeftMenuUI& window);
   void SetMessageWindow(MessageWindowUI& window);
@@ -35,6 +44,9 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   void SetSearchButtonInGame(SearchButtonInGameUI& window);
 
  private:
+  engine::WeakRef<ConsoleWindowUI> ConsoleWindow_;
+  engine::WeakRef<KeyboardWindowUI> KeyboardWindow_;
+  engine::WeakRef<CommandListUI> CommandList_;
   engine::WeakRef<ControllerUI> Controller_;
   engine::WeakRef<LeftMenuUI> LeftMenu_;
   engine::WeakRef<MessageWindowUI> MessageWindow_;

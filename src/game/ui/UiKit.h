@@ -29,7 +29,7 @@ struct Place {
   engine::Vec2 anchor{0.5f, 0.5f};
   engine::Vec2 position{};
   engine::Vec2 size{100.0f, 100.0f};
-  std::optional<engine::Vec2> pivot;
+  std::optional<engine::Vec2> pivot{};
 };
 
 // The builders every window is made with, so that all of them look alike.

@@ -29,7 +29,7 @@ TEST(Atlas, JsonIndexesEveryFrameWhereItWasDrawn) {
   ASSERT_TRUE(atlas);
   std::vector<Rgba> image = Compose(*atlas);
   nlohmann::ordered_json json = ToAtlasJson(*atlas);
-  EXPECT_EQ(json["image"], "things.png");
+  EXPECT_EQ(json["image"], "things.bmp") << "the game loads the picture that needs no decoding";
   EXPECT_EQ(json["pixelsPerUnit"], 16);
   const auto& tall = json["frames"]["tall"];
   EXPECT_EQ(tall["w"], 1);
@@ -72,7 +72,11 @@ TEST(Atlas, TilesetCarriesFrameNamesInTileOrder) {
   EXPECT_EQ(tileset["tiles"][2]["properties"][0]["value"], "c");
 }
 
-TEST(Atlas, PngRoundTripKeepsEveryPixelAndTransparency) {
+class PictureRoundTrip : public ::testing::TestWithParam<std::string> {};
+
+// The PNG is read back as people and the map editor read it, the BMP as the game does.
+TEST_P(PictureRoundTrip, KeepsEveryPixelAndTransparency) {
+  const std::filesystem::path file = "a." + GetParam();
   FrameSet frames = Frames("frame a\nr.\n.b\n");
   Diagnostics diagnostics;
   std::optional<Atlas> atlas = LayOut(frames, {"a", 1, 0}, diagnostics);
@@ -80,10 +84,11 @@ TEST(Atlas, PngRoundTripKeepsEveryPixelAndTransparency) {
   std::vector<Rgba> image = Compose(*atlas);
   testing_support::TempDir dir;
   std::string error;
-  ASSERT_TRUE(WritePng(dir.path() / "a.png", atlas->width, atlas->height, image, error)) << error;
+  ASSERT_TRUE(WriteImage(dir.path() / file, atlas->width, atlas->height, image, error)) << error;
 
-  SDL_Surface* loaded = IMG_Load((dir.path() / "a.png").string().c_str());
-  ASSERT_NE(loaded, nullptr) << IMG_GetError();
+  const std::string path = (dir.path() / file).string();
+  SDL_Surface* loaded = GetParam() == "bmp" ? SDL_LoadBMP(path.c_str()) : IMG_Load(path.c_str());
+  ASSERT_NE(loaded, nullptr) << SDL_GetError();
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
   ASSERT_NE(rgba, nullptr);
@@ -101,9 +106,12 @@ TEST(Atlas, PngRoundTripKeepsEveryPixelAndTransparency) {
   SDL_FreeSurface(rgba);
 }
 
+INSTANTIATE_TEST_SUITE_P(Formats, PictureRoundTrip, ::testing::Values("png", "bmp"),
+                         [](const auto& format) { return format.param; });
+
 TEST(Atlas, UnwritablePathReportsTheCause) {
   std::string error;
-  EXPECT_FALSE(WritePng("/nonexistent-folder/x/a.png", 1, 1, {Rgba{}}, error));
+  EXPECT_FALSE(WriteImage("/nonexistent-folder/x/a.png", 1, 1, {Rgba{}}, error));
   EXPECT_FALSE(error.empty());
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "RenderTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/render/RectTransform.h"
@@ -111,13 +113,23 @@ TEST_F(UiTextTest, WrapsAndSizesInWindowPixels) {
   EXPECT_NEAR(half->height, plain->height / 2, 2) << "drawn at the window's resolution";
 }
 
-TEST_F(UiTextTest, PrewarmedGlyphsAreNotRasterisedAgain) {
+TEST_F(UiTextTest, PrewarmedGlyphsAreRasterisedWhenAskedAndNotAgainWhenDrawn) {
   engine::GlyphCache& glyphs = texts().glyphs(engine::FontStyle::Regular);
   world_.renderer().PrewarmText("残バグ : 3", 48.0f);
+  world_.renderer().PrewarmText("残バグ : 3", 48.0f);
+  EXPECT_EQ(glyphs.rasterised(), 0u) << "asking only queues the text";
+  EXPECT_EQ(world_.renderer().pendingTextWarmups(), 1u) << "the same text is queued once";
+  EXPECT_EQ(world_.renderer().RunTextWarmups(std::chrono::milliseconds(50)), 1);
   const std::size_t warmed = glyphs.rasterised();
   EXPECT_GE(warmed, 6u);
   world_.Draw();
   EXPECT_EQ(glyphs.rasterised(), warmed);
+}
+
+TEST_F(UiTextTest, AnEmptyBudgetStillWarmsOneTextAFrame) {
+  for (const char* text : {"あ", "い", "う"}) world_.renderer().PrewarmText(text, 40.0f);
+  EXPECT_EQ(world_.renderer().RunTextWarmups(std::chrono::steady_clock::duration::zero()), 1);
+  EXPECT_EQ(world_.renderer().pendingTextWarmups(), 2u);
 }
 
 TEST(UiTextFontTest, MissingFontIsReportedAndDrawsNothing) {

@@ -21,7 +21,6 @@
 #include "game/ui/LeftMenuUI.h"
 #include "game/ui/MessageWindowRndImage.h"
 #include "game/ui/MessageWindowUI.h"
-#include "game/ui/TutorialController.h"
 #include "game/ui/TutorialManager.h"
 #include "game/ui/UiKit.h"
 #include "game/ui/WhiteMask.h"
@@ -77,7 +76,6 @@ class MessageScreen {
       App::scripts::UI::BuildGameUi(scene, screen.skin());
       BuildSheets(scene);
       BuildLeftMenu(scene);
-      BuildTutorials(scene);
     }
     screen.Step();
   }
@@ -91,7 +89,12 @@ class MessageScreen {
   std::unique_ptr<engine::PreferencesStore> store = engine::PreferencesStore::InMemory();
   engine::ServiceScope<engine::PreferencesStore> storeScope{*store};
   TalkOnA* opener = nullptr;
-  std::vector<App::scripts::Tutorial::TutorialController*> tutorials;
+
+  bool TutorialPlaying() { return App::scripts::Tutorial::TutorialManager::I()->IsPlaying(); }
+  // Touches through every page of the tutorial on screen.
+  void FinishTutorial() {
+    for (int touch = 0; touch < 20 && TutorialPlaying(); ++touch) screen.ClickCanvas({960.0f, 540.0f});
+  }
 
  private:
   void BuildSheets(engine::Scene& scene) {
@@ -119,20 +122,6 @@ class MessageScreen {
     menu.Setup(hint, command, memo, blink);
     menu.Close();
     UIManager::I()->SetLeftMenu(menu);
-  }
-
-  void BuildTutorials(engine::Scene& scene) {
-    engine::GameObject& fade = scene.CreateObject("TutorialFade");
-    fade.SetActive(false);
-    for (int t = 0; t < App::scripts::Tutorial::TutorialManager::kTutorialCount; ++t) {
-      engine::GameObject& tutorial = scene.CreateObject("Tutorial0" + std::to_string(t));
-      scene.CreateObject("Page0", &tutorial).SetActive(false);
-      tutorials.push_back(&tutorial.AddComponent<App::scripts::Tutorial::TutorialController>());
-      tutorial.SetActive(false);
-    }
-    scene.CreateObject("TutorialManager")
-        .AddComponent<App::scripts::Tutorial::TutorialManager>()
-        .Setup(fade, tutorials);
   }
 };
 
@@ -305,14 +294,15 @@ TEST(MessageWindowTest, TheRockSheetReplaysItsTutorialAndLightsTheCommandButton)
   talk.screen.Step();
   talk.PressZ();  // the page
   talk.PressZ();  // the sheet: Tutorial01 plays
-  EXPECT_TRUE(talk.tutorials[1]->IsPlaying());
-  talk.screen.ClickCanvas({960.0f, 540.0f});  // its one page ends it
+  ASSERT_TRUE(talk.TutorialPlaying());
+  talk.FinishTutorial();
   talk.screen.Step();
-  EXPECT_FALSE(talk.tutorials[1]->IsPlaying()) << "the touch that ends the tutorial does not replay it";
+  EXPECT_FALSE(talk.TutorialPlaying()) << "the touch that ends the tutorial does not replay it";
   EXPECT_EQ(talk.window().CurrentState(), State::DispNazo);
+  EXPECT_TRUE(UIManager::I()->LeftMenu()->CommandWhiteMask()->IsOn()) << "the command button blinks";
   EXPECT_EQ(exits, 0);
   talk.PressZ();
-  EXPECT_TRUE(talk.tutorials[1]->IsPlaying()) << "each further press plays it again";
+  EXPECT_TRUE(talk.TutorialPlaying()) << "each further press plays it again";
 }
 
 TEST(MessageWindowTest, TheMailSheetEndsWithItsTutorial) {
@@ -324,8 +314,8 @@ TEST(MessageWindowTest, TheMailSheetEndsWithItsTutorial) {
   talk.window().Open(arg);
   talk.screen.Step();
   talk.PressZ();
-  EXPECT_TRUE(talk.tutorials[3]->IsPlaying());
-  talk.screen.ClickCanvas({960.0f, 540.0f});
+  ASSERT_TRUE(talk.TutorialPlaying());
+  talk.FinishTutorial();
   EXPECT_EQ(atExit, std::vector<State>{State::DispNazo}) << "OnExit runs before the window closes";
   EXPECT_FALSE(talk.window().IsOpen());
 }

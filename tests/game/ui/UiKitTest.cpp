@@ -57,7 +57,7 @@ TEST_P(FrameSizeTest, FrameBordersAreWholeArtPixelsThick) {
 INSTANTIATE_TEST_SUITE_P(WindowSizes, FrameSizeTest,
                          ::testing::Values(ScreenSize{1280, 720, 4}, ScreenSize{1920, 1080, 6},
                                            ScreenSize{3840, 2160, 12}),
-                         [](const auto& info) { return std::to_string(info.param.width); });
+                         [](const auto& size) { return std::to_string(size.param.width); });
 
 TEST(ButtonUITest, ASecondSetupReplacesTheFirstActionAndClicksReachIt) {
   ui_test::UiScreen screen;

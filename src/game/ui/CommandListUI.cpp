@@ -1,0 +1,118 @@
+#include "game/ui/CommandListUI.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/RectTransform.h"
+#include "engine/render/UiImage.h"
+#include "engine/render/UiText.h"
+#include "game/system/CommandManager.h"
+#include "game/system/PlayerName.h"
+#include "game/ui/UiKit.h"
+#include "game/ui/UiSkin.h"
+#include "game/ui/UiStyle.h"
+
+namespace App::scripts::UI {
+namespace {
+
+using App::scripts::System::CommandManager;
+
+constexpr std::size_t kMaxLines = 14;
+constexpr int kColumns = 2;
+constexpr int kRowsPerColumn = 7;
+constexpr float kLineHeight = 56.0f;
+constexpr float kColumnWidth = 252.0f;
+constexpr float kColumnGap = 24.0f;
+constexpr float kInset = 48.0f;
+
+// A learned command reads bright; a command still unknown stays in the background.
+engine::Color ColourOf(const std::string& text) {
+  return text == CommandManager::kUnknown ? UiStyle::kSand : UiStyle::kPaper;
+}
+
+// Every text the list can show, so opening it never waits for a new line.
+void WarmCommandTexts() {
+  for (const auto& entry : Brindle::Utility::EnumTable<CommandManager::Command>()) {
+    if (entry.value == CommandManager::Command::NONE) continue;
+    UiKit::WarmText(CommandManager::DisplayText(entry.value, System::PlayerName::Get()), UiStyle::kTextBody);
+  }
+}
+
+}  // namespace
+
+void CommandListUI::SetCommandList(const std::vector<engine::UiText*>& lines) {
+  if (lines.size() > kMaxLines) {
+    engine::Log::Errorf("[CommandListUI] \"{}\" has {} lines, only {} commands are listed", gameObject().name(),
+                        lines.size(), kMaxLines);
+  }
+  CommandList_.clear();
+  for (engine::UiText* line : lines) CommandList_.push_back(UiKit::RefTo(*line));
+}
+
+void CommandListUI::Open() {
+  const CommandManager* commands = CommandManager::I();
+  if (commands == nullptr) {
+    engine::Log::Error("[CommandListUI] no command registry in the scene: the list keeps its last lines");
+  } else {
+    const std::vector<std::string> texts = commands->GetList();
+    for (std::size_t index = 0; index < CommandList_.size() && index < texts.size(); ++index) {
+      if (engine::UiText* line = CommandList_[index].get()) {
+        line->setText(texts[index]);
+        line->setColor(ColourOf(texts[index]));
+      }
+    }
+  }
+  gameObject().SetActive(true);
+}
+
+void CommandListUI::Close() { gameObject().SetActive(false); }
+
+bool CommandListUI::IsOpen() const { return gameObject().activeInHierarchy(); }
+
+CommandListUI& BuildCommandList(engine::Scene& scene, const UiSkin& skin) {
+  engine::GameObject& canvas = UiKit::MakeCanvas(scene, "CommandList", UiStyle::kOrderWindows);
+  Place framePlace;
+  framePlace.anchor = {1.0f, 1.0f};
+  framePlace.position = {-40.0f, -60.0f};
+  framePlace.size = {kColumns * kColumnWidth + kColumnGap + 2.0f * kInset,
+                     kRowsPerColumn * kLineHeight + 2.0f * kInset};
+  engine::GameObject& frame =
+      UiKit::MakeFrame(canvas, "CommandListFrame", framePlace, skin, "frame_window").gameObject();
+
+  Place titlePlace;
+  titlePlace.anchor = {0.0f, 1.0f};
+  titlePlace.pivot = engine::Vec2{0.0f, 0.5f};
+  titlePlace.position = {36.0f, 0.0f};
+  titlePlace.size = {300.0f, 60.0f};
+  engine::GameObject& title = UiKit::MakeFrame(frame, "CommandListTitle", titlePlace, skin, "frame_plate").gameObject();
+  UiKit::MakeText(title, "CommandListTitleText", {}, "コマンドリスト", UiStyle::kTextSmall, UiStyle::kPaper,
+                  engine::HorizontalAlign::Center, engine::VerticalAlign::Middle)
+      .gameObject()
+      .GetComponent<engine::RectTransform>()
+      ->Stretch();
+
+  engine::GameObject& body = UiKit::MakeStretched(frame, "CommandListLines", kInset);
+  std::vector<engine::UiText*> lines;
+  for (std::size_t index = 0; index < kMaxLines; ++index) {
+    Place linePlace;
+    linePlace.anchor = {0.0f, 1.0f};
+    const auto column = static_cast<float>(index / kRowsPerColumn);
+    const auto row = static_cast<float>(index % kRowsPerColumn);
+    linePlace.position = {column * (kColumnWidth + kColumnGap), -row * kLineHeight};
+    linePlace.size = {kColumnWidth, kLineHeight};
+    engine::UiText& line = UiKit::MakeText(body, "CommandListLine" + std::to_string(index), linePlace,
+                                           std::string(CommandManager::kUnknown), UiStyle::kTextBody, UiStyle::kSand,
+                                           engine::HorizontalAlign::Left, engine::VerticalAlign::Middle);
+    line.setWrap(false);
+    lines.push_back(&line);
+  }
+  WarmCommandTexts();
+
+  auto& list = canvas.AddComponent<CommandListUI>();
+  list.SetCommandList(lines);
+  canvas.SetActive(false);
+  return list;
+}
+
+}  // namespace App::scripts::UI
