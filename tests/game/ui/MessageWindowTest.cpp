@@ -12,6 +12,8 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/render/UiImage.h"
+#include "game/analytics/GoogleAnalyticsClient.h"
+#include "game/analytics/GoogleAnalyticsManager.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundManagerPrefab.h"
 #include "game/system/Nazo.h"
@@ -72,6 +74,9 @@ class MessageScreen {
       engine::Scene::ConstructionBatch batch(scene);
       opener = &scene.CreateObject("Opener").AddComponent<TalkOnA>();
       scene.CreateObject("SaveData").AddComponent<App::scripts::System::SaveDataManager>();
+      engine::GameObject& analytics = scene.CreateObject("GoogleAnalytics");
+      analytics.AddComponent<App::scripts::Analytics::GoogleAnalyticsClient>();
+      analytics.AddComponent<App::scripts::Analytics::GoogleAnalyticsManager>();
       scene.Instantiate(Brindle::SoundManager::Scripts::SoundManagerPrefab(Silent(4), Silent(32)), "SoundManager");
       App::scripts::UI::BuildGameUi(scene, screen.skin());
       BuildSheets(scene);
@@ -163,31 +168,43 @@ TEST(MessageWindowTest, EveryConfirmTurnsAPageAndTheTapIsReported) {
   const struct {
     const char* what;
     void (*press)(MessageScreen&);
+    Feed feed;
+    const char* value;  // the report's value: 1 a press, 2 the stick's area, 3 a touch
   } cases[] = {
-      {"Z", [](MessageScreen& s) { s.PressZ(); }},
-      {"A-OK", [](MessageScreen& s) { s.screen.ClickObject("AButtonOK"); }},
+      {"Z", [](MessageScreen& s) { s.PressZ(); }, Feed::PressA, "1"},
+      {"A-OK", [](MessageScreen& s) { s.screen.ClickObject("AButtonOK"); }, Feed::PressA, "1"},
       {"a tap on the stick's area",
        [](MessageScreen& s) {
          s.screen.ClickCanvas({300.0f, 300.0f});
-       }},
+       },
+       Feed::PressA, "2"},
       {"the gamepad's A",
        [](MessageScreen& s) {
          s.screen.input().InjectGamepadButton(engine::GamepadButton::A, true);
          s.screen.Step();
          s.screen.input().InjectGamepadButton(engine::GamepadButton::A, false);
          s.screen.Step();
-       }},
+       },
+       Feed::PressA, "1"},
+      {"a touch",
+       [](MessageScreen& s) {
+         s.screen.ClickCanvas({960.0f, 800.0f});
+       },
+       Feed::TouchScreen, "3"},
   };
   for (const auto& c : cases) {
     MessageScreen talk;
     auto& controller = *UIManager::I()->Controller();
     controller.Open(false, false, false);
     controller.ChangeAOKButtton();
-    talk.window().Open(Pages(kThreePages));
+    talk.window().Open(Pages(kThreePages, c.feed));
     talk.screen.Step();
+    engine::LogCapture log;
     c.press(talk);
     talk.screen.Step(2);
     EXPECT_EQ(talk.window().CurrentIndex(), 1) << c.what << " turns exactly one page";
+    EXPECT_EQ(log.Count("ec=Button&ea=Game_Next&el=Npc00_s01_00&ev="), 1u) << c.what;
+    EXPECT_TRUE(log.Contains(std::string("ec=Button&ea=Game_Next&el=Npc00_s01_00&ev=") + c.value)) << c.what;
   }
 }
 
@@ -252,6 +269,7 @@ TEST(MessageWindowTest, ARiddleSheetFollowsTheLastPageAndIsKept) {
   talk.window().Open(Arg(
       state, [&] { ++exits; }, false));
   talk.screen.Step();
+  engine::LogCapture log;
   EXPECT_TRUE(talk.Shown("MessageBugFrame"));
   EXPECT_FALSE(talk.Shown("Sheet0"));
   talk.PressZ();
@@ -260,6 +278,7 @@ TEST(MessageWindowTest, ARiddleSheetFollowsTheLastPageAndIsKept) {
   EXPECT_TRUE(App::scripts::System::SaveDataManager::I()->IsFlag(Define::Flag::Item01_AddTalk));
   EXPECT_TRUE(talk.store->GetInt("REPAIR_Item01_AddTalk", 0) != 0);
   EXPECT_TRUE(talk.Shown("MemoButton"));
+  EXPECT_TRUE(log.Contains("ec=Nazo&ea=Display&el=Item01_AddTalk"));
   talk.PressZ();
   EXPECT_FALSE(talk.window().IsOpen());
   EXPECT_FALSE(talk.Shown("Sheet0"));
