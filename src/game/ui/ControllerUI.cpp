@@ -44,7 +44,8 @@ void ControllerUI::Setup(std::function<void()> onPressA, std::function<void()> o
   AButton_->Setup(onPressA);
   AButton_OK_->Setup(onPressA);
   BButton_->Setup(std::move(onPressB));
-  if (SearchButtonInGameUI* search = UIManager::I() ? UIManager::I()->SearchButtonInGame() : nullptr) {
+  UIManager* ui = UIManager::I();
+  if (SearchButtonInGameUI* search = ui != nullptr ? ui->SearchButtonInGame() : nullptr) {
     search->Setup([onPressA = std::move(onPressA)] {
       if (GoogleAnalyticsManager* analytics = GoogleAnalyticsManager::I()) {
         analytics->TrackEvent(GoogleAnalyticsManager::EventCategory::Button,

@@ -271,6 +271,7 @@ void MessageWindowUI::Finish() {
 MessageWindowUI::Feed MessageWindowUI::TakeFeed() {
   Feed feed;
   if (engine::Time::frameCount() == openedFrame_) return feed;
+  const System::InputManager* input = System::InputManager::I();
   switch (Arg_.Feed) {
     case Arg::FeedType::Auto:
       // Sixtieths of a second do not add up exactly in floats: a page of 3 s
@@ -279,10 +280,10 @@ MessageWindowUI::Feed MessageWindowUI::TakeFeed() {
       feed.timeUp = Timer_.ElapsedTime() <= kTimeTolerance;
       break;
     case Arg::FeedType::TouchScreen:
-      feed.touch = System::InputManager::I() != nullptr && System::InputManager::I()->IsTouchScreen();
+      feed.touch = input != nullptr && input->IsTouchScreen();
       break;
     case Arg::FeedType::PressA: {
-      feed.press = System::InputManager::I() != nullptr && System::InputManager::I()->IsPressA();
+      feed.press = input != nullptr && input->IsPressA();
       UIManager* ui = UIManager::I();
       const ControllerUI* controller = ui != nullptr ? ui->Controller() : nullptr;
       if (controller != nullptr && controller->IsAButton_OK()) {

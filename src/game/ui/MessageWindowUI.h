@@ -99,6 +99,9 @@ class MessageWindowUI : public engine::Component {
   static std::string Format(std::string_view text, std::span<const std::string> args);
 
  private:
+  // The "next" arrow's half period.
+  static constexpr float kArrowBob = 0.4f;
+
   void SetupStateNone();
   void SetupStateDisplay();
   void SetupStateDispNazo();
@@ -142,8 +145,6 @@ class MessageWindowUI : public engine::Component {
   // A tutorial plays over the sheet; feeds wait until the frame after it ends.
   bool tutorialPlaying_ = false;
   std::uint64_t tutorialEndedFrame_ = 0;
-
-  static constexpr float kArrowBob = 0.4f;
 };
 
 // The dialogue box across the lower screen with its name plate above the
