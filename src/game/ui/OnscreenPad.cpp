@@ -26,9 +26,11 @@ namespace App::scripts::UI {
 namespace {
 
 constexpr engine::Color kInvisible{1.0f, 1.0f, 1.0f, 0.0f};
-// The stick's touch area and the ring's place on it while idle.
-constexpr engine::Vec2 kStickAreaSize{720.0f, 600.0f};
-constexpr engine::Vec2 kStickHome{300.0f, 270.0f};
+// The stick's touch area, right of the left menu's column, and the ring's
+// place on it while idle (400, 250 on the canvas).
+constexpr engine::Vec2 kStickAreaAt{216.0f, 0.0f};
+constexpr engine::Vec2 kStickAreaSize{640.0f, 560.0f};
+constexpr engine::Vec2 kStickHome{184.0f, 250.0f};
 // The wide confirm area while a message is shown: the lower half of the screen.
 constexpr engine::Vec2 kAOkSize{1920.0f, 540.0f};
 // The search button is a thumb's width, over the 16-pixel icon.
@@ -53,7 +55,8 @@ engine::GameObject& MakeInvisibleArea(engine::GameObject& parent, std::string na
 }
 
 CrossKeyUI& MakeStick(engine::GameObject& pad, const UiSkin& skin) {
-  engine::GameObject& area = MakeInvisibleArea(pad, "CrossKeyArea", {{0.0f, 0.0f}, {}, kStickAreaSize, std::nullopt});
+  engine::GameObject& area =
+      MakeInvisibleArea(pad, "CrossKeyArea", {{0.0f, 0.0f}, kStickAreaAt, kStickAreaSize, std::nullopt});
   engine::UiImage& ring = UiKit::MakePicture(
       area, "CrossKeyBase", {{0.0f, 0.0f}, kStickHome, {}, engine::Vec2{0.5f, 0.5f}}, skin.Ui("pad_ring"));
   engine::UiImage& knob = UiKit::MakePicture(ring.gameObject(), "CrossKeyKnob", {}, skin.Ui("pad_knob"));

@@ -6,8 +6,11 @@ namespace App::scripts::UI {
 
 class CommandListUI;
 class ConsoleWindowUI;
+class DialogWindowUI;
+class InputNazoWindowUI;
 class KeyboardWindowUI;
 class ControllerUI;
+class LeftBugNumberUI;
 class LeftMenuUI;
 class MessageWindowUI;
 class NazoUIManager;
@@ -27,10 +30,15 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   ConsoleWindowUI* ConsoleWindow() const { return ConsoleWindow_.get(); }
   KeyboardWindowUI* KeyboardWindow() const { return KeyboardWindow_.get(); }
   CommandListUI* CommandList() const { return CommandList_.get(); }
+  LeftBugNumberUI* LeftBugNumber() const { return LeftBugNumber_.get(); }
+  DialogWindowUI* Dialog() const { return Dialog_.get(); }
   LeftMenuUI* LeftMenu() const { return LeftMenu_.get(); }
   MessageWindowUI* MessageWindow() const { return MessageWindow_.get(); }
   App::scripts::UI::NazoUIManager* NazoUIManager() const { return NazoUIManager_.get(); }
   SearchButtonInGameUI* SearchButtonInGame() const { return SearchButtonInGame_.get(); }
+  // The riddle windows: four wheels, and five for the riddles that need them.
+  InputNazoWindowUI* InputNazoWindow() const { return InputNazoWindow_.get(); }
+  InputNazoWindowUI* InputNazoWindow2() const { return InputNazoWindow2_.get(); }
   // Window pixels per canvas unit: what the memo pad scales its strokes by.
   static float ScaleFactor();
 
@@ -38,20 +46,28 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   void SetKeyboardWindow(KeyboardWindowUI& window);
   void SetCommandList(CommandListUI& window);
   void SetController(ControllerUI& window);
+  void SetLeftBugNumber(LeftBugNumberUI& window);
+  void SetDialog(DialogWindowUI& window);
   void SetLeftMenu(LeftMenuUI& window);
   void SetMessageWindow(MessageWindowUI& window);
   void SetNazoUIManager(App::scripts::UI::NazoUIManager& window);
   void SetSearchButtonInGame(SearchButtonInGameUI& window);
+  void SetInputNazoWindow(InputNazoWindowUI& window);
+  void SetInputNazoWindow2(InputNazoWindowUI& window);
 
  private:
   engine::WeakRef<ConsoleWindowUI> ConsoleWindow_;
   engine::WeakRef<KeyboardWindowUI> KeyboardWindow_;
   engine::WeakRef<CommandListUI> CommandList_;
   engine::WeakRef<ControllerUI> Controller_;
+  engine::WeakRef<LeftBugNumberUI> LeftBugNumber_;
+  engine::WeakRef<DialogWindowUI> Dialog_;
   engine::WeakRef<LeftMenuUI> LeftMenu_;
   engine::WeakRef<MessageWindowUI> MessageWindow_;
   engine::WeakRef<App::scripts::UI::NazoUIManager> NazoUIManager_;
   engine::WeakRef<SearchButtonInGameUI> SearchButtonInGame_;
+  engine::WeakRef<InputNazoWindowUI> InputNazoWindow_;
+  engine::WeakRef<InputNazoWindowUI> InputNazoWindow2_;
 };
 
 }  // namespace App::scripts::UI

@@ -14,7 +14,7 @@ using ui_test::PadScreen;
 
 constexpr float kDiagonal = 0.70710678f;
 // Inside the stick's touch area, away from its edges.
-constexpr engine::Vec2 kStickPoint{300.0f, 270.0f};
+constexpr engine::Vec2 kStickPoint{400.0f, 250.0f};
 
 struct DragCase {
   engine::Vec2 drag;

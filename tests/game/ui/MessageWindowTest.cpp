@@ -19,7 +19,6 @@
 #include "game/system/Nazo.h"
 #include "game/system/PlayerName.h"
 #include "game/system/SaveDataManager.h"
-#include "game/ui/ButtonUI.h"
 #include "game/ui/LeftMenuUI.h"
 #include "game/ui/MessageWindowRndImage.h"
 #include "game/ui/MessageWindowUI.h"
@@ -64,8 +63,8 @@ std::vector<Brindle::SoundManager::Scripts::SoundAssetUserData> Silent(std::size
   return std::vector<Brindle::SoundManager::Scripts::SoundAssetUserData>(count);
 }
 
-// The game's screen UI with what a talk reaches: the save data, the sound
-// manager (silent), the riddle sheets, the left menu and the tutorials.
+// The game's screen UI (with the riddle sheets, the left menu and the
+// tutorials a talk reaches), the save data and the sound manager (silent).
 class MessageScreen {
  public:
   explicit MessageScreen(int width = 1920, int height = 1080) : screen(width, height) {
@@ -79,10 +78,9 @@ class MessageScreen {
       analytics.AddComponent<App::scripts::Analytics::GoogleAnalyticsManager>();
       scene.Instantiate(Brindle::SoundManager::Scripts::SoundManagerPrefab(Silent(4), Silent(32)), "SoundManager");
       App::scripts::UI::BuildGameUi(scene, screen.skin());
-      BuildSheets(scene);
-      BuildLeftMenu(scene);
     }
     screen.Step();
+    UIManager::I()->LeftMenu()->SetAcativeMemo(false);
   }
 
   MessageWindowUI& window() { return *UIManager::I()->MessageWindow(); }
@@ -99,34 +97,6 @@ class MessageScreen {
   // Touches through every page of the tutorial on screen.
   void FinishTutorial() {
     for (int touch = 0; touch < 20 && TutorialPlaying(); ++touch) screen.ClickCanvas({960.0f, 540.0f});
-  }
-
- private:
-  void BuildSheets(engine::Scene& scene) {
-    engine::GameObject& canvas = UiKit::MakeCanvas(scene, "SheetCanvas", App::scripts::UI::UiStyle::kOrderMessage);
-    std::vector<engine::GameObject*> sheets;
-    for (int i = 0; i < NazoUIManager::kSheetCount; ++i) {
-      engine::GameObject& sheet = UiKit::MakeStretched(canvas, "Sheet" + std::to_string(i));
-      sheet.SetActive(false);
-      sheets.push_back(&sheet);
-    }
-    auto& manager = canvas.AddComponent<NazoUIManager>();
-    manager.SetNazoObjects(sheets);
-    UIManager::I()->SetNazoUIManager(manager);
-  }
-
-  void BuildLeftMenu(engine::Scene& scene) {
-    engine::GameObject& canvas = UiKit::MakeCanvas(scene, "MenuCanvas", App::scripts::UI::UiStyle::kOrderHud);
-    auto& hint = UiKit::MakeButton(canvas, "HintButton", {}, screen.skin(), "ヒント");
-    auto& command = UiKit::MakeButton(canvas, "CommandButton", {}, screen.skin(), "コマンド");
-    auto& memo = UiKit::MakeButton(canvas, "MemoButton", {}, screen.skin(), "メモ");
-    auto& mask = UiKit::MakeFill(command.gameObject(), "CommandWhiteMask", {}, App::scripts::UI::UiStyle::kPaper);
-    auto& blink = mask.gameObject().AddComponent<App::scripts::UI::WhiteMask>();
-    blink.Setup(mask, App::scripts::UI::BlinkCurve{{{0.0f, 0.0f}, {1.0f, 1.0f}}}, 1.0f);
-    auto& menu = canvas.AddComponent<App::scripts::UI::LeftMenuUI>();
-    menu.Setup(hint, command, memo, blink);
-    menu.Close();
-    UIManager::I()->SetLeftMenu(menu);
   }
 };
 
@@ -175,7 +145,7 @@ TEST(MessageWindowTest, EveryConfirmTurnsAPageAndTheTapIsReported) {
       {"A-OK", [](MessageScreen& s) { s.screen.ClickObject("AButtonOK"); }, Feed::PressA, "1"},
       {"a tap on the stick's area",
        [](MessageScreen& s) {
-         s.screen.ClickCanvas({300.0f, 300.0f});
+         s.screen.ClickCanvas({400.0f, 300.0f});
        },
        Feed::PressA, "2"},
       {"the gamepad's A",
@@ -271,18 +241,18 @@ TEST(MessageWindowTest, ARiddleSheetFollowsTheLastPageAndIsKept) {
   talk.screen.Step();
   engine::LogCapture log;
   EXPECT_TRUE(talk.Shown("MessageBugFrame"));
-  EXPECT_FALSE(talk.Shown("Sheet0"));
+  EXPECT_FALSE(talk.Shown("RiddleSheetNazo1_AddTalk"));
   talk.PressZ();
   EXPECT_EQ(talk.window().CurrentState(), State::DispNazo);
-  EXPECT_TRUE(talk.Shown("Sheet0"));
+  EXPECT_TRUE(talk.Shown("RiddleSheetNazo1_AddTalk"));
   EXPECT_TRUE(App::scripts::System::SaveDataManager::I()->IsFlag(Define::Flag::Item01_AddTalk));
   EXPECT_TRUE(talk.store->GetInt("REPAIR_Item01_AddTalk", 0) != 0);
-  EXPECT_TRUE(talk.Shown("MemoButton"));
+  EXPECT_TRUE(talk.Shown("LeftMenuMemoButton"));
   EXPECT_TRUE(log.Contains("ec=Nazo&ea=Display&el=Item01_AddTalk"));
   talk.PressZ();
   EXPECT_FALSE(talk.window().IsOpen());
-  EXPECT_FALSE(talk.Shown("Sheet0"));
-  EXPECT_FALSE(talk.Shown("MemoButton"));
+  EXPECT_FALSE(talk.Shown("RiddleSheetNazo1_AddTalk"));
+  EXPECT_FALSE(talk.Shown("LeftMenuMemoButton"));
   EXPECT_EQ(exits, 1);
 }
 
@@ -295,10 +265,10 @@ TEST(MessageWindowTest, ClosingOverASheetHidesItWithoutEndingTheTalk) {
   talk.window().Open(arg);
   ASSERT_EQ(talk.window().CurrentState(), State::DispNazo);
   talk.screen.Step();
-  EXPECT_TRUE(talk.Shown("Sheet2"));
+  EXPECT_TRUE(talk.Shown("RiddleSheetNazo3_ChgSign"));
   talk.window().Close();
-  EXPECT_FALSE(talk.Shown("Sheet2"));
-  EXPECT_FALSE(talk.Shown("MemoButton"));
+  EXPECT_FALSE(talk.Shown("RiddleSheetNazo3_ChgSign"));
+  EXPECT_FALSE(talk.Shown("LeftMenuMemoButton"));
   EXPECT_FALSE(talk.Shown("MessageWindow"));
   EXPECT_EQ(exits, 0);
 }

@@ -30,7 +30,7 @@ std::vector<bool> PressB(const ui_test::PadProbe& probe) {
 TEST(PadInputTest, KeyboardAndStickTogetherAddUp) {
   PadScreen pad;
   pad.screen.input().InjectKey(engine::Key::Right, true);
-  pad.Drag({300.0f, 270.0f}, {120.0f, 0.0f});
+  pad.Drag({400.0f, 250.0f}, {120.0f, 0.0f});
   EXPECT_EQ(pad.last->frames.back().move, (engine::Vec2{2.0f, 0.0f}));
   EXPECT_TRUE(App::scripts::System::InputManager::I()->IsMove());
 }
@@ -156,7 +156,7 @@ TEST(PadInputTest, TheSettingDecidesWhenAnOpenPadIsSeen) {
 
 TEST(PadInputTest, APadSteppingAsideLetsGoOfTheStick) {
   PadScreen pad;
-  pad.Drag({300.0f, 270.0f}, {120.0f, 0.0f});
+  pad.Drag({400.0f, 250.0f}, {120.0f, 0.0f});
   ASSERT_EQ(pad.crossKey().Move(), (engine::Vec2{1.0f, 0.0f}));
   pad.screen.input().InjectKey(engine::Key::Up, true);
   pad.screen.Step();
@@ -191,9 +191,9 @@ TEST(PadScreenshotTest, ThePadSitsUnderTheThumbsAtEverySize) {
     const int ay = height - static_cast<int>((300.0f - 30.0f) * scale);
     EXPECT_TRUE(IsRed(frame.At(ax, ay))) << width << ": A is drawn at the lower right";
     // The ring's dark outline crosses the row through its centre on the left.
-    const int ringRow = height - static_cast<int>(270.0f * scale);
+    const int ringRow = height - static_cast<int>(250.0f * scale);
     int outline = 0;
-    for (int x = 0; x < static_cast<int>(600 * scale); ++x) {
+    for (int x = 0; x < static_cast<int>(700 * scale); ++x) {
       if ((frame.At(x, ringRow) & 0xffffff) == 0x1b1a26) ++outline;
     }
     EXPECT_GE(outline, 2) << width << ": the stick's ring is drawn on the lower left";
