@@ -9,9 +9,12 @@ class ConsoleWindowUI;
 class DialogWindowUI;
 class InputNazoWindowUI;
 class KeyboardWindowUI;
+class ControllerUI;
 class LeftBugNumberUI;
 class LeftMenuUI;
+class MessageWindowUI;
 class NazoUIManager;
+class SearchButtonInGameUI;
 
 // The registry of a scene's windows, reached as UIManager::I(). The scene's
 // builder registers each window it makes (Set<Window>); a window the scene
@@ -19,13 +22,20 @@ class NazoUIManager;
 // own scene.
 class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager> {
  public:
+  // Sets up the windows that keep state machines (the message window), before
+  // anything can open them.
+  void Start() override;
+
+  ControllerUI* Controller() const { return Controller_.get(); }
   ConsoleWindowUI* ConsoleWindow() const { return ConsoleWindow_.get(); }
   KeyboardWindowUI* KeyboardWindow() const { return KeyboardWindow_.get(); }
   CommandListUI* CommandList() const { return CommandList_.get(); }
   LeftBugNumberUI* LeftBugNumber() const { return LeftBugNumber_.get(); }
   DialogWindowUI* Dialog() const { return Dialog_.get(); }
   LeftMenuUI* LeftMenu() const { return LeftMenu_.get(); }
+  MessageWindowUI* MessageWindow() const { return MessageWindow_.get(); }
   App::scripts::UI::NazoUIManager* NazoUIManager() const { return NazoUIManager_.get(); }
+  SearchButtonInGameUI* SearchButtonInGame() const { return SearchButtonInGame_.get(); }
   // The riddle windows: four wheels, and five for the riddles that need them.
   InputNazoWindowUI* InputNazoWindow() const { return InputNazoWindow_.get(); }
   InputNazoWindowUI* InputNazoWindow2() const { return InputNazoWindow2_.get(); }
@@ -35,10 +45,13 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   void SetConsoleWindow(ConsoleWindowUI& window);
   void SetKeyboardWindow(KeyboardWindowUI& window);
   void SetCommandList(CommandListUI& window);
+  void SetController(ControllerUI& window);
   void SetLeftBugNumber(LeftBugNumberUI& window);
   void SetDialog(DialogWindowUI& window);
   void SetLeftMenu(LeftMenuUI& window);
+  void SetMessageWindow(MessageWindowUI& window);
   void SetNazoUIManager(App::scripts::UI::NazoUIManager& window);
+  void SetSearchButtonInGame(SearchButtonInGameUI& window);
   void SetInputNazoWindow(InputNazoWindowUI& window);
   void SetInputNazoWindow2(InputNazoWindowUI& window);
 
@@ -46,10 +59,13 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   engine::WeakRef<ConsoleWindowUI> ConsoleWindow_;
   engine::WeakRef<KeyboardWindowUI> KeyboardWindow_;
   engine::WeakRef<CommandListUI> CommandList_;
+  engine::WeakRef<ControllerUI> Controller_;
   engine::WeakRef<LeftBugNumberUI> LeftBugNumber_;
   engine::WeakRef<DialogWindowUI> Dialog_;
   engine::WeakRef<LeftMenuUI> LeftMenu_;
+  engine::WeakRef<MessageWindowUI> MessageWindow_;
   engine::WeakRef<App::scripts::UI::NazoUIManager> NazoUIManager_;
+  engine::WeakRef<SearchButtonInGameUI> SearchButtonInGame_;
   engine::WeakRef<InputNazoWindowUI> InputNazoWindow_;
   engine::WeakRef<InputNazoWindowUI> InputNazoWindow2_;
 };
