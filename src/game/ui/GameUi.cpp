@@ -5,6 +5,7 @@
 #include "game/ui/CommandListUI.h"
 #include "game/ui/ConsoleWindowUI.h"
 #include "game/ui/KeyboardWindowUI.h"
+#include "game/ui/PauseUIManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UiSkin.h"
 
@@ -16,6 +17,7 @@ void BuildGameUi(engine::Scene& scene, const UiSkin& skin) {
   windows.SetConsoleWindow(BuildConsoleWindow(scene, skin));
   windows.SetKeyboardWindow(BuildKeyboardWindow(scene, skin));
   windows.SetCommandList(BuildCommandList(scene, skin));
+  windows.SetPauseManager(BuildPauseUi(scene, skin));
 }
 
 }  // namespace App::scripts::UI

@@ -6,6 +6,7 @@
 #include "game/ui/ConsoleWindowUI.h"
 #include "game/ui/KeyboardWindowUI.h"
 #include "game/ui/LeftMenuUI.h"
+#include "game/ui/PauseUIManager.h"
 #include "game/ui/UiKit.h"
 
 namespace App::scripts::UI {
@@ -17,5 +18,6 @@ void UIManager::SetKeyboardWindow(KeyboardWindowUI& window) { KeyboardWindow_ = 
 void UIManager::SetCommandList(CommandListUI& window) { CommandList_ = UiKit::RefTo(window); }
 void UIManager::SetLeftMenu(LeftMenuUI& window) { LeftMenu_ = UiKit::RefTo(window); }
 void UIManager::SetNazoUIManager(App::scripts::UI::NazoUIManager& window) { NazoUIManager_ = UiKit::RefTo(window); }
+void UIManager::SetPauseManager(PauseUIManager& window) { PauseManager_ = UiKit::RefTo(window); }
 
 }  // namespace App::scripts::UI

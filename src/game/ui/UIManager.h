@@ -9,6 +9,7 @@ class ConsoleWindowUI;
 class KeyboardWindowUI;
 class LeftMenuUI;
 class NazoUIManager;
+class PauseUIManager;
 
 // The registry of a scene's windows, reached as UIManager::I(). The scene's
 // builder registers each window it makes (Set<Window>); a window the scene
@@ -21,6 +22,7 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   CommandListUI* CommandList() const { return CommandList_.get(); }
   LeftMenuUI* LeftMenu() const { return LeftMenu_.get(); }
   App::scripts::UI::NazoUIManager* NazoUIManager() const { return NazoUIManager_.get(); }
+  PauseUIManager* PauseManager() const { return PauseManager_.get(); }
   // Window pixels per canvas unit: what the memo pad scales its strokes by.
   static float ScaleFactor();
 
@@ -29,6 +31,7 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   void SetCommandList(CommandListUI& window);
   void SetLeftMenu(LeftMenuUI& window);
   void SetNazoUIManager(App::scripts::UI::NazoUIManager& window);
+  void SetPauseManager(PauseUIManager& window);
 
  private:
   engine::WeakRef<ConsoleWindowUI> ConsoleWindow_;
@@ -36,6 +39,7 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   engine::WeakRef<CommandListUI> CommandList_;
   engine::WeakRef<LeftMenuUI> LeftMenu_;
   engine::WeakRef<App::scripts::UI::NazoUIManager> NazoUIManager_;
+  engine::WeakRef<PauseUIManager> PauseManager_;
 };
 
 }  // namespace App::scripts::UI
