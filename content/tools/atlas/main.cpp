@@ -10,9 +10,11 @@ namespace {
 
 using namespace tinkerlight::atlas;
 
-bool WriteJson(const std::filesystem::path& path, const nlohmann::ordered_json& json) {
+// The game reads the atlas index at every start: written compact, it parses
+// in a fraction of the time. The map editor's tileset stays readable.
+bool WriteJson(const std::filesystem::path& path, const nlohmann::ordered_json& json, int indent) {
   std::ofstream out(path);
-  out << json.dump(1) << '\n';
+  out << json.dump(indent) << '\n';
   return static_cast<bool>(out);
 }
 
@@ -56,8 +58,8 @@ int Pack(int argc, char** argv) {
       return 1;
     }
   }
-  if (!WriteJson(outDir / (options.name + ".json"), ToAtlasJson(*atlas)) ||
-      (tileset && !WriteJson(outDir / (options.name + ".tsj"), ToTilesetJson(*atlas, options.gridColumns)))) {
+  if (!WriteJson(outDir / (options.name + ".json"), ToAtlasJson(*atlas), -1) ||
+      (tileset && !WriteJson(outDir / (options.name + ".tsj"), ToTilesetJson(*atlas, options.gridColumns), 1))) {
     std::cerr << outDir.string() << ": cannot write the atlas index\n";
     return 1;
   }

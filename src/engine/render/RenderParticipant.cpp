@@ -22,7 +22,10 @@ void RenderParticipant::RequestCapture(std::string path, CaptureDone done) {
 
 void RenderParticipant::BeforeUpdate() {
   renderer_.ui().SetLayout(window_.layout());
-  if (const Input* input = Service<Input>::Find()) renderer_.ui().ProcessPointers(input->pointers());
+  if (const Input* input = Service<Input>::Find()) {
+    renderer_.ui().ProcessPointers(input->pointers());
+    renderer_.ui().ProcessNavigation(*input);
+  }
 }
 
 void RenderParticipant::AfterLateUpdate() {
@@ -40,8 +43,9 @@ void RenderParticipant::Draw() {
   }
   window_.Present();
   // With the frame on screen, a little of the time left before the next one
-  // goes to rasterising the glyphs windows will need.
-  renderer_.RunTextWarmups(kTextWarmupBudget);
+  // goes to rasterising the glyphs windows will need; not after the very
+  // first, which is about getting the game on screen.
+  if (presented_++ > 0) renderer_.RunTextWarmups(kTextWarmupBudget);
 }
 
 }  // namespace engine

@@ -49,6 +49,7 @@ class RenderParticipant : public FrameParticipant {
   Renderer& renderer_;
   DrawSchedule schedule_;
   std::vector<CaptureRequest> captures_;
+  int presented_ = 0;
 };
 
 }  // namespace engine

@@ -79,6 +79,7 @@ void UiSystem::Draw(UiDrawContext& context) {
   for (const UiNode& node : nodes_) {
     if (!node.graphic->isDestroyed()) node.graphic->Draw(context, node.placement);
   }
+  navigation_.Draw(context);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/input/PointerState.h"
 #include "engine/render/FrameLayout.h"
 #include "engine/render/PointerEvent.h"
+#include "engine/render/UiNavigation.h"
 #include "engine/render/UiTree.h"
 
 namespace engine {
@@ -34,6 +35,10 @@ class UiSystem {
   void ProcessPointers(std::span<const PointerState> pointers);
   // The topmost graphic taking pointers at a canvas point, or null.
   UiGraphic* Raycast(Vec2 canvas);
+  // Once per frame after the pointers: the pad's and keys' moves and presses
+  // over the topmost window that can be worked without a pointer.
+  void ProcessNavigation(const Input& input) { navigation_.Process(navigation_.Read(input)); }
+  UiNavigation& navigation() { return navigation_; }
   void Draw(UiDrawContext& context);
 
  private:
@@ -55,6 +60,7 @@ class UiSystem {
   FrameLayout layout_ = FrameLayout::ForOutput(1920, 1080);
   std::vector<UiNode> nodes_;
   std::vector<Press> presses_;
+  UiNavigation navigation_;
   ServiceScope<UiSystem> scope_{*this};
 };
 

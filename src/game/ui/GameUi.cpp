@@ -4,9 +4,13 @@
 #include "engine/core/Scene.h"
 #include "game/ui/CommandListUI.h"
 #include "game/ui/ConsoleWindowUI.h"
+#include "game/ui/InputNazoWindowUI.h"
 #include "game/ui/KeyboardWindowUI.h"
 #include "game/ui/PauseUIManager.h"
+#include "game/ui/RiddleSheetBuilder.h"
+#include "game/ui/TutorialPages.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UiKit.h"
 #include "game/ui/UiSkin.h"
 
 namespace App::scripts::UI {
@@ -17,6 +21,11 @@ void BuildGameUi(engine::Scene& scene, const UiSkin& skin) {
   windows.SetConsoleWindow(BuildConsoleWindow(scene, skin));
   windows.SetKeyboardWindow(BuildKeyboardWindow(scene, skin));
   windows.SetCommandList(BuildCommandList(scene, skin));
+  BuildTutorials(scene, skin);
+  windows.SetNazoUIManager(BuildRiddleSheets(scene, skin));
+  engine::GameObject& riddleInput = UiKit::MakeCanvas(scene, "RiddleInput", UiStyle::kOrderWindows);
+  windows.SetInputNazoWindow(BuildInputNazoWindow(riddleInput, "InputNazoWindow", 4, skin));
+  windows.SetInputNazoWindow2(BuildInputNazoWindow(riddleInput, "InputNazoWindow2", 5, skin));
   windows.SetPauseManager(BuildPauseUi(scene, skin));
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Button.h"
 #include "engine/render/UiImage.h"
+#include "engine/render/UiNavigationGroup.h"
 #include "game/sound/SoundManager.h"
 #include "game/ui/ButtonUI.h"
 #include "game/ui/LeftMenuUI.h"
@@ -112,6 +113,10 @@ KeyboardWindowUI& BuildKeyboardWindow(engine::Scene& scene, const UiSkin& skin) 
   engine::GameObject& panel = UiKit::MakeFrame(canvas, "KeyboardPanel", panelPlace, skin, "frame_window").gameObject();
 
   auto& keyboard = canvas.AddComponent<KeyboardWindowUI>();
+  // A pad player picks the keys with the d-pad and A; a keyboard player types
+  // on the device keys, so the arrows and Z must not work these keys too.
+  auto& navigation = canvas.AddComponent<engine::UiNavigationGroup>();
+  navigation.setKeyboard(false);
   for (int row = 0; row < kRows; ++row) {
     const KeyRow& keys = kRowsOfLetters[row];
     for (std::size_t index = 0; index < keys.letters.size(); ++index) {
@@ -127,6 +132,10 @@ KeyboardWindowUI& BuildKeyboardWindow(engine::Scene& scene, const UiSkin& skin) 
       MakeKey(panel, "KeyboardBsButton", KeyPlace(11.5f, 0, 2.0f), skin, "もどす\nBS", UiStyle::kTextSmall);
   keyboard.EnterButton =
       MakeKey(panel, "KeyboardEnterButton", KeyPlace(11.0f, 1, 2.5f), skin, "けってい\nEnter", UiStyle::kTextSmall);
+  // The highlight starts on A, the first letter, not on the Escape key in the corner.
+  for (const auto& key : keyboard.KeyButtonList) {
+    if (key->gameObject().name() == "A") navigation.setFirst(*key);
+  }
   canvas.SetActive(false);
   return keyboard;
 }

@@ -4,6 +4,7 @@
 #include "game/system/Nazo.h"
 #include "game/ui/CommandListUI.h"
 #include "game/ui/ConsoleWindowUI.h"
+#include "game/ui/InputNazoWindowUI.h"
 #include "game/ui/KeyboardWindowUI.h"
 #include "game/ui/LeftMenuUI.h"
 #include "game/ui/PauseUIManager.h"
@@ -18,6 +19,8 @@ void UIManager::SetKeyboardWindow(KeyboardWindowUI& window) { KeyboardWindow_ = 
 void UIManager::SetCommandList(CommandListUI& window) { CommandList_ = UiKit::RefTo(window); }
 void UIManager::SetLeftMenu(LeftMenuUI& window) { LeftMenu_ = UiKit::RefTo(window); }
 void UIManager::SetNazoUIManager(App::scripts::UI::NazoUIManager& window) { NazoUIManager_ = UiKit::RefTo(window); }
+void UIManager::SetInputNazoWindow(InputNazoWindowUI& window) { InputNazoWindow_ = UiKit::RefTo(window); }
+void UIManager::SetInputNazoWindow2(InputNazoWindowUI& window) { InputNazoWindow2_ = UiKit::RefTo(window); }
 void UIManager::SetPauseManager(PauseUIManager& window) { PauseManager_ = UiKit::RefTo(window); }
 
 }  // namespace App::scripts::UI

@@ -6,6 +6,7 @@ namespace App::scripts::UI {
 
 class CommandListUI;
 class ConsoleWindowUI;
+class InputNazoWindowUI;
 class KeyboardWindowUI;
 class LeftMenuUI;
 class NazoUIManager;
@@ -22,6 +23,9 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   CommandListUI* CommandList() const { return CommandList_.get(); }
   LeftMenuUI* LeftMenu() const { return LeftMenu_.get(); }
   App::scripts::UI::NazoUIManager* NazoUIManager() const { return NazoUIManager_.get(); }
+  // The riddle windows: four wheels, and five for the riddles that need them.
+  InputNazoWindowUI* InputNazoWindow() const { return InputNazoWindow_.get(); }
+  InputNazoWindowUI* InputNazoWindow2() const { return InputNazoWindow2_.get(); }
   PauseUIManager* PauseManager() const { return PauseManager_.get(); }
   // Window pixels per canvas unit: what the memo pad scales its strokes by.
   static float ScaleFactor();
@@ -31,6 +35,8 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   void SetCommandList(CommandListUI& window);
   void SetLeftMenu(LeftMenuUI& window);
   void SetNazoUIManager(App::scripts::UI::NazoUIManager& window);
+  void SetInputNazoWindow(InputNazoWindowUI& window);
+  void SetInputNazoWindow2(InputNazoWindowUI& window);
   void SetPauseManager(PauseUIManager& window);
 
  private:
@@ -39,6 +45,8 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   engine::WeakRef<CommandListUI> CommandList_;
   engine::WeakRef<LeftMenuUI> LeftMenu_;
   engine::WeakRef<App::scripts::UI::NazoUIManager> NazoUIManager_;
+  engine::WeakRef<InputNazoWindowUI> InputNazoWindow_;
+  engine::WeakRef<InputNazoWindowUI> InputNazoWindow2_;
   engine::WeakRef<PauseUIManager> PauseManager_;
 };
 

@@ -107,7 +107,7 @@ TEST_P(PictureRoundTrip, KeepsEveryPixelAndTransparency) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, PictureRoundTrip, ::testing::Values("png", "bmp"),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& format) { return format.param; });
 
 TEST(Atlas, UnwritablePathReportsTheCause) {
   std::string error;

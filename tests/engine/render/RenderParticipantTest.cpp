@@ -88,10 +88,12 @@ TEST_F(RenderParticipantTest, RequestedCapturesAreTakenFromTheFrameBeingDrawn) {
 
 namespace {
 
-TEST_F(RenderParticipantTest, QueuedTextsAreWarmedOnlyAfterAFrameIsPresented) {
+TEST_F(RenderParticipantTest, QueuedTextsAreWarmedOnlyAfterTheFirstFrameIsPresented) {
   engine::GlyphCache& glyphs = world_.renderer().texts().glyphs(engine::FontStyle::Regular);
   world_.renderer().PrewarmText("はなしかける", 40.0f);
   EXPECT_EQ(glyphs.rasterised(), 0u);
+  world_.runtime().StepFrame(1.0f / 60.0f);
+  EXPECT_EQ(world_.renderer().pendingTextWarmups(), 1u) << "the first frame only gets the game on screen";
   world_.runtime().StepFrame(1.0f / 60.0f);
   EXPECT_EQ(world_.renderer().pendingTextWarmups(), 0u);
   EXPECT_GE(glyphs.rasterised(), 6u);

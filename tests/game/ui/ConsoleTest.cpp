@@ -219,6 +219,36 @@ TEST(ConsoleWindowTest, OnScreenKeysTypeIntoTheConsole) {
   EXPECT_EQ(scene.escapes, 1);
 }
 
+// A pad player types on the on-screen keys: the d-pad moves the highlight,
+// A presses the key under it; the highlight starts on A.
+TEST(ConsoleWindowTest, APadTypesOnTheOnScreenKeys) {
+  ConsoleScene scene;
+  const auto pad = [&](engine::GamepadButton button) {
+    scene.screen.input().InjectGamepadButton(button, true);
+    scene.screen.Step();
+    scene.screen.input().InjectGamepadButton(button, false);
+    scene.screen.Step();
+  };
+  pad(engine::GamepadButton::A);  // brings the highlight up
+  pad(engine::GamepadButton::A);
+  pad(engine::GamepadButton::DPadRight);
+  pad(engine::GamepadButton::DPadRight);
+  pad(engine::GamepadButton::A);
+  pad(engine::GamepadButton::DPadUp);
+  pad(engine::GamepadButton::A);
+  EXPECT_EQ(scene.CurrentLine(), ">>ADE");
+}
+
+// The arrow keys and Z are the device keyboard's here: Z types, it does not
+// press the highlighted key as well.
+TEST(ConsoleWindowTest, KeysDoNotWorkTheOnScreenKeys) {
+  ConsoleScene scene;
+  scene.screen.TapKey(engine::Key::Right);
+  scene.screen.TapKey(engine::Key::Z);
+  scene.screen.TapKey(engine::Key::Return);
+  EXPECT_EQ(scene.entered, std::vector<std::string>{"Z"});
+}
+
 // The click answers the finger before the letter appears.
 TEST(ConsoleWindowTest, AnOnScreenKeyClicksBeforeItTypes) {
   ConsoleScene scene;
