@@ -25,7 +25,7 @@ constexpr float kBarRise = 2.0f * UiStyle::kArtPixel;
 
 }  // namespace
 
-void SoundVolumeUI::SetParts(ButtonUI& minus, ButtonUI& plus, std::vector<engine::GameObject*> bars) {
+void SoundVolumeUI::SetParts(ButtonUI& minus, ButtonUI& plus, const std::vector<engine::GameObject*>& bars) {
   minusButton_ = UiKit::RefTo(minus);
   plusButton_ = UiKit::RefTo(plus);
   barList_.clear();

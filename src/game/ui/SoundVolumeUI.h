@@ -24,7 +24,7 @@ class SoundVolumeUI : public engine::Component {
   static constexpr int kBarCount = 7;
 
   // The buttons and the bars (in order, left to right); binds the buttons.
-  void SetParts(ButtonUI& minus, ButtonUI& plus, std::vector<engine::GameObject*> bars);
+  void SetParts(ButtonUI& minus, ButtonUI& plus, const std::vector<engine::GameObject*>& bars);
   // A step outside 0..bar count (a damaged save) is logged and shown at the nearest end.
   void Setup(std::function<void(int)> onChange, int num);
   void OnMinus();

@@ -24,7 +24,7 @@ constexpr std::string_view kTrack = "[GoogleAnalytics] Track : ";
 constexpr std::string_view kView = "[GoogleAnalytics] Change TrackView : ";
 
 std::shared_ptr<const engine::AudioClip> Blip(std::string name) {
-  const std::vector<float> samples(256 * engine::AudioClip::kChannels, 0.05f);
+  const std::vector<float> samples(std::size_t{256} * engine::AudioClip::kChannels, 0.05f);
   return engine::AudioClip::FromSamples(std::move(name), samples, engine::AudioClip::kSampleRate,
                                         engine::AudioClip::kChannels)
       .clip;
@@ -43,7 +43,7 @@ std::filesystem::path FreshStoreFile() {
   for (char& c : name) {
     if (c == '/') c = '_';
   }
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "tinkerlight-pause" / (name + ".db");
+  std::filesystem::path file = std::filesystem::temp_directory_path() / "tinkerlight-pause" / (name + ".db");
   std::filesystem::create_directories(file.parent_path());
   std::filesystem::remove(file);
   return file;

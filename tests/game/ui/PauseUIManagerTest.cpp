@@ -10,6 +10,7 @@
 #include "engine/input/Key.h"
 #include "game/system/PlayerName.h"
 #include "game/system/SaveDataManager.h"
+#include "game/ui/ConsoleWindowUI.h"
 #include "game/ui/PauseUIManager.h"
 #include "game/ui/SoundVolumeUI.h"
 #include "game/ui/UIManager.h"
@@ -335,6 +336,30 @@ TEST_F(PauseTest, EscapeLeavesTheTitlesSettingsPage) {
   scene_.screen.TapKey(engine::Key::Escape);
   EXPECT_EQ(ended, 1);
   EXPECT_EQ(scene_.CurrentState(), State::None);
+}
+
+TEST_F(PauseTest, AStepOutsideTheBarsIsShownAtTheTopAndSaidSo) {
+  scene_.sound->SetBGMVolume(12);  // a damaged save
+  OpenFromGame();
+  Click("PauseSettingButton");
+  EXPECT_TRUE(scene_.log.Contains("[SoundVolumeUI] \"BgmVolume\": volume step 12 is outside 0..7; shown as 7"));
+  EXPECT_TRUE(IsShown(scene_.screen.scene(), "BgmBar6"));
+  scene_.ClearReports();
+  Click("BgmPlusButton");
+  EXPECT_EQ(scene_.Reports(), Reports{"Button / BGM | Menu_Setting \\ 7"});
+  EXPECT_EQ(scene_.sound->GetBGMVolume(), 7);
+}
+
+TEST_F(PauseTest, EscapeBelongsToTheConsoleTypedIntoFromThePause) {
+  auto& console = App::scripts::UI::BuildConsoleWindow(scene_.screen.scene(), scene_.screen.skin());
+  App::scripts::UI::UIManager::I()->SetConsoleWindow(console);
+  OpenFromGame();
+  Click("PauseSettingButton");
+  int escaped = 0;
+  console.Open([](const std::string&) {}, [&] { ++escaped; });
+  scene_.screen.TapKey(engine::Key::Escape);
+  EXPECT_EQ(escaped, 1);
+  EXPECT_EQ(scene_.CurrentState(), State::Setting);
 }
 
 }  // namespace
