@@ -176,9 +176,11 @@ void PauseUIManager::SetupStateSetting() {
       },
       Machine::EmptyUpdate,
       [this](State) {
-        if (IsFromTitle_) {
-          if (ButtonUI* titleBack = TitleBackButton_.get()) titleBack->Close();
-        }
+        // Whoever opened the page, the game's back button is back in place
+        // (None hides it again): Open clears the title mark before it leaves a
+        // settings page the title opened.
+        if (ButtonUI* titleBack = TitleBackButton_.get()) titleBack->Close();
+        if (ButtonUI* back = BackButton_.get()) back->Open();
         if (PauseSettingUI* setting = Setting_.get()) setting->Close();
       });
 }

@@ -362,4 +362,13 @@ TEST_F(PauseTest, EscapeBelongsToTheConsoleTypedIntoFromThePause) {
   EXPECT_EQ(scene_.CurrentState(), State::Setting);
 }
 
+TEST_F(PauseTest, TheGamesPauseOverTheTitlesSettingsPageShowsOnlyItsOwnBackButton) {
+  scene_.pause->OpenFromTitle([] {});
+  OpenFromGame();
+  EXPECT_EQ(scene_.CurrentState(), State::Menu);
+  EXPECT_FALSE(IsShown(scene_.screen.scene(), "PauseSetting"));
+  EXPECT_FALSE(IsShown(scene_.screen.scene(), "PauseTitleBackButton"));
+  EXPECT_TRUE(IsShown(scene_.screen.scene(), "PauseBackButton"));
+}
+
 }  // namespace
