@@ -12,12 +12,14 @@
 #include "RunReport.h"
 #include "SceneRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/script/ScriptRunner.h"
 #include "engine/platform/AppPaths.h"
 #include "engine/render/RenderMetrics.h"
 #include "engine/runtime/Runtime.h"
 #include "game/analytics/AnalyticsSettings.h"
 #include "game/system/TextTable.h"
+#include "game/ui/UiNames.h"
 
 namespace tinkerlight {
 namespace {
@@ -32,7 +34,7 @@ engine::RuntimeOptions MakeRuntimeOptions(const AppOptions& options, const Playe
                                           const engine::AppPaths& paths, const std::filesystem::path& assets) {
   engine::RuntimeOptions runtime;
   runtime.window.title = "Tinkerlight";
-  runtime.window.headless = options.headless;
+  runtime.window.headless = options.headless || options.listUi;
   const WindowSize size = options.window.value_or(settings.window);
   runtime.window.width = size.width;
   runtime.window.height = size.height;
@@ -152,6 +154,13 @@ void RememberWindow(engine::Runtime& runtime, PlayerSettings& settings, const st
   settings.Save(file);
 }
 
+// What press-ui, expect-text and expect-window can name in the starting scene.
+void PrintUiNames(const engine::Scene& scene) {
+  for (const App::scripts::UI::UiName& entry : App::scripts::UI::CollectUiNames(scene)) {
+    std::cout << App::scripts::UI::FormatUiName(entry) << '\n';
+  }
+}
+
 }  // namespace
 
 int RunApp(int argc, const char* const* argv) {
@@ -200,6 +209,11 @@ int RunApp(int argc, const char* const* argv) {
   if (const std::string failure = registry.StartFailure(firstScene); !failure.empty()) {
     std::cerr << "tinkerlight: " << failure << '\n';
     return 1;
+  }
+
+  if (options.listUi) {
+    PrintUiNames(runtime->core().scenes().scene());
+    return 0;
   }
 
   RunLoop loop(*runtime, options, script.get(), started);

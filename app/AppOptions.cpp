@@ -141,6 +141,8 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
   cli.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   cli.set_version_flag("--version", std::string(kGameVersion));
   cli.add_flag("--headless", options.headless, "Run without a window or sound device, with a fixed 1/60 s step");
+  cli.add_flag("--list-ui", options.listUi,
+               "Print the named windows, buttons and texts of the starting scene, shown or not, and exit");
   auto* framesOpt = cli.add_option("--frames", frames, "Stop after N frames")->type_name("N");
   auto* scriptOpt =
       cli.add_option("--script", script, "Play scripted input from FILE (see docs/scripting.md)")->type_name("FILE");

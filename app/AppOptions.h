@@ -20,6 +20,8 @@ struct WindowSize {
 // Everything the command line can say to the game.
 struct AppOptions {
   bool headless = false;
+  // Print the named windows, buttons and texts of the starting scene and exit (headless).
+  bool listUi = false;
   std::optional<std::uint64_t> frames;
   std::optional<std::filesystem::path> script;
   std::optional<std::filesystem::path> dataDir;

@@ -8,6 +8,7 @@
 #include "game/scene/GameScene.h"
 #include "game/scene/GameScriptCommands.h"
 #include "game/scene/GameWorldSource.h"
+#include "game/scene/UiScriptCommands.h"
 
 namespace tinkerlight {
 
@@ -42,6 +43,7 @@ void SceneRegistry::RegisterScriptCommands(engine::ScriptCommands& commands) con
   std::optional<App::scripts::System::ScriptWorldNames> names;
   if (const auto* world = world_->Get()) names = App::scripts::System::NamesOf(world->map);
   App::scripts::System::RegisterGameScriptCommands(commands, std::move(names));
+  App::scripts::System::RegisterUiScriptCommands(commands);
 }
 
 }  // namespace tinkerlight

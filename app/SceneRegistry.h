@@ -31,7 +31,7 @@ class SceneRegistry {
   // Why a run starting in `firstScene` cannot go on: the game needs its world,
   // so a world that cannot be read fails the start. Empty when nothing is wrong.
   std::string StartFailure(std::string_view firstScene) const;
-  // The game's own script commands, on top of the input ones.
+  // The game's own script commands (the world's and the UI's), on top of the input ones.
   void RegisterScriptCommands(engine::ScriptCommands& commands) const;
 
  private:

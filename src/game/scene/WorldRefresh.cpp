@@ -2,6 +2,8 @@
 
 #include "game/system/FlagManager.h"
 #include "game/system/SaveDataManager.h"
+#include "game/ui/LeftBugNumberUI.h"
+#include "game/ui/UIManager.h"
 #include "game/world/GimmickManager.h"
 
 namespace App::scripts::System {
@@ -12,6 +14,9 @@ void ReselectWorld() {
   gimmicks.UpdateData(flags.ToFlagList(true));
   flags.UpdateBugNumFlag();
   gimmicks.UpdateData(flags.ToFlagList(true));
+  if (const UI::UIManager* ui = UI::UIManager::I(); ui != nullptr && ui->LeftBugNumber() != nullptr) {
+    ui->LeftBugNumber()->SetLeftNumber(gimmicks.CountBug());
+  }
 }
 
 void RestoreSavedFlags() {

@@ -4,14 +4,19 @@
 #include "engine/core/Scene.h"
 #include "game/ui/CommandListUI.h"
 #include "game/ui/ConsoleWindowUI.h"
+#include "game/ui/DialogWindowUI.h"
 #include "game/ui/InputNazoWindowUI.h"
 #include "game/ui/KeyboardWindowUI.h"
+#include "game/ui/LeftBugNumberUI.h"
+#include "game/ui/LeftMenuBuilder.h"
+#include "game/ui/LeftMenuUI.h"
 #include "game/ui/PauseUIManager.h"
 #include "game/ui/RiddleSheetBuilder.h"
 #include "game/ui/TutorialPages.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UiKit.h"
 #include "game/ui/UiSkin.h"
+#include "game/ui/UiStyle.h"
 
 namespace App::scripts::UI {
 
@@ -21,12 +26,24 @@ void BuildGameUi(engine::Scene& scene, const UiSkin& skin) {
   windows.SetConsoleWindow(BuildConsoleWindow(scene, skin));
   windows.SetKeyboardWindow(BuildKeyboardWindow(scene, skin));
   windows.SetCommandList(BuildCommandList(scene, skin));
+
+  engine::GameObject& hud = UiKit::MakeCanvas(scene, "HudCanvas", UiStyle::kOrderHud);
+  LeftMenuUI& leftMenu = BuildLeftMenu(hud, skin);
+  windows.SetLeftMenu(leftMenu);
+  LeftBugNumberUI& leftBugNumber = BuildLeftBugNumber(hud, skin);
+  windows.SetLeftBugNumber(leftBugNumber);
+  windows.SetDialog(BuildDialogWindow(scene, skin));
   BuildTutorials(scene, skin);
   windows.SetNazoUIManager(BuildRiddleSheets(scene, skin));
   engine::GameObject& riddleInput = UiKit::MakeCanvas(scene, "RiddleInput", UiStyle::kOrderWindows);
   windows.SetInputNazoWindow(BuildInputNazoWindow(riddleInput, "InputNazoWindow", 4, skin));
   windows.SetInputNazoWindow2(BuildInputNazoWindow(riddleInput, "InputNazoWindow2", 5, skin));
   windows.SetPauseManager(BuildPauseUi(scene, skin));
+
+  // Shown from the start while the game flow that opens them is not there yet.
+  leftMenu.SetAcative(true, true);
+  leftMenu.SetAcativeMemo(true);
+  leftBugNumber.Open();
 }
 
 }  // namespace App::scripts::UI

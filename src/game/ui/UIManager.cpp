@@ -4,8 +4,10 @@
 #include "game/system/Nazo.h"
 #include "game/ui/CommandListUI.h"
 #include "game/ui/ConsoleWindowUI.h"
+#include "game/ui/DialogWindowUI.h"
 #include "game/ui/InputNazoWindowUI.h"
 #include "game/ui/KeyboardWindowUI.h"
+#include "game/ui/LeftBugNumberUI.h"
 #include "game/ui/LeftMenuUI.h"
 #include "game/ui/PauseUIManager.h"
 #include "game/ui/UiKit.h"
@@ -17,6 +19,8 @@ float UIManager::ScaleFactor() { return engine::UiCanvas::scaleFactor(); }
 void UIManager::SetConsoleWindow(ConsoleWindowUI& window) { ConsoleWindow_ = UiKit::RefTo(window); }
 void UIManager::SetKeyboardWindow(KeyboardWindowUI& window) { KeyboardWindow_ = UiKit::RefTo(window); }
 void UIManager::SetCommandList(CommandListUI& window) { CommandList_ = UiKit::RefTo(window); }
+void UIManager::SetLeftBugNumber(LeftBugNumberUI& window) { LeftBugNumber_ = UiKit::RefTo(window); }
+void UIManager::SetDialog(DialogWindowUI& window) { Dialog_ = UiKit::RefTo(window); }
 void UIManager::SetLeftMenu(LeftMenuUI& window) { LeftMenu_ = UiKit::RefTo(window); }
 void UIManager::SetNazoUIManager(App::scripts::UI::NazoUIManager& window) { NazoUIManager_ = UiKit::RefTo(window); }
 void UIManager::SetInputNazoWindow(InputNazoWindowUI& window) { InputNazoWindow_ = UiKit::RefTo(window); }

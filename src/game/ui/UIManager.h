@@ -6,8 +6,10 @@ namespace App::scripts::UI {
 
 class CommandListUI;
 class ConsoleWindowUI;
+class DialogWindowUI;
 class InputNazoWindowUI;
 class KeyboardWindowUI;
+class LeftBugNumberUI;
 class LeftMenuUI;
 class NazoUIManager;
 class PauseUIManager;
@@ -21,6 +23,8 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   ConsoleWindowUI* ConsoleWindow() const { return ConsoleWindow_.get(); }
   KeyboardWindowUI* KeyboardWindow() const { return KeyboardWindow_.get(); }
   CommandListUI* CommandList() const { return CommandList_.get(); }
+  LeftBugNumberUI* LeftBugNumber() const { return LeftBugNumber_.get(); }
+  DialogWindowUI* Dialog() const { return Dialog_.get(); }
   LeftMenuUI* LeftMenu() const { return LeftMenu_.get(); }
   App::scripts::UI::NazoUIManager* NazoUIManager() const { return NazoUIManager_.get(); }
   // The riddle windows: four wheels, and five for the riddles that need them.
@@ -33,6 +37,8 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   void SetConsoleWindow(ConsoleWindowUI& window);
   void SetKeyboardWindow(KeyboardWindowUI& window);
   void SetCommandList(CommandListUI& window);
+  void SetLeftBugNumber(LeftBugNumberUI& window);
+  void SetDialog(DialogWindowUI& window);
   void SetLeftMenu(LeftMenuUI& window);
   void SetNazoUIManager(App::scripts::UI::NazoUIManager& window);
   void SetInputNazoWindow(InputNazoWindowUI& window);
@@ -43,6 +49,8 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   engine::WeakRef<ConsoleWindowUI> ConsoleWindow_;
   engine::WeakRef<KeyboardWindowUI> KeyboardWindow_;
   engine::WeakRef<CommandListUI> CommandList_;
+  engine::WeakRef<LeftBugNumberUI> LeftBugNumber_;
+  engine::WeakRef<DialogWindowUI> Dialog_;
   engine::WeakRef<LeftMenuUI> LeftMenu_;
   engine::WeakRef<App::scripts::UI::NazoUIManager> NazoUIManager_;
   engine::WeakRef<InputNazoWindowUI> InputNazoWindow_;

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "UiScreen.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/RectTransform.h"
+#include "game/ui/ButtonUI.h"
+#include "game/ui/DialogWindowUI.h"
+#include "game/ui/UiKit.h"
+#include "game/ui/UiStyle.h"
+
+namespace {
+
+using App::scripts::UI::ButtonUI;
+using App::scripts::UI::DialogWindowUI;
+namespace UiKit = App::scripts::UI::UiKit;
+namespace UiStyle = App::scripts::UI::UiStyle;
+
+constexpr std::uint32_t kPaper = 0xFFF4F0E4u;
+constexpr std::uint32_t kInk = 0xFF1B1A26u;
+constexpr std::uint32_t kShade = 0xFF3B3347u;
+constexpr std::uint32_t kYellow = 0xFFF4D35Eu;
+
+const std::string kLongQuestion =
+    "ヒントを見るには動画広告を最後まで見る必要があります。広告を見てヒントを開きますか？";
+
+class DialogWindowTest : public ::testing::Test {
+ protected:
+  explicit DialogWindowTest(int width = 1920) : screen(width, width * 9 / 16) {
+    dialog = &App::scripts::UI::BuildDialogWindow(screen.scene(), screen.skin());
+    screen.Step();
+  }
+  bool Shown(const std::string& name) { return ui_test::IsShown(screen.scene(), name); }
+  std::string Text(const std::string& name) { return ui_test::TextOf(screen.scene(), name); }
+
+  ui_test::UiScreen screen;
+  DialogWindowUI* dialog = nullptr;
+  std::vector<std::string> ran;
+};
+
+TEST_F(DialogWindowTest, TwoButtonsRunTheirCallbacksAndTheDialogWaitsForThemToClose) {
+  EXPECT_FALSE(Shown("DialogWindow")) << "hidden when built";
+  dialog->Open(
+      "セーブデータを消しますか？", "はい", [&] { ran.emplace_back("left"); }, "いいえ",
+      [&] {
+        ran.emplace_back("right");
+        dialog->Close();
+      });
+  EXPECT_TRUE(dialog->IsOpen());
+  EXPECT_EQ(Text("DialogMessageText"), "セーブデータを消しますか？");
+  EXPECT_EQ(Text("DialogLeftButtonLabel"), "はい");
+  EXPECT_EQ(Text("DialogRightButtonLabel"), "いいえ");
+  EXPECT_FALSE(Shown("DialogCenterButton"));
+
+  screen.ClickObject("DialogLeftButton");
+  EXPECT_EQ(ran, std::vector<std::string>{"left"});
+  EXPECT_TRUE(Shown("DialogWindow")) << "the dialog never closes itself";
+  screen.ClickObject("DialogRightButton");
+  EXPECT_EQ(ran, (std::vector<std::string>{"left", "right"}));
+  EXPECT_FALSE(Shown("DialogWindow")) << "the callback closed it";
+}
+
+TEST_F(DialogWindowTest, TheOneButtonFormHidesTheOtherTwoAndReplacesTheirCallbacks) {
+  dialog->Open(
+      "一", "左", [&] { ran.emplace_back("left"); }, "右", [&] { ran.emplace_back("right"); });
+  dialog->Open("通信できませんでした。", "とじる", [&] { ran.emplace_back("center"); });
+  EXPECT_EQ(Text("DialogMessageText"), "通信できませんでした。");
+  EXPECT_EQ(Text("DialogCenterButtonLabel"), "とじる");
+  EXPECT_FALSE(Shown("DialogLeftButton"));
+  EXPECT_FALSE(Shown("DialogRightButton"));
+  screen.ClickObject("DialogCenterButton");
+  EXPECT_EQ(ran, std::vector<std::string>{"center"});
+
+  dialog->Open(
+      "二", "はい", [&] { ran.emplace_back("yes"); }, "いいえ", [] {});
+  EXPECT_FALSE(Shown("DialogCenterButton")) << "the two-button form hides the centre one again";
+  screen.ClickObject("DialogLeftButton");
+  EXPECT_EQ(ran, (std::vector<std::string>{"center", "yes"}));
+}
+
+TEST_F(DialogWindowTest, TheBackdropTakesThePressesMeantForWindowsBehind) {
+  engine::GameObject& canvas = UiKit::MakeCanvas(screen.scene(), "BehindCanvas", UiStyle::kOrderWindows);
+  ButtonUI& behind =
+      UiKit::MakeButton(canvas, "BehindButton", {{0.0f, 0.0f}, {60.0f, 60.0f}, {300.0f, 120.0f}}, screen.skin(), "OK");
+  behind.Setup([&] { ran.emplace_back("behind"); });
+  screen.Step();
+  screen.ClickObject("BehindButton");
+  dialog->Open("?", "OK", [] {});
+  screen.ClickObject("BehindButton");
+  EXPECT_EQ(ran, std::vector<std::string>{"behind"}) << "only the press before the dialog opened";
+}
+
+TEST_F(DialogWindowTest, KeysMoveTheHighlightOverItsButtonsAndPressTheOneUnderIt) {
+  dialog->Open(
+      "消しますか？", "はい", [&] { ran.emplace_back("left"); }, "いいえ", [&] { ran.emplace_back("right"); });
+  screen.TapKey(engine::Key::Return);
+  EXPECT_TRUE(ran.empty()) << "the first key only shows the highlight";
+  screen.TapKey(engine::Key::Return);
+  screen.TapKey(engine::Key::Right);
+  const engine::CapturedFrame frame = screen.Capture("dialog-keys.png");
+  const engine::Rect right = engine::RectTransform::FrameOf(*screen.scene().FindObject("DialogRightButton")).rect;
+  EXPECT_EQ(frame.At(static_cast<int>(right.x + right.w / 2.0f), static_cast<int>(1080.0f - right.y - right.h - 2.0f)),
+            kYellow)
+      << "the highlight rings the right button";
+  screen.TapKey(engine::Key::Return);
+  EXPECT_EQ(ran, (std::vector<std::string>{"left", "right"}));
+
+  dialog->Open("通信できませんでした。", "とじる", [&] { ran.emplace_back("center"); });
+  screen.TapKey(engine::Key::Z);
+  screen.TapKey(engine::Key::Z);
+  EXPECT_EQ(ran.back(), "center") << "the one-button form's only button";
+}
+
+class DialogLookTest : public DialogWindowTest, public ::testing::WithParamInterface<int> {
+ protected:
+  DialogLookTest() : DialogWindowTest(GetParam()) {}
+
+  // Canvas rectangle (y up) to capture pixels.
+  struct Box {
+    int x0, y0, x1, y1;
+  };
+  Box PixelsOf(const std::string& name) const {
+    const engine::Rect r = engine::RectTransform::FrameOf(*screen_scene().FindObject(name)).rect;
+    const float s = static_cast<float>(GetParam()) / 1920.0f;
+    return {static_cast<int>(r.x * s), static_cast<int>((1080.0f - r.y - r.h) * s), static_cast<int>((r.x + r.w) * s),
+            static_cast<int>((1080.0f - r.y) * s)};
+  }
+  engine::Scene& screen_scene() const { return const_cast<ui_test::UiScreen&>(screen).scene(); }
+};
+
+// A long message wraps inside the box over a dimmed screen, above buttons
+// whose labels sit inside them, at every window size.
+TEST_P(DialogLookTest, ALongMessageWrapsInsideTheFramedBoxOverTheDimmedScreen) {
+  dialog->Open(
+      kLongQuestion, "見る", [] {}, "やめる", [] {});
+  const engine::CapturedFrame frame = screen.Capture("dialog-" + std::to_string(GetParam()) + ".png");
+  ASSERT_EQ(frame.width, GetParam());
+
+  EXPECT_NE(frame.At(4, 4), 0xFF000000u) << "the backdrop dims the screen";
+  const Box box = PixelsOf("DialogBox");
+  const int middle = (box.x0 + box.x1) / 2;
+  EXPECT_EQ(frame.At(middle, box.y0 + 1), kInk) << "the frame's outline at the top of the box";
+  EXPECT_EQ(frame.At(middle, box.y1 - 1), kInk) << "and at its bottom";
+
+  // Rows of the message area holding text, grouped into lines.
+  const Box message = PixelsOf("DialogMessageText");
+  int lines = 0;
+  bool inLine = false;
+  int leftmost = frame.width;
+  int rightmost = 0;
+  for (int y = message.y0; y < message.y1; ++y) {
+    bool ink = false;
+    // Inside the frame's white line: text spilling sideways would show here.
+    for (int x = box.x0 + 24 * GetParam() / 1920 + 1; x < box.x1 - 24 * GetParam() / 1920 - 1; ++x) {
+      if (frame.At(x, y) != kPaper) continue;
+      ink = true;
+      leftmost = std::min(leftmost, x);
+      rightmost = std::max(rightmost, x);
+    }
+    if (ink && !inLine) ++lines;
+    inLine = ink;
+  }
+  EXPECT_GE(lines, 2) << "the message wraps";
+  EXPECT_LE(lines, 3) << "and fits the box";
+  EXPECT_GE(leftmost, message.x0);
+  EXPECT_LT(rightmost, message.x1);
+  for (const char* button : {"DialogLeftButton", "DialogRightButton"}) {
+    const Box b = PixelsOf(button);
+    EXPECT_GT(b.y0, message.y1) << button << " below the message";
+    EXPECT_LT(b.y1, box.y1) << button << " inside the box";
+    int labelInk = 0;
+    for (int y = b.y0 + 8; y < b.y1 - 8; ++y) {
+      for (int x = b.x0 + 8; x < b.x1 - 8; ++x) labelInk += frame.At(x, y) == kInk ? 1 : 0;
+    }
+    EXPECT_GT(labelInk, 50) << button << "'s label is drawn inside it";
+  }
+  EXPECT_EQ(frame.At(middle, (message.y1 + PixelsOf("DialogLeftButton").y0) / 2), kShade)
+      << "the window's fill between message and buttons";
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, DialogLookTest, ::testing::Values(1280, 1920),
+                         [](const auto& test) { return std::to_string(test.param); });
+
+}  // namespace
