@@ -11,6 +11,7 @@
 #include "game/ui/LeftBugNumberUI.h"
 #include "game/ui/LeftMenuUI.h"
 #include "game/ui/MessageWindowUI.h"
+#include "game/ui/PauseUIManager.h"
 #include "game/ui/SearchButtonInGameUI.h"
 #include "game/ui/UiKit.h"
 
@@ -34,5 +35,6 @@ void UIManager::SetNazoUIManager(App::scripts::UI::NazoUIManager& window) { Nazo
 void UIManager::SetSearchButtonInGame(SearchButtonInGameUI& window) { SearchButtonInGame_ = UiKit::RefTo(window); }
 void UIManager::SetInputNazoWindow(InputNazoWindowUI& window) { InputNazoWindow_ = UiKit::RefTo(window); }
 void UIManager::SetInputNazoWindow2(InputNazoWindowUI& window) { InputNazoWindow2_ = UiKit::RefTo(window); }
+void UIManager::SetPauseManager(PauseUIManager& window) { PauseManager_ = UiKit::RefTo(window); }
 
 }  // namespace App::scripts::UI

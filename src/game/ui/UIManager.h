@@ -14,6 +14,7 @@ class LeftBugNumberUI;
 class LeftMenuUI;
 class MessageWindowUI;
 class NazoUIManager;
+class PauseUIManager;
 class SearchButtonInGameUI;
 
 // The registry of a scene's windows, reached as UIManager::I(). The scene's
@@ -39,6 +40,7 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   // The riddle windows: four wheels, and five for the riddles that need them.
   InputNazoWindowUI* InputNazoWindow() const { return InputNazoWindow_.get(); }
   InputNazoWindowUI* InputNazoWindow2() const { return InputNazoWindow2_.get(); }
+  PauseUIManager* PauseManager() const { return PauseManager_.get(); }
   // Window pixels per canvas unit: what the memo pad scales its strokes by.
   static float ScaleFactor();
 
@@ -54,6 +56,7 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   void SetSearchButtonInGame(SearchButtonInGameUI& window);
   void SetInputNazoWindow(InputNazoWindowUI& window);
   void SetInputNazoWindow2(InputNazoWindowUI& window);
+  void SetPauseManager(PauseUIManager& window);
 
  private:
   engine::WeakRef<ConsoleWindowUI> ConsoleWindow_;
@@ -68,6 +71,7 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   engine::WeakRef<SearchButtonInGameUI> SearchButtonInGame_;
   engine::WeakRef<InputNazoWindowUI> InputNazoWindow_;
   engine::WeakRef<InputNazoWindowUI> InputNazoWindow2_;
+  engine::WeakRef<PauseUIManager> PauseManager_;
 };
 
 }  // namespace App::scripts::UI
