@@ -9,20 +9,28 @@
 namespace engine {
 namespace {
 
+bool IsJapanese(TTF_Font* face) {
+  const char* family = TTF_FontFaceFamilyName(face);  // owned by the face
+  const std::string_view name = family != nullptr ? family : "";
+  return name.ends_with(" JP") && name.find("Mono") == std::string_view::npos;
+}
+
 // Noto's collection order is JP, KR, SC, TC, HK, then the Mono faces; read
-// the names rather than trusting the order.
+// the names rather than trusting the order, but stop at the first face when it
+// is the one (opening a face of the collection costs about a millisecond).
 int FindJapaneseFace(const std::string& path) {
   TTF_Font* first = TTF_OpenFontIndex(path.c_str(), 12, 0);
   if (first == nullptr) return -1;
+  const bool firstIsJapanese = IsJapanese(first);
   const long faces = TTF_FontFaces(first);
   TTF_CloseFont(first);
-  for (long index = 0; index < faces; ++index) {
+  if (firstIsJapanese) return 0;
+  for (long index = 1; index < faces; ++index) {
     TTF_Font* face = TTF_OpenFontIndex(path.c_str(), 12, index);
     if (face == nullptr) continue;
-    const char* family = TTF_FontFaceFamilyName(face);
-    const std::string name = family != nullptr ? family : "";  // owned by the face
+    const bool japanese = IsJapanese(face);
     TTF_CloseFont(face);
-    if (name.ends_with(" JP") && name.find("Mono") == std::string::npos) return static_cast<int>(index);
+    if (japanese) return static_cast<int>(index);
   }
   return 0;
 }
