@@ -8,7 +8,7 @@
 #include "engine/render/UiImage.h"
 #include "engine/render/UiText.h"
 #include "game/system/CommandManager.h"
-#include "game/system/PlayerName.h"
+#include "game/ui/CommandListLines.h"
 #include "game/ui/UiKit.h"
 #include "game/ui/UiSkin.h"
 #include "game/ui/UiStyle.h"
@@ -26,19 +26,6 @@ constexpr float kColumnWidth = 252.0f;
 constexpr float kColumnGap = 24.0f;
 constexpr float kInset = 48.0f;
 
-// A learned command reads bright; a command still unknown stays in the background.
-engine::Color ColourOf(const std::string& text) {
-  return text == CommandManager::kUnknown ? UiStyle::kSand : UiStyle::kPaper;
-}
-
-// Every text the list can show, so opening it never waits for a new line.
-void WarmCommandTexts() {
-  for (const auto& entry : Brindle::Utility::EnumTable<CommandManager::Command>()) {
-    if (entry.value == CommandManager::Command::NONE) continue;
-    UiKit::WarmText(CommandManager::DisplayText(entry.value, System::PlayerName::Get()), UiStyle::kTextBody);
-  }
-}
-
 }  // namespace
 
 void CommandListUI::SetCommandList(const std::vector<engine::UiText*>& lines) {
@@ -51,18 +38,7 @@ void CommandListUI::SetCommandList(const std::vector<engine::UiText*>& lines) {
 }
 
 void CommandListUI::Open() {
-  const CommandManager* commands = CommandManager::I();
-  if (commands == nullptr) {
-    engine::Log::Error("[CommandListUI] no command registry in the scene: the list keeps its last lines");
-  } else {
-    const std::vector<std::string> texts = commands->GetList();
-    for (std::size_t index = 0; index < CommandList_.size() && index < texts.size(); ++index) {
-      if (engine::UiText* line = CommandList_[index].get()) {
-        line->setText(texts[index]);
-        line->setColor(ColourOf(texts[index]));
-      }
-    }
-  }
+  CommandListLines::Fill(CommandList_, "CommandListUI");
   gameObject().SetActive(true);
 }
 
@@ -107,7 +83,7 @@ CommandListUI& BuildCommandList(engine::Scene& scene, const UiSkin& skin) {
     line.setWrap(false);
     lines.push_back(&line);
   }
-  WarmCommandTexts();
+  CommandListLines::Warm(UiStyle::kTextBody);
 
   auto& list = canvas.AddComponent<CommandListUI>();
   list.SetCommandList(lines);

@@ -3,10 +3,9 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/render/UiText.h"
 #include "game/system/CommandManager.h"
-#include "game/system/PlayerName.h"
+#include "game/ui/CommandListLines.h"
 #include "game/ui/PauseLayout.h"
 #include "game/ui/UiKit.h"
 
@@ -20,10 +19,6 @@ constexpr float kSlotWidth = 372.0f;
 constexpr float kSlotHeight = 66.0f;
 constexpr float kColumnGap = 72.0f;
 
-engine::Color ColourOf(const std::string& text) {
-  return text == CommandManager::kUnknown ? UiStyle::kSand : UiStyle::kPaper;
-}
-
 }  // namespace
 
 void PauseCommandList::SetSlots(const std::vector<engine::UiText*>& slots) {
@@ -32,20 +27,7 @@ void PauseCommandList::SetSlots(const std::vector<engine::UiText*>& slots) {
 }
 
 void PauseCommandList::Open() {
-  if (const CommandManager* commands = CommandManager::I()) {
-    const std::vector<std::string> texts = commands->GetList();
-    if (texts.size() != CommandList_.size()) {
-      engine::Log::Errorf("[PauseCommandList] {} commands for {} slots", texts.size(), CommandList_.size());
-    }
-    for (std::size_t index = 0; index < CommandList_.size() && index < texts.size(); ++index) {
-      if (engine::UiText* slot = CommandList_[index].get()) {
-        slot->setText(texts[index]);
-        slot->setColor(ColourOf(texts[index]));
-      }
-    }
-  } else {
-    engine::Log::Error("[PauseCommandList] no CommandManager in the scene: the slots keep their last texts");
-  }
+  CommandListLines::Fill(CommandList_, "PauseCommandList");
   gameObject().SetActive(true);
 }
 
@@ -72,11 +54,7 @@ PauseCommandList& BuildPauseCommandList(engine::GameObject& canvas, const UiSkin
     slot.setWrap(false);
     slots.push_back(&slot);
   }
-  // Every command's name, so the first opening after learning one does not wait for glyphs.
-  for (const auto& entry : Brindle::Utility::EnumTable<CommandManager::Command>()) {
-    if (entry.value == CommandManager::Command::NONE) continue;
-    UiKit::WarmText(CommandManager::DisplayText(entry.value, System::PlayerName::Get()), UiStyle::kTextLarge);
-  }
+  CommandListLines::Warm(UiStyle::kTextLarge);
 
   auto& list = page.AddComponent<PauseCommandList>();
   list.SetSlots(slots);

@@ -224,7 +224,7 @@ TEST(PauseCommandListTest, WithoutACommandRegistryThePageOpensOnItsPlaceholders)
   scene.pause->Open([] {});
   scene.screen.ClickObject("PauseCommandListButton");
   EXPECT_TRUE(IsShown(scene.screen.scene(), "PauseCommandList"));
-  EXPECT_TRUE(scene.log.Contains("[PauseCommandList] no CommandManager in the scene"));
+  EXPECT_TRUE(scene.log.Contains("[PauseCommandList] no command registry in the scene"));
   for (int index = 0; index < 14; ++index) {
     EXPECT_EQ(TextOf(scene.screen.scene(), "PauseCommandSlot" + std::to_string(index)), "??? ????") << index;
   }
