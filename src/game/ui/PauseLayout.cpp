@@ -63,4 +63,18 @@ ButtonUI& MakeIconButton(engine::GameObject& parent, const std::string& name, co
   return button;
 }
 
+engine::Vec2 ColumnPageSize(int count, float width) {
+  const float buttons = static_cast<float>(count) * kButtonHeight + static_cast<float>(count - 1) * kColumnGap;
+  return {width + 2.0f * kPageInset, buttons + 2.0f * kPageInset + kTitleRoom};
+}
+
+Place ColumnButtonPlace(int index, float width) {
+  Place place;
+  place.anchor = {0.5f, 1.0f};
+  place.pivot = engine::Vec2{0.5f, 1.0f};
+  place.position = {0.0f, -kPageInset - kTitleRoom - static_cast<float>(index) * (kButtonHeight + kColumnGap)};
+  place.size = {width, kButtonHeight};
+  return place;
+}
+
 }  // namespace App::scripts::UI::PauseLayout

@@ -21,6 +21,12 @@ inline constexpr float kButtonHeight = 108.0f;
 inline constexpr float kPageInset = 60.0f;
 // The room the title plate on the top edge takes from a page's contents.
 inline constexpr float kTitleRoom = 48.0f;
+inline constexpr float kColumnGap = 24.0f;
+
+// The size of a page holding one column of `count` buttons `width` wide.
+engine::Vec2 ColumnPageSize(int count, float width);
+// Where button `index` of such a column sits in its page.
+Place ColumnButtonPlace(int index, float width);
 
 // A dark window in the middle of the screen, hidden, with its title on a
 // wooden plate across its top edge ("<name>Title", "<name>TitleText").

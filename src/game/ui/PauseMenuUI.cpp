@@ -12,7 +12,6 @@ namespace App::scripts::UI {
 namespace {
 
 constexpr float kButtonWidth = 600.0f;
-constexpr float kButtonGap = 24.0f;
 constexpr int kButtonCount = 5;
 
 struct MenuEntry {
@@ -56,21 +55,12 @@ void PauseMenuUI::Close() { gameObject().SetActive(false); }
 bool PauseMenuUI::IsOpen() const { return gameObject().activeInHierarchy(); }
 
 PauseMenuUI& BuildPauseMenu(engine::GameObject& canvas, const UiSkin& skin) {
-  const float buttonsHeight = kButtonCount * PauseLayout::kButtonHeight + (kButtonCount - 1) * kButtonGap;
-  engine::GameObject& page =
-      PauseLayout::MakePage(canvas, "PauseMenu",
-                            {kButtonWidth + 2.0f * PauseLayout::kPageInset,
-                             buttonsHeight + 2.0f * PauseLayout::kPageInset + PauseLayout::kTitleRoom},
-                            skin, "メニュー");
+  engine::GameObject& page = PauseLayout::MakePage(
+      canvas, "PauseMenu", PauseLayout::ColumnPageSize(kButtonCount, kButtonWidth), skin, "メニュー");
 
   std::array<ButtonUI*, kButtonCount> buttons{};
   for (std::size_t index = 0; index < kEntries.size(); ++index) {
-    Place place;
-    place.anchor = {0.5f, 1.0f};
-    place.pivot = engine::Vec2{0.5f, 1.0f};
-    place.position = {0.0f, -PauseLayout::kPageInset - PauseLayout::kTitleRoom -
-                                static_cast<float>(index) * (PauseLayout::kButtonHeight + kButtonGap)};
-    place.size = {kButtonWidth, PauseLayout::kButtonHeight};
+    const Place place = PauseLayout::ColumnButtonPlace(static_cast<int>(index), kButtonWidth);
     buttons[index] = &PauseLayout::MakeIconButton(page, kEntries[index].name, place, skin, kEntries[index].icon,
                                                   kEntries[index].label);
   }

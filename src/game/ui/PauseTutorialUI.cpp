@@ -18,7 +18,6 @@ using App::scripts::Tutorial::TutorialManager;
 using GA = PauseReport::GA;
 
 constexpr float kButtonWidth = 720.0f;
-constexpr float kButtonGap = 24.0f;
 
 // What each tutorial teaches, as its button says it.
 constexpr std::array<const char*, PauseTutorialUI::kTutorialCount> kCaptions{"あるく・はなす", "コマンドの つかいかた",
@@ -55,22 +54,13 @@ void PauseTutorialUI::Close() { gameObject().SetActive(false); }
 bool PauseTutorialUI::IsOpen() const { return gameObject().activeInHierarchy(); }
 
 PauseTutorialUI& BuildPauseTutorial(engine::GameObject& canvas, const UiSkin& skin) {
-  const float buttonsHeight =
-      PauseTutorialUI::kTutorialCount * PauseLayout::kButtonHeight + (PauseTutorialUI::kTutorialCount - 1) * kButtonGap;
-  engine::GameObject& page =
-      PauseLayout::MakePage(canvas, "PauseTutorial",
-                            {kButtonWidth + 2.0f * PauseLayout::kPageInset,
-                             buttonsHeight + 2.0f * PauseLayout::kPageInset + PauseLayout::kTitleRoom},
-                            skin, "チュートリアル");
+  engine::GameObject& page = PauseLayout::MakePage(
+      canvas, "PauseTutorial", PauseLayout::ColumnPageSize(PauseTutorialUI::kTutorialCount, kButtonWidth), skin,
+      "チュートリアル");
 
   std::array<ButtonUI*, PauseTutorialUI::kTutorialCount> buttons{};
   for (std::size_t index = 0; index < buttons.size(); ++index) {
-    Place place;
-    place.anchor = {0.5f, 1.0f};
-    place.pivot = engine::Vec2{0.5f, 1.0f};
-    place.position = {0.0f, -PauseLayout::kPageInset - PauseLayout::kTitleRoom -
-                                static_cast<float>(index) * (PauseLayout::kButtonHeight + kButtonGap)};
-    place.size = {kButtonWidth, PauseLayout::kButtonHeight};
+    const Place place = PauseLayout::ColumnButtonPlace(static_cast<int>(index), kButtonWidth);
     buttons[index] = &PauseLayout::MakeIconButton(page, "PauseTutorialButton" + std::to_string(index), place, skin,
                                                   "pause_icon_tutorial", kCaptions[index]);
   }
