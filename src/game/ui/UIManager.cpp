@@ -4,11 +4,14 @@
 #include "game/system/Nazo.h"
 #include "game/ui/CommandListUI.h"
 #include "game/ui/ConsoleWindowUI.h"
+#include "game/ui/CorvaneLogoUI.h"
 #include "game/ui/DialogWindowUI.h"
+#include "game/ui/InputNameWindowUI.h"
 #include "game/ui/InputNazoWindowUI.h"
 #include "game/ui/KeyboardWindowUI.h"
 #include "game/ui/LeftBugNumberUI.h"
 #include "game/ui/LeftMenuUI.h"
+#include "game/ui/TitleWindowUI.h"
 #include "game/ui/UiKit.h"
 
 namespace App::scripts::UI {
@@ -24,5 +27,8 @@ void UIManager::SetLeftMenu(LeftMenuUI& window) { LeftMenu_ = UiKit::RefTo(windo
 void UIManager::SetNazoUIManager(App::scripts::UI::NazoUIManager& window) { NazoUIManager_ = UiKit::RefTo(window); }
 void UIManager::SetInputNazoWindow(InputNazoWindowUI& window) { InputNazoWindow_ = UiKit::RefTo(window); }
 void UIManager::SetInputNazoWindow2(InputNazoWindowUI& window) { InputNazoWindow2_ = UiKit::RefTo(window); }
+void UIManager::SetTitleWindow(TitleWindowUI& window) { TitleWindow_ = UiKit::RefTo(window); }
+void UIManager::SetInputNameWindow(InputNameWindowUI& window) { InputNameWindow_ = UiKit::RefTo(window); }
+void UIManager::SetLogo(CorvaneLogoUI& window) { Logo_ = UiKit::RefTo(window); }
 
 }  // namespace App::scripts::UI

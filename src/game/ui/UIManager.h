@@ -5,13 +5,16 @@
 namespace App::scripts::UI {
 
 class CommandListUI;
+class CorvaneLogoUI;
 class ConsoleWindowUI;
 class DialogWindowUI;
+class InputNameWindowUI;
 class InputNazoWindowUI;
 class KeyboardWindowUI;
 class LeftBugNumberUI;
 class LeftMenuUI;
 class NazoUIManager;
+class TitleWindowUI;
 
 // The registry of a scene's windows, reached as UIManager::I(). The scene's
 // builder registers each window it makes (Set<Window>); a window the scene
@@ -29,6 +32,10 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   // The riddle windows: four wheels, and five for the riddles that need them.
   InputNazoWindowUI* InputNazoWindow() const { return InputNazoWindow_.get(); }
   InputNazoWindowUI* InputNazoWindow2() const { return InputNazoWindow2_.get(); }
+  // The title scene's windows.
+  TitleWindowUI* TitleWindow() const { return TitleWindow_.get(); }
+  InputNameWindowUI* InputNameWindow() const { return InputNameWindow_.get(); }
+  CorvaneLogoUI* Logo() const { return Logo_.get(); }
   // Window pixels per canvas unit: what the memo pad scales its strokes by.
   static float ScaleFactor();
 
@@ -41,6 +48,9 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   void SetNazoUIManager(App::scripts::UI::NazoUIManager& window);
   void SetInputNazoWindow(InputNazoWindowUI& window);
   void SetInputNazoWindow2(InputNazoWindowUI& window);
+  void SetTitleWindow(TitleWindowUI& window);
+  void SetInputNameWindow(InputNameWindowUI& window);
+  void SetLogo(CorvaneLogoUI& window);
 
  private:
   engine::WeakRef<ConsoleWindowUI> ConsoleWindow_;
@@ -52,6 +62,9 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   engine::WeakRef<App::scripts::UI::NazoUIManager> NazoUIManager_;
   engine::WeakRef<InputNazoWindowUI> InputNazoWindow_;
   engine::WeakRef<InputNazoWindowUI> InputNazoWindow2_;
+  engine::WeakRef<TitleWindowUI> TitleWindow_;
+  engine::WeakRef<InputNameWindowUI> InputNameWindow_;
+  engine::WeakRef<CorvaneLogoUI> Logo_;
 };
 
 }  // namespace App::scripts::UI
