@@ -76,6 +76,26 @@ class SettingsReader {
   engine::IniFile ini_;
 };
 
+using App::scripts::UI::OnscreenPadMode;
+
+OnscreenPadMode PadModeNamed(std::string_view name) {
+  if (name == "always") return OnscreenPadMode::Always;
+  if (name == "never") return OnscreenPadMode::Never;
+  return OnscreenPadMode::Auto;
+}
+
+std::string_view PadModeName(OnscreenPadMode mode) {
+  switch (mode) {
+    case OnscreenPadMode::Always:
+      return "always";
+    case OnscreenPadMode::Never:
+      return "never";
+    case OnscreenPadMode::Auto:
+      break;
+  }
+  return "auto";
+}
+
 void SetIfAbsent(engine::IniFile& ini, std::string_view section, std::string_view key, std::string_view value) {
   if (!ini.Get(section, key)) ini.Set(section, key, value);
 }
@@ -92,6 +112,8 @@ PlayerSettings PlayerSettings::Load(const std::filesystem::path& file) {
   settings.analyticsEndpoint = reader.Endpoint("analytics", "endpoint");
   settings.analyticsTrackingId = reader.String("analytics", "tracking_id");
   settings.analyticsEnabled = reader.Bool("analytics", "enabled", settings.analyticsEnabled);
+  settings.onscreenPad = PadModeNamed(reader.OneOf(
+      "input", "onscreen_pad", std::string(PadModeName(settings.onscreenPad)), {"auto", "always", "never"}));
   return settings;
 }
 
@@ -106,6 +128,7 @@ bool PlayerSettings::Save(const std::filesystem::path& file) const {
   SetIfAbsent(ini, "analytics", "endpoint", analyticsEndpoint);
   SetIfAbsent(ini, "analytics", "tracking_id", analyticsTrackingId);
   SetIfAbsent(ini, "analytics", "enabled", analyticsEnabled ? "true" : "false");
+  SetIfAbsent(ini, "input", "onscreen_pad", PadModeName(onscreenPad));
   return ini.Save(file);
 }
 

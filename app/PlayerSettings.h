@@ -3,6 +3,7 @@
 #include <string>
 
 #include "AppOptions.h"
+#include "game/ui/OnscreenPadSetting.h"
 
 namespace tinkerlight {
 
@@ -19,6 +20,8 @@ struct PlayerSettings {
   std::string analyticsEndpoint;
   std::string analyticsTrackingId;
   bool analyticsEnabled = true;
+  // [input] onscreen_pad = auto | always | never.
+  App::scripts::UI::OnscreenPadMode onscreenPad = App::scripts::UI::OnscreenPadMode::Auto;
 
   // A missing file or key gives the default; a value that cannot be used is
   // logged (file, key, value, what is used instead) and the default or the

@@ -55,6 +55,15 @@ TEST_F(GameRunTest, TheReportTellsWhereThePlayerIsAndWhatTheWorldHoldsAfterTheSc
   ASSERT_EQ(Run("wait 2\nexpect-flag Rock00_DelRock on\nexpect-bugs 1\n").exitCode, 0);
 }
 
+TEST_F(GameRunTest, ADragOnTheOnScreenStickWalksThePlayer) {
+  // The stick's ring rests at (400, 250) on the canvas, 830 pixels down a 1080-pixel screen.
+  const auto run = Run("wait 2\nwarp Rock00\ndrag 400 830 520 830 40\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const auto report = Report();
+  EXPECT_GT(report["player_position"]["x"].get<double>(), 4.5 + 1.0) << "walked right";
+  EXPECT_NEAR(report["player_position"]["y"].get<double>(), -20.475, 1e-3);
+}
+
 TEST_F(GameRunTest, AScriptNamingWhatTheWorldLacksIsRefusedBeforeItRuns) {
   const auto run = Run("wait 2\nwarp Rock99\nflag Rock00_DelRok on\n");
   EXPECT_EQ(run.exitCode, 2);

@@ -62,6 +62,9 @@ TEST(PlayerSettingsTest, EachBadValueIsOneWarningNamingFileKeyValueAndWhatIsUsed
        [](const PlayerSettings& s) { return s.analyticsEndpoint.empty(); }},
       {"[analytics]\nenabled = perhaps\n", "[analytics] enabled = perhaps is not true or false; using true",
        [](const PlayerSettings& s) { return s.analyticsEnabled; }},
+      {"[input]\nonscreen_pad = sometimes\n",
+       "[input] onscreen_pad = sometimes is not auto or always or never; using auto",
+       [](const PlayerSettings& s) { return s.onscreenPad == App::scripts::UI::OnscreenPadMode::Auto; }},
   };
   for (const BadValueCase& c : cases) {
     testing_support::TempDir dir;
@@ -104,4 +107,23 @@ TEST(PlayerSettingsTest, RememberingTheWindowKeepsWhatThePlayerWrote) {
   EXPECT_NE(text.find("endpoint = ftp://a.example/collect"), std::string::npos) << text;
   EXPECT_NE(text.find("width = 1600"), std::string::npos) << text;
   EXPECT_NE(text.find("tracking_id = "), std::string::npos) << "missing keys show their defaults";
+}
+
+TEST(PlayerSettingsTest, TheOnscreenPadIsReadAndItsDefaultWrittenBack) {
+  using App::scripts::UI::OnscreenPadMode;
+  const struct {
+    const char* text;
+    OnscreenPadMode mode;
+  } cases[] = {{"", OnscreenPadMode::Auto},
+               {"[input]\nonscreen_pad = always\n", OnscreenPadMode::Always},
+               {"[input]\nonscreen_pad = never\n", OnscreenPadMode::Never}};
+  for (const auto& c : cases) {
+    testing_support::TempDir dir;
+    const auto file = dir.path() / "settings.ini";
+    std::ofstream(file) << c.text;
+    const auto settings = tinkerlight::PlayerSettings::Load(file);
+    EXPECT_EQ(settings.onscreenPad, c.mode) << c.text;
+    ASSERT_TRUE(settings.Save(file));
+    EXPECT_EQ(tinkerlight::PlayerSettings::Load(file).onscreenPad, c.mode) << c.text;
+  }
 }

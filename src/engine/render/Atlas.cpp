@@ -172,4 +172,22 @@ IntRect Atlas::SourceRect(FrameId id, bool flipX, bool flipY) const {
   return rect;
 }
 
+std::optional<Color> Atlas::UniformColor(const IntRect& rect) const {
+  if (image_ == nullptr || rect.w <= 0 || rect.h <= 0 || rect.x < 0 || rect.y < 0 || rect.x + rect.w > image_->w ||
+      rect.y + rect.h > image_->h) {
+    return std::nullopt;
+  }
+  const auto at = [this](int x, int y) {
+    return static_cast<const std::uint32_t*>(image_->pixels)[static_cast<std::ptrdiff_t>(y) * (image_->pitch / 4) + x];
+  };
+  const std::uint32_t first = at(rect.x, rect.y);
+  for (int y = rect.y; y < rect.y + rect.h; ++y) {
+    for (int x = rect.x; x < rect.x + rect.w; ++x) {
+      if (at(x, y) != first) return std::nullopt;
+    }
+  }
+  return Color{static_cast<float>((first >> 16u) & 0xFFu) / 255.0f, static_cast<float>((first >> 8u) & 0xFFu) / 255.0f,
+               static_cast<float>(first & 0xFFu) / 255.0f, static_cast<float>(first >> 24u) / 255.0f};
+}
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -60,6 +61,9 @@ class Atlas : public std::enable_shared_from_this<Atlas> {
   SDL_Texture* texture(bool flipX = false, bool flipY = false) const;
   // The frame's rectangle in texture(flipX, flipY).
   IntRect SourceRect(FrameId id, bool flipX, bool flipY) const;
+  // The colour every pixel of a rectangle of the sheet has, if they all have
+  // the same: a frame's flat middle can then be filled rather than stretched.
+  std::optional<Color> UniformColor(const IntRect& rect) const;
 
  private:
   Atlas() = default;

@@ -72,7 +72,7 @@ void Renderer::Compose(const FrameLayout& layout) {
   if (SDL_Texture* view = world_.target()) SDL_RenderCopy(renderer, view, nullptr, &viewport);
 
   SDL_RenderSetClipRect(renderer, &viewport);
-  UiDrawContext context{window_.device(), layout, &texts_, white_.get()};
+  UiDrawContext context{window_.device(), layout, &texts_, white_.get(), window_.softwareTarget()};
   ui_.Draw(context);
   SDL_RenderSetClipRect(renderer, nullptr);
 }

@@ -6,6 +6,7 @@
 #include "engine/render/RenderDevice.h"
 
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -16,6 +17,9 @@ struct UiDrawContext {
   FrameLayout layout;
   TextCache* texts = nullptr;
   SDL_Texture* white = nullptr;  // 1x1, for turned plain-colour rectangles
+  // The software renderer's picture, which translucent fills blend into
+  // directly (null with the hardware renderer).
+  SDL_Surface* softwareTarget = nullptr;
 };
 
 // Where and how strongly one graphic is drawn this frame.

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/render/Atlas.h"
+#include "engine/render/SurfaceFill.h"
 
 namespace engine {
 namespace {
@@ -30,6 +32,26 @@ void Copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source, 
   const SDL_Point pivot{static_cast<int>(std::lround(placement.pivot.x * static_cast<float>(dest.w))),
                         static_cast<int>(std::lround((1.0f - placement.pivot.y) * static_cast<float>(dest.h)))};
   SDL_RenderCopyEx(renderer, texture, source, &dest, -placement.rotation, &pivot, SDL_FLIP_NONE);
+}
+
+Color Modulated(Color pixel, Color tint) {
+  return {pixel.r * tint.r, pixel.g * tint.g, pixel.b * tint.b, pixel.a * tint.a};
+}
+
+// A plain rectangle: opaque ones are a straight fill, translucent ones are
+// blended into the software renderer's picture directly when it has one.
+void FillRect(UiDrawContext& context, const SDL_Rect& dest, Color color) {
+  if (color.a <= 0.0f) return;
+  SDL_Renderer* renderer = context.device.renderer;
+  const bool opaque = Color::ToByte(color.a) == 255;
+  if (!opaque && context.softwareTarget != nullptr) {
+    SDL_RenderFlush(renderer);
+    if (BlendFill(*context.softwareTarget, {dest.x, dest.y, dest.w, dest.h}, context.layout.viewport(), color)) return;
+  }
+  SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer, Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b),
+                         Color::ToByte(color.a));
+  SDL_RenderFillRect(renderer, &dest);
 }
 
 // One band of a nine-slice along an axis: the start corner, the stretched
@@ -61,14 +83,21 @@ void UiImage::DrawSliced(UiDrawContext& context, SDL_Texture* texture, const SDL
   const SliceBand rows = Band(source.y, source.h, dest.y, dest.h, border, border * scale);
   SDL_SetTextureColorMod(texture, Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b));
   SDL_SetTextureAlphaMod(texture, Color::ToByte(color.a));
+  const std::optional<Color> middle = sprite_.atlas->UniformColor(
+      {columns.source[1], rows.source[1], columns.source[2] - columns.source[1], rows.source[2] - rows.source[1]});
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       const SDL_Rect from{columns.source[column], rows.source[row], columns.source[column + 1] - columns.source[column],
                           rows.source[row + 1] - rows.source[row]};
       const SDL_Rect to{columns.dest[column], rows.dest[row], columns.dest[column + 1] - columns.dest[column],
                         rows.dest[row + 1] - rows.dest[row]};
-      if (from.w > 0 && from.h > 0 && to.w > 0 && to.h > 0)
-        SDL_RenderCopy(context.device.renderer, texture, &from, &to);
+      if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) continue;
+      // A flat middle is filled: far cheaper than stretching it in software.
+      if (row == 1 && column == 1 && middle) {
+        FillRect(context, to, Modulated(*middle, color));
+        continue;
+      }
+      SDL_RenderCopy(context.device.renderer, texture, &from, &to);
     }
   }
 }
@@ -120,10 +149,7 @@ void UiImage::Draw(UiDrawContext& context, const UiPlacement& placement) {
     Copy(renderer, context.white, nullptr, dest, color, placement);
     return;
   }
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer, Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b),
-                         Color::ToByte(color.a));
-  SDL_RenderFillRect(renderer, &dest);
+  FillRect(context, dest, color);
 }
 
 }  // namespace engine

@@ -94,6 +94,11 @@ FrameLayout Window::layout() const {
   return FrameLayout::ForOutput(width, height);
 }
 
+SDL_Surface* Window::softwareTarget() const {
+  if (offscreen_ != nullptr) return offscreen_;
+  return device_.software && window_ != nullptr ? SDL_GetWindowSurface(window_) : nullptr;
+}
+
 void Window::HandleEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_WINDOWEVENT:

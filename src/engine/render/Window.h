@@ -49,6 +49,8 @@ class Window {
   SDL_Window* sdlWindow() const { return window_; }
 
   FrameLayout layout() const;
+  // The picture the software renderer draws into; null with the hardware renderer.
+  SDL_Surface* softwareTarget() const;
   Vec2 WindowToCanvas(Vec2 window) const { return layout().WindowToCanvas(window); }
   Vec2 CanvasToWindow(Vec2 canvas) const { return layout().CanvasToWindow(canvas); }
 

@@ -4,13 +4,16 @@
 namespace App::scripts::System {
 
 // Drives the game scene: on the first frame (once every gimmick has
-// registered) the saved flags are restored and the world selects its states;
-// from then on the player walks by the keyboard and pad axes every frame.
+// registered) the saved flags are restored, the world selects its states and
+// the pad opens; from then on the player walks by the keyboard, gamepad and
+// on-screen stick every frame, with the near icon over the object in reach.
 class FreeWalk : public engine::Component {
  public:
   void Update() override;
 
  private:
+  void Begin();
+
   bool IsRestored_ = false;
 };
 

@@ -15,18 +15,16 @@
 #include "game/system/TitleModeManager.h"
 #include "game/ui/CorvaneLogoUI.h"
 #include "game/ui/DialogWindowUI.h"
+#include "game/ui/InputManager.h"
 #include "game/ui/InputNameWindowUI.h"
 #include "game/ui/KeyboardWindowUI.h"
 #include "game/ui/LeftMenuBuilder.h"
+#include "game/ui/MessageWindowUI.h"
 #include "game/ui/TitleBGManager.h"
 #include "game/ui/TitleWindowUI.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UiKit.h"
 #include "game/ui/UiSkin.h"
-#if __has_include("game/ui/MessageWindowUI.h")
-#include "game/ui/MessageWindowUI.h"
-#define TITLE_HAS_MESSAGE_WINDOW 1
-#endif
 
 namespace App::scripts::System {
 namespace {
@@ -59,9 +57,7 @@ UI::TitleWindowUI& BuildWindows(engine::Scene& scene, const UI::UiSkin& skin) {
   windows.SetInputNameWindow(UI::BuildInputNameWindow(scene, skin));
   windows.SetLogo(UI::BuildCorvaneLogo(scene, skin));
   windows.SetDialog(UI::BuildDialogWindow(scene, skin));
-#ifdef TITLE_HAS_MESSAGE_WINDOW
   windows.SetMessageWindow(UI::BuildMessageWindow(scene, skin));
-#endif
   windows.SetKeyboardWindow(UI::BuildKeyboardWindow(scene, skin));
   // The keyboard turns the command button's highlight off as it opens; the
   // title has no command button, so its left menu stays hidden throughout.
@@ -92,6 +88,8 @@ void BuildTitleScene(engine::Scene& scene, const TitleAssets& assets) {
   if (engine::Renderer* renderer = engine::Renderer::Current()) renderer->SetSortingLayers({"Default"});
   BuildCamera(scene);
   scene.CreateObject("SaveData").AddComponent<SaveDataManager>();
+  // The message window reads its touches through it.
+  scene.CreateObject("InputManager").AddComponent<InputManager>();
   UI::BuildTitleBackground(scene, assets.atlases);
   engine::GameObject& player = BuildPlayerFigure(scene, assets.atlases);
   UI::TitleWindowUI& title = BuildWindows(scene, UI::UiSkin(assets.atlases, assets.uiDir));

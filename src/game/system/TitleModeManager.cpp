@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Service.h"
 #include "engine/input/Input.h"
@@ -18,14 +19,11 @@
 #include "game/ui/InputNameWindowUI.h"
 #include "game/ui/KeyDefine.h"
 #include "game/ui/KeyboardWindowUI.h"
+#include "game/ui/MessageWindowUI.h"
 #include "game/ui/TitleBGManager.h"
 #include "game/ui/TitleWindowUI.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UiKit.h"
-#if __has_include("game/ui/MessageWindowUI.h")
-#include "game/ui/MessageWindowUI.h"
-#define TITLE_HAS_MESSAGE_WINDOW 1
-#endif
 #if __has_include("game/ui/PauseUIManager.h")
 #include "game/ui/PauseUIManager.h"
 #define TITLE_HAS_PAUSE 1
@@ -81,7 +79,6 @@ bool IsStart() {
 
 // Opens the message window with `lines` (no name plate), turned by touching the screen.
 void Say(const Message::MessageUserData& lines, std::vector<std::string> args, std::function<void()> onClose) {
-#ifdef TITLE_HAS_MESSAGE_WINDOW
   UI::MessageWindowUI::Arg arg;
   arg.NameID = Define::TextID::None;
   arg.MessageIDList = lines.MessageIDList_;
@@ -89,11 +86,6 @@ void Say(const Message::MessageUserData& lines, std::vector<std::string> args, s
   arg.ArgString = std::move(args);
   arg.OnExit = std::move(onClose);
   Windows().MessageWindow()->Open(std::move(arg));
-#else
-  (void)lines;
-  (void)args;
-  onClose();
-#endif
 }
 
 }  // namespace
@@ -195,6 +187,8 @@ bool TitleModeManager::TellDamagedStore() {
   const auto* store = engine::Service<engine::PreferencesStore>::Find();
   if (damageTold_ || store == nullptr || store->recoveredFrom().empty()) return false;
   damageTold_ = true;
+  engine::Log::Infof("[Title] telling the player their damaged save data was kept at {}",
+                     store->recoveredFrom().string());
   auto* dialog = Windows().Dialog();
   dialog->Open(fmt::format(kDamagedStore, store->recoveredFrom().string()), kYes, [dialog] { dialog->Close(); });
   return true;

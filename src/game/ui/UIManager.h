@@ -5,15 +5,18 @@
 namespace App::scripts::UI {
 
 class CommandListUI;
-class CorvaneLogoUI;
 class ConsoleWindowUI;
+class ControllerUI;
+class CorvaneLogoUI;
 class DialogWindowUI;
 class InputNameWindowUI;
 class InputNazoWindowUI;
 class KeyboardWindowUI;
 class LeftBugNumberUI;
 class LeftMenuUI;
+class MessageWindowUI;
 class NazoUIManager;
+class SearchButtonInGameUI;
 class TitleWindowUI;
 
 // The registry of a scene's windows, reached as UIManager::I(). The scene's
@@ -22,13 +25,20 @@ class TitleWindowUI;
 // own scene.
 class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager> {
  public:
+  // Sets up the windows that keep state machines (the message window), before
+  // anything can open them.
+  void Start() override;
+
+  ControllerUI* Controller() const { return Controller_.get(); }
   ConsoleWindowUI* ConsoleWindow() const { return ConsoleWindow_.get(); }
   KeyboardWindowUI* KeyboardWindow() const { return KeyboardWindow_.get(); }
   CommandListUI* CommandList() const { return CommandList_.get(); }
   LeftBugNumberUI* LeftBugNumber() const { return LeftBugNumber_.get(); }
   DialogWindowUI* Dialog() const { return Dialog_.get(); }
   LeftMenuUI* LeftMenu() const { return LeftMenu_.get(); }
+  MessageWindowUI* MessageWindow() const { return MessageWindow_.get(); }
   App::scripts::UI::NazoUIManager* NazoUIManager() const { return NazoUIManager_.get(); }
+  SearchButtonInGameUI* SearchButtonInGame() const { return SearchButtonInGame_.get(); }
   // The riddle windows: four wheels, and five for the riddles that need them.
   InputNazoWindowUI* InputNazoWindow() const { return InputNazoWindow_.get(); }
   InputNazoWindowUI* InputNazoWindow2() const { return InputNazoWindow2_.get(); }
@@ -42,10 +52,13 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   void SetConsoleWindow(ConsoleWindowUI& window);
   void SetKeyboardWindow(KeyboardWindowUI& window);
   void SetCommandList(CommandListUI& window);
+  void SetController(ControllerUI& window);
   void SetLeftBugNumber(LeftBugNumberUI& window);
   void SetDialog(DialogWindowUI& window);
   void SetLeftMenu(LeftMenuUI& window);
+  void SetMessageWindow(MessageWindowUI& window);
   void SetNazoUIManager(App::scripts::UI::NazoUIManager& window);
+  void SetSearchButtonInGame(SearchButtonInGameUI& window);
   void SetInputNazoWindow(InputNazoWindowUI& window);
   void SetInputNazoWindow2(InputNazoWindowUI& window);
   void SetTitleWindow(TitleWindowUI& window);
@@ -56,10 +69,13 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   engine::WeakRef<ConsoleWindowUI> ConsoleWindow_;
   engine::WeakRef<KeyboardWindowUI> KeyboardWindow_;
   engine::WeakRef<CommandListUI> CommandList_;
+  engine::WeakRef<ControllerUI> Controller_;
   engine::WeakRef<LeftBugNumberUI> LeftBugNumber_;
   engine::WeakRef<DialogWindowUI> Dialog_;
   engine::WeakRef<LeftMenuUI> LeftMenu_;
+  engine::WeakRef<MessageWindowUI> MessageWindow_;
   engine::WeakRef<App::scripts::UI::NazoUIManager> NazoUIManager_;
+  engine::WeakRef<SearchButtonInGameUI> SearchButtonInGame_;
   engine::WeakRef<InputNazoWindowUI> InputNazoWindow_;
   engine::WeakRef<InputNazoWindowUI> InputNazoWindow2_;
   engine::WeakRef<TitleWindowUI> TitleWindow_;

@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/Math.h"
+#include "game/utility/SingletonComponent.h"
+
+namespace App::scripts::System {
+
+// What the game reads of the player's input each frame, from the on-screen
+// pad, the keyboard and a gamepad alike. A pad press is stamped with the frame
+// its button was clicked in (the UI hands out clicks before any Update), so
+// every Update, delayed call and LateUpdate of that frame sees it, and it is
+// gone the frame after, whatever order the components run in.
+// It wires the pad on its first frame and binds the engine's default actions
+// ("A": Z and the gamepad's A; "B": X and its B; "Pause"; "Item").
+class InputManager : public Assets::Brindle::Utility::SingletonComponent<InputManager> {
+ public:
+  void Awake() override;
+  void Start() override;
+
+  // An on-screen A (A, A-OK or the search button) was clicked this frame, or
+  // the action "A" went down.
+  bool IsPressA() const;
+  bool IsPressB() const;
+  // The keyboard's, d-pad's or stick's axes plus the on-screen stick; the
+  // player normalises it, so both at once walk at the usual speed.
+  engine::Vec2 Move() const;
+  bool IsMove() const;
+  // The primary pointer went down this frame, anywhere on the screen.
+  bool IsTouchScreen() const;
+
+  // The pad's buttons call these.
+  void PressA();
+  void PressB();
+
+ private:
+  static constexpr std::uint64_t kNever = ~std::uint64_t{0};
+
+  std::uint64_t pressAFrame_ = kNever;
+  std::uint64_t pressBFrame_ = kNever;
+};
+
+}  // namespace App::scripts::System
