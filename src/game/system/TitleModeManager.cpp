@@ -183,15 +183,14 @@ void TitleModeManager::UpdateNone() {
   isBgm = true;
 }
 
-bool TitleModeManager::TellDamagedStore() {
+void TitleModeManager::TellDamagedStore() {
   const auto* store = engine::Service<engine::PreferencesStore>::Find();
-  if (damageTold_ || store == nullptr || store->recoveredFrom().empty()) return false;
+  if (damageTold_ || store == nullptr || store->recoveredFrom().empty()) return;
   damageTold_ = true;
   engine::Log::Infof("[Title] telling the player their damaged save data was kept at {}",
                      store->recoveredFrom().string());
   auto* dialog = Windows().Dialog();
   dialog->Open(fmt::format(kDamagedStore, store->recoveredFrom().string()), kYes, [dialog] { dialog->Close(); });
-  return true;
 }
 
 void TitleModeManager::ToNext() {
@@ -230,8 +229,8 @@ void TitleModeManager::OnStart() {
 void TitleModeManager::OnMenu() {
   Report(View::TitleSetting);
   Report(Action::Title_Setting, Label::Open);
-  Title_->SetActiveMask(true);
 #ifdef TITLE_HAS_PAUSE
+  Title_->SetActiveMask(true);
   Windows().PauseManager()->OpenFromTitle([this] {
     Report(View::Title);
     Report(Action::Title_Setting, Label::Close);

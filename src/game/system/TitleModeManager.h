@@ -92,7 +92,7 @@ class TitleModeManager : public engine::Component {
   void OnEscape();
   void ReadDeviceKeys();
   // A save store found damaged at start is told once, before the title goes on.
-  bool TellDamagedStore();
+  void TellDamagedStore();
 
   static inline bool isLogo_ = false;
   static inline bool damageTold_ = false;

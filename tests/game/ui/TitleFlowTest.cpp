@@ -8,6 +8,7 @@
 #include "game/system/Flag.h"
 #include "game/system/SaveDataManager.h"
 #include "game/system/TitleModeManager.h"
+#include "game/ui/CorvaneButton.h"
 #include "game/ui/TitleBGManager.h"
 
 namespace {
@@ -238,6 +239,20 @@ TEST(TitleFlowTest, LeavingTheTitleTakesTheBugsAndTheVillageAway) {
   EXPECT_EQ(title.screen.scene().FindObject("TitleBug"), nullptr);
   EXPECT_FALSE(IsShown(title.screen.scene(), "TitleBG"));
   EXPECT_FALSE(IsShown(title.screen.scene(), "TitleWindow"));
+}
+
+TEST(TitleFlowTest, TheMakersButtonOpensTheConfiguredPage) {
+  std::vector<std::string> opened;
+  App::scripts::UI::MakerPage page{"https://maker.example/corvane", [&opened](std::string_view address) {
+                                     opened.emplace_back(address);
+                                     return true;
+                                   }};
+  engine::ServiceScope<App::scripts::UI::MakerPage> pageScope(page);
+  TitleScreen title;
+  title.ToTitleScreen();
+  title.screen.ClickObject("CorvaneButton");
+  EXPECT_EQ(opened, std::vector<std::string>{"https://maker.example/corvane"});
+  EXPECT_EQ(title.CurrentMode(), Mode::None) << "the title stays as it is";
 }
 
 }  // namespace
