@@ -35,9 +35,9 @@ class UiScriptRunTest : public ::testing::Test {
 TEST_F(UiScriptRunTest, PressUiClicksTheGameScenesButtonsAndFailsTheRunOnAHiddenOne) {
   const auto run =
       Run("wait 2\n"
-          "expect-window LeftMenu open\n"
+          "expect-window Controller open\n"
           "expect-text LeftBugNumberText 残バグ : 2\n"
-          "press-ui LeftMenuHintButton\n"
+          "press-ui AButton\n"
           "flag Rock00_DelRock on\n"
           "expect-text LeftBugNumberText 残バグ : 1\n"
           "expect-window DialogWindow closed\n");
@@ -52,8 +52,8 @@ TEST_F(UiScriptRunTest, PressUiClicksTheGameScenesButtonsAndFailsTheRunOnAHidden
 TEST_F(UiScriptRunTest, ListUiPrintsTheStartingScenesNamesAndExits) {
   const auto run = RunTinkerlight({"--list-ui", "--data-dir", (dir.path() / "data").string(), "--scene", "Game"});
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  for (const char* line : {"window LeftMenu shown", "window DialogWindow hidden", "window LeftBugNumber shown",
-                           "button LeftMenuCommandButton shown", "button DialogLeftButton hidden",
+  for (const char* line : {"window Controller shown", "window DialogWindow hidden", "window LeftBugNumber shown",
+                           "button LeftMenuCommandButton hidden", "button DialogLeftButton hidden",
                            "text LeftBugNumberText shown", "text DialogMessageText hidden"}) {
     EXPECT_NE(run.output.find(std::string(line) + "\n"), std::string::npos) << line << " in\n" << run.output;
   }

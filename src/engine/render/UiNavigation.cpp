@@ -55,13 +55,12 @@ NavigationInput UiNavigation::Read(const Input& input) {
 }
 
 void UiNavigation::Process(const NavigationInput& input) {
-  UiNavigationGroup* group = TopmostGroup();
+  std::vector<Candidate> candidates;
+  UiNavigationGroup* group = TopmostGroup(candidates);
   const bool usable = group != nullptr && input.device != InputDevice::Pointer &&
                       (input.device == InputDevice::Gamepad || group->keyboard());
   shown_ = false;
   if (!usable) return;
-  const std::vector<Candidate> candidates = CandidatesOf(*group);
-  if (candidates.empty()) return;
   shown_ = true;
   const bool focusShown = std::any_of(candidates.begin(), candidates.end(),
                                       [this](const Candidate& c) { return c.button == focused_.get(); });
@@ -75,14 +74,19 @@ void UiNavigation::Process(const NavigationInput& input) {
   if (input.submit) focused_->Click();
 }
 
-UiNavigationGroup* UiNavigation::TopmostGroup() {
-  UiNavigationGroup* topmost = nullptr;
-  for (UiCanvas* canvas : UiCanvas::InDrawingOrder()) {
-    for (UiNavigationGroup* group : canvas->gameObject().GetComponentsInChildren<UiNavigationGroup>()) {
-      if (group->enabled()) topmost = group;
+// The frontmost group with a button to press: canvases front to back, and
+// within one the later group in the hierarchy.
+UiNavigationGroup* UiNavigation::TopmostGroup(std::vector<Candidate>& candidates) {
+  const std::vector<UiCanvas*> canvases = UiCanvas::InDrawingOrder();
+  for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+    const std::vector<UiNavigationGroup*> groups = (*canvas)->gameObject().GetComponentsInChildren<UiNavigationGroup>();
+    for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
+      if (!(*group)->enabled()) continue;
+      candidates = CandidatesOf(**group);
+      if (!candidates.empty()) return *group;
     }
   }
-  return topmost;
+  return nullptr;
 }
 
 std::vector<UiNavigation::Candidate> UiNavigation::CandidatesOf(const UiNavigationGroup& group) {

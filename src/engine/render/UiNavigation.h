@@ -20,7 +20,7 @@ struct NavigationInput {
 };
 
 // Moves a highlight over the buttons of the topmost navigation group shown
-// (see UiNavigationGroup) and presses the highlighted one. The highlight is
+// with a button to press (see UiNavigationGroup) and presses the highlighted one. The highlight is
 // shown while the player uses keys or a pad, on the group's first button
 // (top left) until they move it, and hidden once the pointer is used again.
 class UiNavigation {
@@ -41,7 +41,7 @@ class UiNavigation {
     Button* button;
     Vec2 centre;
   };
-  static UiNavigationGroup* TopmostGroup();
+  static UiNavigationGroup* TopmostGroup(std::vector<Candidate>& candidates);
   static std::vector<Candidate> CandidatesOf(const UiNavigationGroup& group);
   static Button* FirstOf(const UiNavigationGroup& group, const std::vector<Candidate>& candidates);
   void Focus(Button* button);

@@ -20,6 +20,7 @@
 #include "game/ui/KeyboardWindowUI.h"
 #include "game/ui/LeftMenuBuilder.h"
 #include "game/ui/MessageWindowUI.h"
+#include "game/ui/PauseUIManager.h"
 #include "game/ui/TitleBGManager.h"
 #include "game/ui/TitleWindowUI.h"
 #include "game/ui/UIManager.h"
@@ -59,6 +60,8 @@ UI::TitleWindowUI& BuildWindows(engine::Scene& scene, const UI::UiSkin& skin) {
   windows.SetDialog(UI::BuildDialogWindow(scene, skin));
   windows.SetMessageWindow(UI::BuildMessageWindow(scene, skin));
   windows.SetKeyboardWindow(UI::BuildKeyboardWindow(scene, skin));
+  // The title opens its settings page alone.
+  windows.SetPauseManager(UI::BuildPauseUi(scene, skin));
   // The keyboard turns the command button's highlight off as it opens; the
   // title has no command button, so its left menu stays hidden throughout.
   engine::GameObject& hud = UI::UiKit::MakeCanvas(scene, "TitleHud", UI::UiStyle::kOrderHud);

@@ -20,14 +20,11 @@
 #include "game/ui/KeyDefine.h"
 #include "game/ui/KeyboardWindowUI.h"
 #include "game/ui/MessageWindowUI.h"
+#include "game/ui/PauseUIManager.h"
 #include "game/ui/TitleBGManager.h"
 #include "game/ui/TitleWindowUI.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UiKit.h"
-#if __has_include("game/ui/PauseUIManager.h")
-#include "game/ui/PauseUIManager.h"
-#define TITLE_HAS_PAUSE 1
-#endif
 
 namespace App::scripts::System {
 namespace {
@@ -229,14 +226,12 @@ void TitleModeManager::OnStart() {
 void TitleModeManager::OnMenu() {
   Report(View::TitleSetting);
   Report(Action::Title_Setting, Label::Open);
-#ifdef TITLE_HAS_PAUSE
   Title_->SetActiveMask(true);
   Windows().PauseManager()->OpenFromTitle([this] {
     Report(View::Title);
     Report(Action::Title_Setting, Label::Close);
     Title_->SetActiveMask(false);
   });
-#endif
 }
 
 void TitleModeManager::DeleteSave() {

@@ -13,6 +13,7 @@
 #include "game/ui/LeftMenuUI.h"
 #include "game/ui/MessageWindowUI.h"
 #include "game/ui/OnscreenPad.h"
+#include "game/ui/PauseUIManager.h"
 #include "game/ui/RiddleSheetBuilder.h"
 #include "game/ui/TutorialPages.h"
 #include "game/ui/UIManager.h"
@@ -45,10 +46,10 @@ void BuildGameUi(engine::Scene& scene, const UiSkin& skin) {
   engine::GameObject& riddleInput = UiKit::MakeCanvas(scene, "RiddleInput", UiStyle::kOrderWindows);
   windows.SetInputNazoWindow(BuildInputNazoWindow(riddleInput, "InputNazoWindow", 4, skin));
   windows.SetInputNazoWindow2(BuildInputNazoWindow(riddleInput, "InputNazoWindow2", 5, skin));
+  windows.SetPauseManager(BuildPauseUi(scene, skin));
 
-  // Shown from the start while the game flow that opens them is not there yet.
-  leftMenu.SetAcative(true, true);
-  leftMenu.SetAcativeMemo(true);
+  // The counter is always up while playing; the left menu's buttons come with
+  // the game flow that wires them.
   leftBugNumber.Open();
 }
 

@@ -13,6 +13,7 @@
 #include "game/ui/LeftBugNumberUI.h"
 #include "game/ui/LeftMenuUI.h"
 #include "game/ui/MessageWindowUI.h"
+#include "game/ui/PauseUIManager.h"
 #include "game/ui/SearchButtonInGameUI.h"
 #include "game/ui/TitleWindowUI.h"
 #include "game/ui/UiKit.h"
@@ -37,6 +38,7 @@ void UIManager::SetNazoUIManager(App::scripts::UI::NazoUIManager& window) { Nazo
 void UIManager::SetSearchButtonInGame(SearchButtonInGameUI& window) { SearchButtonInGame_ = UiKit::RefTo(window); }
 void UIManager::SetInputNazoWindow(InputNazoWindowUI& window) { InputNazoWindow_ = UiKit::RefTo(window); }
 void UIManager::SetInputNazoWindow2(InputNazoWindowUI& window) { InputNazoWindow2_ = UiKit::RefTo(window); }
+void UIManager::SetPauseManager(PauseUIManager& window) { PauseManager_ = UiKit::RefTo(window); }
 void UIManager::SetTitleWindow(TitleWindowUI& window) { TitleWindow_ = UiKit::RefTo(window); }
 void UIManager::SetInputNameWindow(InputNameWindowUI& window) { InputNameWindow_ = UiKit::RefTo(window); }
 void UIManager::SetLogo(CorvaneLogoUI& window) { Logo_ = UiKit::RefTo(window); }

@@ -16,6 +16,7 @@ class LeftBugNumberUI;
 class LeftMenuUI;
 class MessageWindowUI;
 class NazoUIManager;
+class PauseUIManager;
 class SearchButtonInGameUI;
 class TitleWindowUI;
 
@@ -42,6 +43,7 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   // The riddle windows: four wheels, and five for the riddles that need them.
   InputNazoWindowUI* InputNazoWindow() const { return InputNazoWindow_.get(); }
   InputNazoWindowUI* InputNazoWindow2() const { return InputNazoWindow2_.get(); }
+  PauseUIManager* PauseManager() const { return PauseManager_.get(); }
   // The title scene's windows.
   TitleWindowUI* TitleWindow() const { return TitleWindow_.get(); }
   InputNameWindowUI* InputNameWindow() const { return InputNameWindow_.get(); }
@@ -61,6 +63,7 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   void SetSearchButtonInGame(SearchButtonInGameUI& window);
   void SetInputNazoWindow(InputNazoWindowUI& window);
   void SetInputNazoWindow2(InputNazoWindowUI& window);
+  void SetPauseManager(PauseUIManager& window);
   void SetTitleWindow(TitleWindowUI& window);
   void SetInputNameWindow(InputNameWindowUI& window);
   void SetLogo(CorvaneLogoUI& window);
@@ -78,6 +81,7 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   engine::WeakRef<SearchButtonInGameUI> SearchButtonInGame_;
   engine::WeakRef<InputNazoWindowUI> InputNazoWindow_;
   engine::WeakRef<InputNazoWindowUI> InputNazoWindow2_;
+  engine::WeakRef<PauseUIManager> PauseManager_;
   engine::WeakRef<TitleWindowUI> TitleWindow_;
   engine::WeakRef<InputNameWindowUI> InputNameWindow_;
   engine::WeakRef<CorvaneLogoUI> Logo_;

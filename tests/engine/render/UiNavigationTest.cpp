@@ -144,6 +144,16 @@ TEST_F(UiNavigationTest, OnlyTheTopmostWindowIsWorkedAndAClosedOneLetsGo) {
   EXPECT_EQ(Focused(), "none") << "a HUD without a window takes no highlight";
 }
 
+TEST_F(UiNavigationTest, AWindowAboveWithNothingToPressLeavesTheOneBelowWorking) {
+  engine::GameObject& pause = world_.scene().CreateObject("Pause");
+  pause.AddComponent<engine::UiCanvas>().setSortingOrder(30);
+  pause.AddComponent<engine::UiNavigationGroup>();
+  AddButton(pause, "PausedPage", {900.0f, 500.0f});
+  world_.scene().FindObject("PausedPage")->SetActive(false);
+  Pad(GamepadButton::A);
+  EXPECT_EQ(Focused(), "TopLeft");
+}
+
 TEST_F(UiNavigationTest, ThePointerHidesTheHighlightAndTheHighlightIsDrawn) {
   Pad(GamepadButton::A);
   const engine::CapturedFrame shown = world_.Draw();

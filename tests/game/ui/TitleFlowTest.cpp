@@ -241,6 +241,27 @@ TEST(TitleFlowTest, LeavingTheTitleTakesTheBugsAndTheVillageAway) {
   EXPECT_FALSE(IsShown(title.screen.scene(), "TitleWindow"));
 }
 
+TEST(TitleFlowTest, TheSettingsPageOpensOverAMaskedTitleAndItsBackButtonReturns) {
+  TitleScreen title;
+  title.ToTitleScreen();
+  title.screen.ClickObject("TitleMenuButton");
+  EXPECT_TRUE(IsShown(title.screen.scene(), "PauseSetting"));
+  EXPECT_TRUE(IsShown(title.screen.scene(), "TitleMenuMask"));
+  EXPECT_TRUE(title.log.Contains("Change TrackView : TitleSetting"));
+  EXPECT_TRUE(title.log.Contains("Track : Button / Open | Title_Setting"));
+  title.screen.ClickCanvas({960.0f, 540.0f - 96.0f});  // where the start button is, under the mask
+  EXPECT_EQ(title.CurrentMode(), Mode::None);
+
+  title.log.Clear();
+  title.screen.ClickObject("PauseTitleBackButton");
+  EXPECT_FALSE(IsShown(title.screen.scene(), "PauseSetting"));
+  EXPECT_FALSE(IsShown(title.screen.scene(), "TitleMenuMask"));
+  EXPECT_TRUE(title.log.Contains("Change TrackView : Title"));
+  EXPECT_TRUE(title.log.Contains("Track : Button / Close | Title_Setting"));
+  title.screen.ClickObject("TitleStartButton");
+  EXPECT_EQ(title.CurrentMode(), Mode::ToInputNameFade) << "the title takes presses again";
+}
+
 TEST(TitleFlowTest, TheMakersButtonOpensTheConfiguredPage) {
   std::vector<std::string> opened;
   App::scripts::UI::MakerPage page{"https://maker.example/corvane", [&opened](std::string_view address) {

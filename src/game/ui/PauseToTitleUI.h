@@ -1,0 +1,34 @@
+#pragma once
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/WeakRef.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace App::scripts::UI {
+
+class ButtonUI;
+class UiSkin;
+
+// The question before going back to the title, with a yes and a no button.
+class PauseToTitleUI : public engine::Component {
+ public:
+  void SetButtons(ButtonUI& yes, ButtonUI& no);
+  void SetAction(std::function<void()> onYes, std::function<void()> onNo);
+  void Open();
+  void Close();
+  bool IsOpen() const;
+
+ private:
+  engine::WeakRef<ButtonUI> yesButton_;
+  engine::WeakRef<ButtonUI> noButton_;
+};
+
+// The confirmation page ("PauseToTitle"), hidden: "PauseToTitleMessage",
+// "PauseToTitleYesButton", "PauseToTitleNoButton".
+PauseToTitleUI& BuildPauseToTitle(engine::GameObject& canvas, const UiSkin& skin);
+
+}  // namespace App::scripts::UI
