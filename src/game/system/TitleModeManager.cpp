@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -41,8 +43,9 @@ constexpr const char* kDeleteQuestion = "セーブデータが\n削除されま�
 constexpr const char* kNameRule = "名前は2文字から6文字で\n入力してください。";
 constexpr const char* kNo = "いいえ";
 constexpr const char* kYes = "はい";
+// The folder and the file on lines of their own, so a long path still fits the dialog.
 constexpr const char* kDamagedStore =
-    "セーブデータが壊れていたため\n新しく始めます。\n古いデータはここに残しました：\n{}";
+    "セーブデータが壊れていたため\n新しく始めます。\n古いデータはここに残しました：\n{}/\n{}";
 
 void Report(View view) {
   if (auto* analytics = GoogleAnalyticsManager::I()) analytics->TrackAppview(view);
@@ -187,7 +190,9 @@ void TitleModeManager::TellDamagedStore() {
   engine::Log::Infof("[Title] telling the player their damaged save data was kept at {}",
                      store->recoveredFrom().string());
   auto* dialog = Windows().Dialog();
-  dialog->Open(fmt::format(kDamagedStore, store->recoveredFrom().string()), kYes, [dialog] { dialog->Close(); });
+  const std::filesystem::path& kept = store->recoveredFrom();
+  dialog->Open(fmt::format(kDamagedStore, kept.parent_path().string(), kept.filename().string()), kYes,
+               [dialog] { dialog->Close(); });
 }
 
 void TitleModeManager::ToNext() {

@@ -49,8 +49,11 @@ class TitleModeManager : public engine::Component {
   static void SetName(std::string_view name);
   // Whether the logo has been shown in this app run.
   static bool IsLogo() { return isLogo_; }
-  // For a test standing in for a fresh app run.
-  static void ForgetLogo() { isLogo_ = false; }
+  // For a test standing in for a fresh app run: the logo and a damaged store are shown again.
+  static void ForgetAppRun() {
+    isLogo_ = false;
+    damageTold_ = false;
+  }
 
   struct Parts {
     engine::UiText* titleVerText = nullptr;

@@ -90,7 +90,7 @@ void TitleBug::Crawl() {
   }
 }
 
-engine::Prefab TitleBugPrefab(TitleBug::Walk walk, TitleBug::Area area) {
+engine::Prefab TitleBugPrefab(const TitleBug::Walk& walk, TitleBug::Area area) {
   return [walk, area](engine::GameObject& object) {
     auto& renderer = object.AddComponent<engine::SpriteRenderer>();
     renderer.setSprite(walk[0]);

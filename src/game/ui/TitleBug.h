@@ -24,7 +24,7 @@ class TitleBug : public engine::Component {
     engine::Vec2 max;
   };
 
-  void Setup(Walk walk, Area area) {
+  void Setup(const Walk& walk, Area area) {
     Walk_ = walk;
     Area_ = area;
   }
@@ -60,6 +60,6 @@ class TitleBug : public engine::Component {
 };
 
 // The authored bug: a sprite renderer with a TitleBug walking `walk` inside `area`.
-engine::Prefab TitleBugPrefab(TitleBug::Walk walk, TitleBug::Area area);
+engine::Prefab TitleBugPrefab(const TitleBug::Walk& walk, TitleBug::Area area);
 
 }  // namespace App::scripts::UI

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
 #include "TitleScreen.h"
 #include "engine/core/Scene.h"
 #include "game/system/Flag.h"
@@ -260,6 +263,26 @@ TEST(TitleFlowTest, TheSettingsPageOpensOverAMaskedTitleAndItsBackButtonReturns)
   EXPECT_TRUE(title.log.Contains("Track : Button / Close | Title_Setting"));
   title.screen.ClickObject("TitleStartButton");
   EXPECT_EQ(title.CurrentMode(), Mode::ToInputNameFade) << "the title takes presses again";
+}
+
+TEST(TitleFlowTest, ADamagedSaveStoreIsToldOnceNamingWhereItWasKept) {
+  testing_support::TempDir dir;
+  std::ofstream(dir.path() / "prefs.sqlite") << std::string(4096, 'x');
+  TitleScreen title;
+  const auto store = engine::PreferencesStore::Open(dir.path() / "prefs.sqlite");
+  engine::ServiceScope<engine::PreferencesStore> storeScope(*store);
+  const std::filesystem::path kept = store->recoveredFrom();
+  ASSERT_FALSE(kept.empty());
+  title.ToTitleScreen();
+  ASSERT_TRUE(IsShown(title.screen.scene(), "DialogWindow"));
+  EXPECT_EQ(TextOf(title.screen.scene(), "DialogMessageText"),
+            "セーブデータが壊れていたため\n新しく始めます。\n古いデータはここに残しました：\n" +
+                kept.parent_path().string() + "/\n" + kept.filename().string());
+  title.screen.ClickObject("DialogCenterButton");
+  EXPECT_FALSE(IsShown(title.screen.scene(), "DialogWindow"));
+  title.LoadTitle();
+  title.Wait(0.6f);
+  EXPECT_FALSE(IsShown(title.screen.scene(), "DialogWindow")) << "told once a run";
 }
 
 TEST(TitleFlowTest, TheMakersButtonOpensTheConfiguredPage) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -35,7 +37,7 @@ TitleScreen::TitleScreen(int width, int height) : screen(width, height) {
   scenes.Register("Title", [](engine::Scene& scene) { App::scripts::System::BuildTitleScene(scene, Assets()); });
   scenes.Register("Game", [](engine::Scene& scene) { scene.CreateObject("GameSceneMarker"); });
   // Every test is a fresh app run: the logo has not been shown yet.
-  TitleModeManager::ForgetLogo();
+  TitleModeManager::ForgetAppRun();
   TitleModeManager::SetName(App::scripts::System::PlayerName::kInitial);
 }
 
@@ -48,7 +50,7 @@ TitleScreen::~TitleScreen() {
 
 void TitleScreen::LoadTitle() { ASSERT_TRUE(screen.runtime().scenes().LoadSceneNow("Title")); }
 
-void TitleScreen::Wait(float seconds) { screen.Step(static_cast<int>(seconds / kFrame + 0.5f)); }
+void TitleScreen::Wait(float seconds) { screen.Step(static_cast<int>(std::lround(seconds / kFrame))); }
 
 void TitleScreen::ToTitleScreen() {
   LoadTitle();
