@@ -103,7 +103,11 @@ void TitleModeManager::SetParts(const Parts& parts) {
 }
 
 void TitleModeManager::Awake() {
-  if (TitleVerText_) TitleVerText_->setText("ver " + std::string(VERSION));
+  if (TitleVerText_) {
+    const std::string version = "ver " + std::string(VERSION);
+    UI::UiKit::WarmText(version, TitleVerText_->fontSize());
+    TitleVerText_->setText(version);
+  }
   StateMachine_.Setup(
       this, State::Logo,
       {&TitleModeManager::SetupStateLogo, &TitleModeManager::SetupStateLogoFade, &TitleModeManager::SetupStateNone,

@@ -56,7 +56,7 @@ constexpr Prop kProps[] = {
 // Who comes out once the world is mended.
 constexpr Prop kVillagers[] = {
     {"characters", "lily_down_0", {14.5f, 3.5f}},
-    {"characters", "noah_down_0", {4.0f, 1.5f}},
+    {"characters", "noah_down_0", {12.8f, 1.3f}},
 };
 
 // Grass tiles vary by place so the field does not look stamped.

@@ -95,13 +95,16 @@ TitleWindowUI& BuildTitleWindow(engine::Scene& scene, const UiSkin& skin) {
   ButtonUI& menu = UiKit::MakeButton(canvas, "TitleMenuButton", ButtonPlace(2), skin, "せってい");
   MakeCorvaneButton(canvas, skin);
 
-  Place versionPlace;
-  versionPlace.anchor = {1.0f, 0.0f};
-  versionPlace.position = {-36.0f, 36.0f};
-  versionPlace.size = {420.0f, 48.0f};
-  engine::UiText& version =
-      UiKit::MakeText(canvas, "TitleVersionText", versionPlace, "ver 0.00.00", UiStyle::kTextSmall, UiStyle::kPaper,
-                      engine::HorizontalAlign::Right, engine::VerticalAlign::Bottom);
+  // The version on a small dark plate, readable over the flowers.
+  Place platePlace;
+  platePlace.anchor = {1.0f, 0.0f};
+  platePlace.position = {-36.0f, 36.0f};
+  platePlace.size = {288.0f, 72.0f};
+  engine::GameObject& plate =
+      UiKit::MakeFrame(canvas, "TitleVersionPlate", platePlace, skin, "frame_window").gameObject();
+  engine::UiText& version = UiKit::MakeText(plate, "TitleVersionText", {{0.5f, 0.5f}, {}, {252.0f, 48.0f}},
+                                            "ver 0.00.00", UiStyle::kTextSmall, UiStyle::kPaper,
+                                            engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
   // Takes the presses meant for the buttons under it while the settings page is open.
   engine::GameObject& mask = UiKit::MakeStretched(canvas, "TitleMenuMask");
   auto& maskImage = mask.AddComponent<engine::UiImage>();

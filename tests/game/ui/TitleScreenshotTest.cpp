@@ -72,6 +72,23 @@ TEST_P(TitleScreenshotTest, TheTitleShowsItsNameButtonsAndVersion) {
   }
 }
 
+TEST_P(TitleScreenshotTest, TheMendedVillageIsBrighterThanTheBuggyOne) {
+  // The light of the same patch of grass right of the buttons, in both villages.
+  const auto lightAt = [this](const engine::CapturedFrame& frame) {
+    const engine::Rect button = RectOf("TitleMenuButton");
+    const std::uint32_t pixel = ui_test::PixelAt(frame, {button.x + button.w * 1.6f, button.y + button.h * 2.2f});
+    return ((pixel >> 16) & 0xFFu) + ((pixel >> 8) & 0xFFu) + (pixel & 0xFFu);
+  };
+  title.ToTitleScreen();
+  const auto buggy = title.screen.Capture(Shot("village_buggy"));
+  title.store->SetInt(SaveDataManager::FlagKey(Define::Flag::ClearedAddPlayer), 1);
+  title.LoadTitle();
+  title.Wait(0.6f);
+  ASSERT_TRUE(ui_test::IsShown(title.screen.scene(), "TitleRepairEndBG"));
+  const auto mended = title.screen.Capture(Shot("village_mended"));
+  EXPECT_GT(lightAt(mended), lightAt(buggy));
+}
+
 TEST_P(TitleScreenshotTest, TheNameEntryShowsTheTypedNameAboveTheKeyboard) {
   title.ToNameEntry();
   title.Type("KOVA");
