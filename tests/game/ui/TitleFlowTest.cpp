@@ -8,6 +8,7 @@
 #include "TempDir.h"
 #include "TitleScreen.h"
 #include "engine/core/Scene.h"
+#include "game/sound/SoundManager.h"
 #include "game/system/Flag.h"
 #include "game/system/SaveDataManager.h"
 #include "game/system/TitleModeManager.h"
@@ -58,6 +59,19 @@ TEST(TitleFlowTest, TheLogoShowsOncePerRunAndReturningFromTheGameGoesStraightToT
   EXPECT_FALSE(IsShown(title.screen.scene(), "CorvaneLogo"));
   title.Wait(2.0f);
   EXPECT_EQ(title.log.Count("Change TrackView : CorvaneLogo"), 0u);
+}
+
+TEST(TitleFlowTest, TheTitleMusicStartsOnceAVisitAtTheStoredVolumes) {
+  TitleScreen title;
+  title.store->SetInt(SaveDataManager::kBGMKey, 3);
+  title.store->SetInt(SaveDataManager::kSEKey, 6);
+  title.ToTitleScreen();
+  title.Wait(2.0f);
+  EXPECT_EQ(title.log.Count("Play BGMOpening"), 1u);
+  const auto* sound = Brindle::SoundManager::Scripts::SoundManager::I();
+  ASSERT_NE(sound, nullptr);
+  EXPECT_EQ(sound->GetBGMVolume(), 3);
+  EXPECT_EQ(sound->GetSEVolume(), 6);
 }
 
 TEST(TitleFlowTest, StartAndContinueWaitForTheTitlesFirstSecond) {
