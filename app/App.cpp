@@ -187,12 +187,15 @@ int RunApp(int argc, const char* const* argv) {
   App::scripts::UI::MakerPage makerPage{settings.makerPage, {}};
   engine::ServiceScope<App::scripts::UI::MakerPage> makerScope(makerPage);
 
-  // The world's files are read on this thread, after SDL has started: SDL may
-  // fork a helper (D-Bus) while it starts, and a fork beside a running thread
-  // can leave the child holding a lock it never gets back.
+  // The world's files are read on a thread of their own while the window
+  // opens, once SDL has started: SDL may fork a helper (D-Bus) while it
+  // starts, and a fork beside a running thread can leave the child holding a
+  // lock it never gets back.
   const SceneRegistry registry(assets);
   std::string error;
-  auto runtime = engine::Runtime::Create(MakeRuntimeOptions(options, settings, paths, assets), &error);
+  engine::RuntimeOptions runtimeOptions = MakeRuntimeOptions(options, settings, paths, assets);
+  runtimeOptions.onSdlStarted = [&registry] { registry.StartReadingWorld(); };
+  auto runtime = engine::Runtime::Create(runtimeOptions, &error);
   if (runtime == nullptr) {
     std::cerr << "tinkerlight: " << error << '\n';
     return 1;

@@ -33,6 +33,8 @@ void SceneRegistry::RegisterScenes(engine::SceneManager& scenes, RunReport& repo
   report.AddContributor(App::scripts::System::WriteGameReport);
 }
 
+void SceneRegistry::StartReadingWorld() const { world_->StartReading(); }
+
 std::string SceneRegistry::FirstSceneName(const engine::SceneManager& scenes) {
   for (const std::string_view name : {App::scripts::System::kTitleScene, App::scripts::System::kGameScene}) {
     if (scenes.Has(name)) return std::string(name);

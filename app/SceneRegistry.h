@@ -26,6 +26,8 @@ class SceneRegistry {
   ~SceneRegistry();
 
   void RegisterScenes(engine::SceneManager& scenes, RunReport& report) const;
+  // Reads the world ahead on a thread of its own (see GameWorldSource::StartReading).
+  void StartReadingWorld() const;
   // The scene a run starts in when none is named on the command line.
   static std::string FirstSceneName(const engine::SceneManager& scenes);
   // Why a run starting in `firstScene` cannot go on: the game needs its world,

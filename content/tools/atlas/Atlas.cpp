@@ -145,7 +145,7 @@ bool WriteImage(const std::filesystem::path& path, int width, int height, const 
   const bool bmp = path.extension() == ".bmp";
   const bool written =
       (bmp ? SDL_SaveBMP(surface, path.string().c_str()) : IMG_SavePNG(surface, path.string().c_str())) == 0;
-  if (!written) error = bmp ? SDL_GetError() : IMG_GetError();
+  if (!written) error = SDL_GetError();
   SDL_FreeSurface(surface);
   return written;
 }

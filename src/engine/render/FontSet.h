@@ -37,6 +37,8 @@ class FontSet {
   bool started_;
   std::map<FontStyle, int> faceIndex_;
   std::map<std::pair<FontStyle, int>, TTF_Font*> fonts_;
+  // The face opened to find the Japanese one, kept for the first size asked for.
+  std::map<FontStyle, TTF_Font*> spare_;
 };
 
 }  // namespace engine

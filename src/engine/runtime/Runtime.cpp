@@ -15,6 +15,7 @@ std::unique_ptr<Runtime> Runtime::Create(const RuntimeOptions& options, std::str
 Runtime::Runtime(const RuntimeOptions& options, std::string* error)
     : headless_(options.window.headless), sdl_(options.window.headless, error) {
   if (!sdl_.ok()) return;
+  if (options.onSdlStarted) options.onSdlStarted();
   if (!options.controllerMappings.empty()) Input::PrepareControllerMappings(options.controllerMappings);
   window_ = Window::Create(options.window, error);
   if (window_ == nullptr) return;

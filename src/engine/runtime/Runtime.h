@@ -27,6 +27,10 @@ struct RuntimeOptions {
   std::filesystem::path prefsFile;
   std::filesystem::path controllerMappings;
   std::optional<std::uint32_t> seed;
+  // Called once SDL has started, before the window opens: work that may run
+  // on a thread of its own beside the window's start goes here. (While SDL
+  // starts it may fork a helper, which a second thread could leave hung.)
+  std::function<void()> onSdlStarted;
 };
 
 // What one displayed frame did.

@@ -2,10 +2,19 @@
 
 namespace App::scripts::System {
 
+GameWorldSource::~GameWorldSource() {
+  if (Reading_.valid()) Reading_.wait();
+}
+
+void GameWorldSource::StartReading() {
+  if (IsRead_ || Reading_.valid()) return;
+  Reading_ = std::async(std::launch::async, [this] { return LoadGameWorld(MapFile(), *Atlases_, &Error_); });
+}
+
 const GameWorld* GameWorldSource::Get() {
   if (!IsRead_) {
     IsRead_ = true;
-    World_ = LoadGameWorld(MapFile(), *Atlases_, &Error_);
+    World_ = Reading_.valid() ? Reading_.get() : LoadGameWorld(MapFile(), *Atlases_, &Error_);
   }
   return World_.get();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -8,13 +9,22 @@
 namespace App::scripts::System {
 
 // The program's world: assets/world/world.tmj with what it names, checked
-// against assets/sprites/, read the first time it is needed and kept for
-// the whole run (every visit to the game scene builds from it).
+// against assets/sprites/, read the first time it is needed (or ahead, on a
+// thread of its own) and kept for the whole run (every visit to the game scene
+// builds from it).
 class GameWorldSource {
  public:
   explicit GameWorldSource(std::filesystem::path assets)
       : Assets_(std::move(assets)), Atlases_(std::make_shared<Map::AtlasCatalog>(SpritesDir())) {}
 
+  ~GameWorldSource();
+  GameWorldSource(const GameWorldSource&) = delete;
+  GameWorldSource& operator=(const GameWorldSource&) = delete;
+
+  // Starts reading the world on a thread of its own, so that it is ready when
+  // the first scene needs it; Get then waits for it. Nothing else may use the
+  // atlas catalog until Get has returned.
+  void StartReading();
   // Null when the world cannot be read; error() says why.
   const GameWorld* Get();
   const std::string& error() const { return Error_; }
@@ -30,6 +40,7 @@ class GameWorldSource {
   std::shared_ptr<const GameWorld> World_;
   std::string Error_;
   bool IsRead_ = false;
+  std::future<std::shared_ptr<const GameWorld>> Reading_;
 };
 
 }  // namespace App::scripts::System
