@@ -1,4 +1,6 @@
 #pragma once
+#include <GameVersion.h>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -39,7 +41,8 @@ class TitleModeManager : public engine::Component {
   BRINDLE_NESTED_NAMED_ENUM(State, std::int32_t, TITLE_MODE_STATE_MEMBERS)
 #undef TITLE_MODE_STATE_MEMBERS
 
-  static constexpr std::string_view VERSION = "1.00.01";
+  // The build's version (CMake's project version), shown as "ver " + VERSION.
+  static constexpr std::string_view VERSION = tinkerlight::kGameVersion;
   static constexpr std::size_t kMinName = 2;
   static constexpr std::size_t kMaxName = 6;
   static constexpr float kFadeTime = 0.5f;

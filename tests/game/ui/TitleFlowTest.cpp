@@ -81,7 +81,8 @@ TEST(TitleFlowTest, StartAndContinueWaitForTheTitlesFirstSecond) {
     if (started) StartedBefore(*title.store);
     title.ToTitleScreen();
     title.LoadTitle();  // back from the game: the title is there at once
-    title.Wait(0.2f);
+    title.Wait(0.7f);   // past the fade from black, which takes no presses
+
     const std::string button = started ? "TitleContinueButton" : "TitleStartButton";
     title.screen.ClickObject(button);
     title.Wait(0.1f);
