@@ -19,6 +19,7 @@
 #include "engine/runtime/Runtime.h"
 #include "game/analytics/AnalyticsSettings.h"
 #include "game/system/TextTable.h"
+#include "game/ui/CorvaneButton.h"
 #include "game/ui/OnscreenPadSetting.h"
 #include "game/ui/UiNames.h"
 
@@ -183,6 +184,8 @@ int RunApp(int argc, const char* const* argv) {
   engine::ServiceScope<App::scripts::Analytics::AnalyticsSettings> analyticsScope(analytics);
   App::scripts::UI::OnscreenPadSetting padSetting{settings.onscreenPad};
   engine::ServiceScope<App::scripts::UI::OnscreenPadSetting> padScope(padSetting);
+  App::scripts::UI::MakerPage makerPage{settings.makerPage, {}};
+  engine::ServiceScope<App::scripts::UI::MakerPage> makerScope(makerPage);
 
   // The world's files are read on a thread of their own while the window
   // opens, once SDL has started: SDL may fork a helper (D-Bus) while it

@@ -64,6 +64,15 @@ class SettingsReader {
     return {};
   }
 
+  // A web page the player may be sent to: an absolute http:// or https:// address.
+  std::string WebPage(std::string_view section, std::string_view key, const std::string& fallback) const {
+    const auto text = ini_.Get(section, key);
+    if (!text) return fallback;
+    if (App::scripts::Analytics::IsAcceptedEndpoint(*text)) return *text;
+    Warn(section, key, *text, "is not an http:// or https:// address", fallback);
+    return fallback;
+  }
+
   std::string String(std::string_view section, std::string_view key) const { return ini_.GetString(section, key, ""); }
 
  private:
@@ -114,6 +123,7 @@ PlayerSettings PlayerSettings::Load(const std::filesystem::path& file) {
   settings.analyticsEnabled = reader.Bool("analytics", "enabled", settings.analyticsEnabled);
   settings.onscreenPad = PadModeNamed(reader.OneOf(
       "input", "onscreen_pad", std::string(PadModeName(settings.onscreenPad)), {"auto", "always", "never"}));
+  settings.makerPage = reader.WebPage("maker", "page", settings.makerPage);
   return settings;
 }
 
@@ -129,6 +139,7 @@ bool PlayerSettings::Save(const std::filesystem::path& file) const {
   SetIfAbsent(ini, "analytics", "tracking_id", analyticsTrackingId);
   SetIfAbsent(ini, "analytics", "enabled", analyticsEnabled ? "true" : "false");
   SetIfAbsent(ini, "input", "onscreen_pad", PadModeName(onscreenPad));
+  SetIfAbsent(ini, "maker", "page", makerPage);
   return ini.Save(file);
 }
 

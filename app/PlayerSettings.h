@@ -3,6 +3,7 @@
 #include <string>
 
 #include "AppOptions.h"
+#include "game/ui/CorvaneButton.h"
 #include "game/ui/OnscreenPadSetting.h"
 
 namespace tinkerlight {
@@ -22,6 +23,8 @@ struct PlayerSettings {
   bool analyticsEnabled = true;
   // [input] onscreen_pad = auto | always | never.
   App::scripts::UI::OnscreenPadMode onscreenPad = App::scripts::UI::OnscreenPadMode::Auto;
+  // The maker's page the title's CORVANE button opens ([maker] page).
+  std::string makerPage{App::scripts::UI::MakerPage::kDefaultAddress};
 
   // A missing file or key gives the default; a value that cannot be used is
   // logged (file, key, value, what is used instead) and the default or the

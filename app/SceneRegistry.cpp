@@ -8,6 +8,8 @@
 #include "game/scene/GameScene.h"
 #include "game/scene/GameScriptCommands.h"
 #include "game/scene/GameWorldSource.h"
+#include "game/scene/TitleScene.h"
+#include "game/scene/TitleScriptCommands.h"
 #include "game/scene/UiScriptCommands.h"
 
 namespace tinkerlight {
@@ -24,13 +26,17 @@ void SceneRegistry::RegisterScenes(engine::SceneManager& scenes, RunReport& repo
                   [assets = assets_](engine::Scene& scene) { BuildEngineCheckScene(scene, assets); });
   scenes.Register(std::string(App::scripts::System::kGameScene),
                   [world = world_](engine::Scene& scene) { App::scripts::System::BuildGameScene(scene, *world); });
+  scenes.Register(std::string(App::scripts::System::kTitleScene),
+                  [title = App::scripts::System::TitleAssetsIn(assets_)](engine::Scene& scene) {
+                    App::scripts::System::BuildTitleScene(scene, title);
+                  });
   report.AddContributor(App::scripts::System::WriteGameReport);
 }
 
 void SceneRegistry::StartReadingWorld() const { world_->StartReading(); }
 
 std::string SceneRegistry::FirstSceneName(const engine::SceneManager& scenes) {
-  for (const std::string_view name : {std::string_view("Title"), App::scripts::System::kGameScene}) {
+  for (const std::string_view name : {App::scripts::System::kTitleScene, App::scripts::System::kGameScene}) {
     if (scenes.Has(name)) return std::string(name);
   }
   return std::string(kEngineCheckScene);
@@ -45,6 +51,7 @@ void SceneRegistry::RegisterScriptCommands(engine::ScriptCommands& commands) con
   std::optional<App::scripts::System::ScriptWorldNames> names;
   if (const auto* world = world_->Get()) names = App::scripts::System::NamesOf(world->map);
   App::scripts::System::RegisterGameScriptCommands(commands, std::move(names));
+  App::scripts::System::RegisterTitleScriptCommands(commands);
   App::scripts::System::RegisterUiScriptCommands(commands);
 }
 

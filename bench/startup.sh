@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Start-up to the first presented frame, and peak memory, for the game in a
+# Start-up to the first presented frame, and peak memory, for the game scene in a
 # window beside a bare SDL window. The runs alternate (game, bare, game, ...)
 # so both see the same machine load, and each is read back by the same small
 # Python step, so each starts on an equally busy processor (a run that starts
@@ -17,7 +17,7 @@ trap 'rm -rf "$data"' EXIT
 source "$(dirname "${BASH_SOURCE[0]}")/startup-common.sh"
 
 game_run() {
-  "$game" --data-dir "$data" --frames 1 --report "$data/r.json" --log-level error --renderer "$1" >/dev/null 2>&1
+  "$game" --scene Game --data-dir "$data" --frames 1 --report "$data/r.json" --log-level error --renderer "$1" >/dev/null 2>&1
   python3 -c 'import json,sys; r=json.load(open(sys.argv[1])); print(r["first_frame_ms"], r["peak_memory_mb"])' "$data/r.json"
 }
 

@@ -48,8 +48,8 @@ class Library:
         self.public = set()
         self.private = set()
 
-    def files(self):
-        headers = sorted(self.folder.glob("*.h"))
+    def files(self, owners):
+        headers = [h for h in sorted(self.folder.glob("*.h")) if owners.get(h) == self.name]
         return [self.folder / source for source in self.sources] + headers
 
 
@@ -80,10 +80,29 @@ def read_libraries():
     return libraries
 
 
-def provider(include, by_folder):
+def header_owners(libraries):
+    """Each header's library: the one building the .cpp of the same name, else
+    the first library its folder defines (a folder may hold several, such as
+    src/game/system with game_system and game_flow)."""
+    owners = {}
+    first = {}
+    for library in libraries.values():
+        first.setdefault(library.folder, library.name)
+    for folder, name in first.items():
+        for header in folder.glob("*.h"):
+            owners[header] = name
+    for library in libraries.values():
+        for source in library.sources:
+            header = (library.folder / source).with_suffix(".h")
+            if header.exists():
+                owners[header] = library.name
+    return owners
+
+
+def provider(include, owners):
     """The target whose header `include` is, or None for the standard library."""
     if "/" in include and include.split("/")[0] in ("engine", "game"):
-        return by_folder.get(ROOT / "src" / pathlib.Path(include).parent)
+        return owners.get(ROOT / "src" / include)
     for start, target in THIRD_PARTY.items():
         if include == start or (start.endswith("/") and include.startswith(start)):
             return target
@@ -100,7 +119,7 @@ def included_from_outside(header, library, all_includes):
 
 def main():
     libraries = read_libraries()
-    by_folder = {library.folder: library.name for library in libraries.values()}
+    owners = header_owners(libraries)
     all_includes = {
         path: set(INCLUDE.findall(path.read_text(errors="replace")))
         for top in ("src", "app", "tests", "bench", "content/tools")
@@ -110,9 +129,9 @@ def main():
     problems = []
     for library in libraries.values():
         linked = library.public | library.private
-        for path in library.files():
+        for path in library.files(owners):
             for include in sorted(all_includes.get(path, ())):
-                target = provider(include, by_folder)
+                target = provider(include, owners)
                 if target is None or target == library.name:
                     continue
                 where = path.relative_to(ROOT)

@@ -2,6 +2,8 @@
 
 #include <fstream>
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "PlayerSettings.h"
 #include "TempDir.h"
@@ -65,6 +67,9 @@ TEST(PlayerSettingsTest, EachBadValueIsOneWarningNamingFileKeyValueAndWhatIsUsed
       {"[input]\nonscreen_pad = sometimes\n",
        "[input] onscreen_pad = sometimes is not auto or always or never; using auto",
        [](const PlayerSettings& s) { return s.onscreenPad == App::scripts::UI::OnscreenPadMode::Auto; }},
+      {"[maker]\npage = corvane\n",
+       "[maker] page = corvane is not an http:// or https:// address; using https://corvane.example/",
+       [](const PlayerSettings& s) { return s.makerPage == "https://corvane.example/"; }},
   };
   for (const BadValueCase& c : cases) {
     testing_support::TempDir dir;
@@ -125,5 +130,19 @@ TEST(PlayerSettingsTest, TheOnscreenPadIsReadAndItsDefaultWrittenBack) {
     EXPECT_EQ(settings.onscreenPad, c.mode) << c.text;
     ASSERT_TRUE(settings.Save(file));
     EXPECT_EQ(tinkerlight::PlayerSettings::Load(file).onscreenPad, c.mode) << c.text;
+  }
+}
+
+TEST(PlayerSettingsTest, TheMakersPageIsReadAndItsDefaultWrittenBack) {
+  for (const auto& [text, page] :
+       {std::pair<std::string, std::string>{"", "https://corvane.example/"},
+        {"[maker]\npage = https://maker.example/corvane\n", "https://maker.example/corvane"}}) {
+    testing_support::TempDir dir;
+    const auto file = dir.path() / "settings.ini";
+    std::ofstream(file) << text;
+    const auto settings = tinkerlight::PlayerSettings::Load(file);
+    EXPECT_EQ(settings.makerPage, page) << text;
+    ASSERT_TRUE(settings.Save(file));
+    EXPECT_EQ(tinkerlight::PlayerSettings::Load(file).makerPage, page) << text;
   }
 }

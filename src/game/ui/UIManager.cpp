@@ -5,7 +5,9 @@
 #include "game/ui/CommandListUI.h"
 #include "game/ui/ConsoleWindowUI.h"
 #include "game/ui/ControllerUI.h"
+#include "game/ui/CorvaneLogoUI.h"
 #include "game/ui/DialogWindowUI.h"
+#include "game/ui/InputNameWindowUI.h"
 #include "game/ui/InputNazoWindowUI.h"
 #include "game/ui/KeyboardWindowUI.h"
 #include "game/ui/LeftBugNumberUI.h"
@@ -13,6 +15,7 @@
 #include "game/ui/MessageWindowUI.h"
 #include "game/ui/PauseUIManager.h"
 #include "game/ui/SearchButtonInGameUI.h"
+#include "game/ui/TitleWindowUI.h"
 #include "game/ui/UiKit.h"
 
 namespace App::scripts::UI {
@@ -36,5 +39,8 @@ void UIManager::SetSearchButtonInGame(SearchButtonInGameUI& window) { SearchButt
 void UIManager::SetInputNazoWindow(InputNazoWindowUI& window) { InputNazoWindow_ = UiKit::RefTo(window); }
 void UIManager::SetInputNazoWindow2(InputNazoWindowUI& window) { InputNazoWindow2_ = UiKit::RefTo(window); }
 void UIManager::SetPauseManager(PauseUIManager& window) { PauseManager_ = UiKit::RefTo(window); }
+void UIManager::SetTitleWindow(TitleWindowUI& window) { TitleWindow_ = UiKit::RefTo(window); }
+void UIManager::SetInputNameWindow(InputNameWindowUI& window) { InputNameWindow_ = UiKit::RefTo(window); }
+void UIManager::SetLogo(CorvaneLogoUI& window) { Logo_ = UiKit::RefTo(window); }
 
 }  // namespace App::scripts::UI

@@ -6,16 +6,19 @@ namespace App::scripts::UI {
 
 class CommandListUI;
 class ConsoleWindowUI;
+class ControllerUI;
+class CorvaneLogoUI;
 class DialogWindowUI;
+class InputNameWindowUI;
 class InputNazoWindowUI;
 class KeyboardWindowUI;
-class ControllerUI;
 class LeftBugNumberUI;
 class LeftMenuUI;
 class MessageWindowUI;
 class NazoUIManager;
 class PauseUIManager;
 class SearchButtonInGameUI;
+class TitleWindowUI;
 
 // The registry of a scene's windows, reached as UIManager::I(). The scene's
 // builder registers each window it makes (Set<Window>); a window the scene
@@ -41,6 +44,10 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   InputNazoWindowUI* InputNazoWindow() const { return InputNazoWindow_.get(); }
   InputNazoWindowUI* InputNazoWindow2() const { return InputNazoWindow2_.get(); }
   PauseUIManager* PauseManager() const { return PauseManager_.get(); }
+  // The title scene's windows.
+  TitleWindowUI* TitleWindow() const { return TitleWindow_.get(); }
+  InputNameWindowUI* InputNameWindow() const { return InputNameWindow_.get(); }
+  CorvaneLogoUI* Logo() const { return Logo_.get(); }
   // Window pixels per canvas unit: what the memo pad scales its strokes by.
   static float ScaleFactor();
 
@@ -57,6 +64,9 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   void SetInputNazoWindow(InputNazoWindowUI& window);
   void SetInputNazoWindow2(InputNazoWindowUI& window);
   void SetPauseManager(PauseUIManager& window);
+  void SetTitleWindow(TitleWindowUI& window);
+  void SetInputNameWindow(InputNameWindowUI& window);
+  void SetLogo(CorvaneLogoUI& window);
 
  private:
   engine::WeakRef<ConsoleWindowUI> ConsoleWindow_;
@@ -72,6 +82,9 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   engine::WeakRef<InputNazoWindowUI> InputNazoWindow_;
   engine::WeakRef<InputNazoWindowUI> InputNazoWindow2_;
   engine::WeakRef<PauseUIManager> PauseManager_;
+  engine::WeakRef<TitleWindowUI> TitleWindow_;
+  engine::WeakRef<InputNameWindowUI> InputNameWindow_;
+  engine::WeakRef<CorvaneLogoUI> Logo_;
 };
 
 }  // namespace App::scripts::UI

@@ -1,0 +1,115 @@
+#include "game/scene/TitleScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/analytics/GoogleAnalyticsClient.h"
+#include "game/analytics/GoogleAnalyticsManager.h"
+#include "game/effects/EffectPrefabs.h"
+#include "game/scene/GameStateForAnalytics.h"
+#include "game/sound/SoundManagerPrefab.h"
+#include "game/system/SaveDataManager.h"
+#include "game/system/TitleModeManager.h"
+#include "game/ui/CorvaneLogoUI.h"
+#include "game/ui/DialogWindowUI.h"
+#include "game/ui/InputManager.h"
+#include "game/ui/InputNameWindowUI.h"
+#include "game/ui/KeyboardWindowUI.h"
+#include "game/ui/LeftMenuBuilder.h"
+#include "game/ui/MessageWindowUI.h"
+#include "game/ui/PauseUIManager.h"
+#include "game/ui/TitleBGManager.h"
+#include "game/ui/TitleWindowUI.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UiKit.h"
+#include "game/ui/UiSkin.h"
+
+namespace App::scripts::System {
+namespace {
+
+constexpr float kCameraDepth = -10.0f;
+// The player stands in the middle of the dark screen between the name box and the keyboard.
+constexpr engine::Vec2 kPlayerSpot{10.0f, 5.0f};
+
+void BuildCamera(engine::Scene& scene) {
+  engine::GameObject& object = scene.CreateObject("Main Camera");
+  object.transform().setPosition(engine::Vec3(UI::TitleViewCentre(), kCameraDepth));
+  object.AddComponent<engine::Camera>();
+}
+
+engine::GameObject& BuildPlayerFigure(engine::Scene& scene, const AtlasSource& atlases) {
+  engine::GameObject& player = scene.CreateObject("TitlePlayer");
+  player.transform().setPosition(engine::Vec3(kPlayerSpot, 0.0f));
+  auto& renderer = player.AddComponent<engine::SpriteRenderer>();
+  if (const auto characters = atlases("characters")) {
+    renderer.setSprite(characters->sprite(characters->FindFrame("player_down_0")));
+  }
+  player.SetActive(false);
+  return player;
+}
+
+UI::TitleWindowUI& BuildWindows(engine::Scene& scene, const UI::UiSkin& skin) {
+  auto& windows = scene.CreateObject("UIManager").AddComponent<UI::UIManager>();
+  UI::TitleWindowUI& title = UI::BuildTitleWindow(scene, skin);
+  windows.SetTitleWindow(title);
+  windows.SetInputNameWindow(UI::BuildInputNameWindow(scene, skin));
+  windows.SetLogo(UI::BuildCorvaneLogo(scene, skin));
+  windows.SetDialog(UI::BuildDialogWindow(scene, skin));
+  windows.SetMessageWindow(UI::BuildMessageWindow(scene, skin));
+  windows.SetKeyboardWindow(UI::BuildKeyboardWindow(scene, skin));
+  // The title opens its settings page alone.
+  windows.SetPauseManager(UI::BuildPauseUi(scene, skin));
+  // The keyboard turns the command button's highlight off as it opens; the
+  // title has no command button, so its left menu stays hidden throughout.
+  engine::GameObject& hud = UI::UiKit::MakeCanvas(scene, "TitleHud", UI::UiStyle::kOrderHud);
+  windows.SetLeftMenu(UI::BuildLeftMenu(hud, skin));
+  return title;
+}
+
+void BuildAnalytics(engine::Scene& scene) {
+  engine::GameObject& object = scene.CreateObject("GoogleAnalyticsManager");
+  object.AddComponent<Analytics::GoogleAnalyticsClient>();
+  object.AddComponent<Analytics::GoogleAnalyticsManager>();
+}
+
+Message::MessageUserData Lines(std::initializer_list<Define::TextID> ids) {
+  Message::MessageUserData lines;
+  lines.MessageIDList_ = ids;
+  return lines;
+}
+
+}  // namespace
+
+TitleAssets TitleAssetsIn(const std::filesystem::path& assets) {
+  return {AtlasesIn(assets / "sprites"), assets / "ui", assets / "sound"};
+}
+
+void BuildTitleScene(engine::Scene& scene, const TitleAssets& assets) {
+  if (engine::Renderer* renderer = engine::Renderer::Current()) renderer->SetSortingLayers({"Default"});
+  BuildCamera(scene);
+  scene.CreateObject("SaveData").AddComponent<SaveDataManager>();
+  // The message window reads its touches through it.
+  scene.CreateObject("InputManager").AddComponent<InputManager>();
+  UI::BuildTitleBackground(scene, assets.atlases);
+  engine::GameObject& player = BuildPlayerFigure(scene, assets.atlases);
+  UI::TitleWindowUI& title = BuildWindows(scene, UI::UiSkin(assets.atlases, assets.uiDir));
+  scene.Instantiate(Brindle::SoundManager::Scripts::SoundManagerPrefab(assets.soundDir), "SoundManager");
+  scene.Instantiate(Effect::BuildFadeManager, "FadeManager");
+  BuildAnalytics(scene);
+  WireAnalytics();
+
+  TitleModeManager::Parts parts;
+  parts.titleVerText = title.VersionText();
+  parts.title = &title;
+  parts.player = &player;
+  parts.titleMessage = Lines({Define::TextID::Title_m00_00});
+  parts.infoMessage = Lines({Define::TextID::Title_m01_00, Define::TextID::Title_m01_01, Define::TextID::Title_m01_02,
+                             Define::TextID::Title_m01_03, Define::TextID::Title_m01_04});
+  auto& flow = scene.CreateObject("TitleModeManager").AddComponent<TitleModeManager>();
+  flow.SetParts(parts);
+}
+
+}  // namespace App::scripts::System
