@@ -14,6 +14,23 @@ namespace {
 
 constexpr int kMinWidth = 320, kMinHeight = 180, kMaxSide = 16384;
 
+// "http://" or "https://", a host, then anything without blanks or control
+// characters. Checked by hand: asking libcurl would load it at every start
+// for a page that is opened only when the player asks for it.
+bool IsWebPage(std::string_view text) {
+  std::string_view rest = text;
+  if (rest.starts_with("https://")) {
+    rest.remove_prefix(8);
+  } else if (rest.starts_with("http://")) {
+    rest.remove_prefix(7);
+  } else {
+    return false;
+  }
+  const std::string_view host = rest.substr(0, rest.find_first_of("/?#"));
+  const auto unusable = [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == 0x7f; };
+  return !host.empty() && host.find('@') == std::string_view::npos && std::none_of(text.begin(), text.end(), unusable);
+}
+
 // Reads settings.ini's values and says, once per bad value, which file, key
 // and value it was and what the game uses instead.
 class SettingsReader {
@@ -68,7 +85,7 @@ class SettingsReader {
   std::string WebPage(std::string_view section, std::string_view key, const std::string& fallback) const {
     const auto text = ini_.Get(section, key);
     if (!text) return fallback;
-    if (App::scripts::Analytics::IsAcceptedEndpoint(*text)) return *text;
+    if (IsWebPage(*text)) return *text;
     Warn(section, key, *text, "is not an http:// or https:// address", fallback);
     return fallback;
   }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Start-up to the first presented frame, and peak memory, for the game scene in a
-# window beside a bare SDL window. The runs alternate (game, bare, game, ...)
+# Start-up to the first presented frame, and peak memory, for a scene of the game
+# (SCENE, default Game; Title is what a player's start shows) in a window beside
+# a bare SDL window. The runs alternate (game, bare, game, ...)
 # so both see the same machine load, and each is read back by the same small
 # Python step, so each starts on an equally busy processor (a run that starts
 # after an idle moment starts slower); medians of each. Needs a display (run
@@ -8,6 +9,7 @@
 set -euo pipefail
 build=${1:-build/rel}
 runs=${RUNS:-21}
+scene=${SCENE:-Game}
 game=$build/app/tinkerlight
 bare=$build/bench/bare_window
 data=$(mktemp -d)
@@ -17,7 +19,7 @@ trap 'rm -rf "$data"' EXIT
 source "$(dirname "${BASH_SOURCE[0]}")/startup-common.sh"
 
 game_run() {
-  "$game" --scene Game --data-dir "$data" --frames 1 --report "$data/r.json" --log-level error --renderer "$1" >/dev/null 2>&1
+  "$game" --scene "$scene" --data-dir "$data" --frames 1 --report "$data/r.json" --log-level error --renderer "$1" >/dev/null 2>&1
   python3 -c 'import json,sys; r=json.load(open(sys.argv[1])); print(r["first_frame_ms"], r["peak_memory_mb"])' "$data/r.json"
 }
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <link.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "PlayerSettings.h"
@@ -144,5 +147,37 @@ TEST(PlayerSettingsTest, TheMakersPageIsReadAndItsDefaultWrittenBack) {
     EXPECT_EQ(settings.makerPage, page) << text;
     ASSERT_TRUE(settings.Save(file));
     EXPECT_EQ(tinkerlight::PlayerSettings::Load(file).makerPage, page) << text;
+  }
+}
+
+namespace {
+
+bool LibcurlMapped() {
+  const auto visit = [](dl_phdr_info* info, std::size_t /*size*/, void* /*data*/) -> int {
+    return std::string_view(std::filesystem::path(info->dlpi_name).filename().string()).starts_with("libcurl.so") ? 1
+                                                                                                                  : 0;
+  };
+  return dl_iterate_phdr(visit, nullptr) != 0;
+}
+
+}  // namespace
+
+// The page is opened only when the player asks for it: reading the settings at
+// start must not load the network library to check its address (that cost
+// every start 12 to 20 ms once the default page was written back).
+TEST(PlayerSettingsTest, CheckingTheMakersPageLoadsNoNetworkLibrary) {
+  ASSERT_FALSE(LibcurlMapped()) << "run each test in a process of its own (ctest does)";
+  testing_support::TempDir dir;
+  const auto file = dir.path() / "settings.ini";
+  for (const char* page : {"https://maker.example/corvane", "http://", "https://a b/", "ftp://maker.example/"}) {
+    std::ofstream(file) << "[maker]\npage = " << page << "\n";
+    static_cast<void>(tinkerlight::PlayerSettings::Load(file));
+  }
+  EXPECT_FALSE(LibcurlMapped());
+  std::ofstream(file) << "[maker]\npage = https://maker.example/corvane\n";
+  EXPECT_EQ(tinkerlight::PlayerSettings::Load(file).makerPage, "https://maker.example/corvane");
+  for (const char* bad : {"http://", "https://a b/", "ftp://maker.example/", "https://user@/x"}) {
+    std::ofstream(file) << "[maker]\npage = " << bad << "\n";
+    EXPECT_EQ(tinkerlight::PlayerSettings::Load(file).makerPage, "https://corvane.example/") << bad;
   }
 }
