@@ -29,12 +29,14 @@ void WorldRenderer::Draw(const Camera* camera, const SortingLayers& layers) {
 
   SDL_Renderer* renderer = device_.renderer;
   SDL_SetRenderTarget(renderer, target_.get());
-  const Color background = camera != nullptr ? camera->backgroundColor() : Color::Black();
-  SDL_SetRenderDrawColor(renderer, Color::ToByte(background.r), Color::ToByte(background.g),
-                         Color::ToByte(background.b), 255);
+  background_ = camera != nullptr ? camera->backgroundColor() : Color::Black();
+  SDL_SetRenderDrawColor(renderer, Color::ToByte(background_.r), Color::ToByte(background_.g),
+                         Color::ToByte(background_.b), 255);
   SDL_RenderClear(renderer);
   list_.Execute(renderer);
   SDL_SetRenderTarget(renderer, nullptr);
 }
+
+bool WorldRenderer::lastFrameEmpty() const { return list_.items().empty(); }
 
 }  // namespace engine

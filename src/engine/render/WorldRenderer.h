@@ -21,11 +21,16 @@ class WorldRenderer {
   SDL_Texture* target() const { return target_.get(); }
   // The items drawn in the last frame, back to front.
   const DrawList& lastFrame() const { return list_; }
+  // Nothing was drawn in the last frame: the view is its background colour
+  // alone, which the window can fill rather than scale up.
+  bool lastFrameEmpty() const;
+  Color background() const { return background_; }
 
  private:
   RenderDeviceRef device_;
   Texture target_;
   DrawList list_;
+  Color background_ = Color::Black();
 };
 
 }  // namespace engine

@@ -56,6 +56,19 @@ TEST_F(WorldDrawTest, SpritesLandUnscaledOnTheirPivot) {
   EXPECT_EQ(RenderWorld::ViewPixel(frame, 208, 57), kSky);
 }
 
+// With nothing in the world the view is filled, not scaled up; it must look
+// the same, and a sprite appearing afterwards must show.
+TEST_F(WorldDrawTest, AnEmptyWorldShowsItsBackgroundAndASpriteAddedLaterShows) {
+  const auto empty = world_.Draw();
+  EXPECT_TRUE(world_.renderer().world().lastFrameEmpty());
+  for (const auto& [x, y] : {std::pair{0, 0}, std::pair{160, 90}, std::pair{319, 179}}) {
+    EXPECT_EQ(RenderWorld::ViewPixel(empty, x, y), kSky) << x << "," << y;
+  }
+  AddSprite("red");
+  EXPECT_EQ(PixelAt(160, 90), kRed);
+  EXPECT_FALSE(world_.renderer().world().lastFrameEmpty());
+}
+
 TEST_F(WorldDrawTest, CameraPositionMovesTheView) {
   AddSprite("red", {2.0f, 1.0f, 0.0f});
   cameraObject_.transform().setPosition({2.0f, 1.0f, -10.0f});
