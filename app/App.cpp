@@ -1,6 +1,7 @@
 #include "App.h"
 
 #include <chrono>
+#include <functional>
 #include <iostream>
 #include <optional>
 
@@ -18,6 +19,7 @@
 #include "engine/render/RenderMetrics.h"
 #include "engine/runtime/Runtime.h"
 #include "game/analytics/AnalyticsSettings.h"
+#include "game/scene/GameScene.h"
 #include "game/system/TextTable.h"
 #include "game/ui/CorvaneButton.h"
 #include "game/ui/OnscreenPadSetting.h"
@@ -66,8 +68,12 @@ std::optional<Define::TextTable> LoadTexts(const std::filesystem::path& assets) 
 class RunLoop {
  public:
   RunLoop(engine::Runtime& runtime, const AppOptions& options, engine::ScriptRunner* script,
-          std::chrono::steady_clock::time_point started)
-      : runtime_(runtime), options_(options), script_(script), started_(started) {}
+          std::chrono::steady_clock::time_point started, std::function<void()> afterFirstFrame)
+      : runtime_(runtime),
+        options_(options),
+        script_(script),
+        started_(started),
+        afterFirstFrame_(std::move(afterFirstFrame)) {}
 
   int Run(RunReport& report) {
     while (!runtime_.quitRequested() && !over_ && !FramesSpent()) {
@@ -76,6 +82,7 @@ class RunLoop {
       if (!firstFrameShown_ && (frame.drawn || runtime_.headless())) {
         firstFrameShown_ = true;
         report.RecordFirstFrame(MillisecondsSince(started_));
+        if (afterFirstFrame_) afterFirstFrame_();
       }
       if (script_ != nullptr && script_->failed()) {
         failure_ = script_->failureMessage();
@@ -119,6 +126,7 @@ class RunLoop {
   const AppOptions& options_;
   engine::ScriptRunner* script_;
   std::chrono::steady_clock::time_point started_;
+  std::function<void()> afterFirstFrame_;
   std::string failure_;
   bool captureFailed_ = false;
   bool over_ = false;
@@ -187,14 +195,18 @@ int RunApp(int argc, const char* const* argv) {
   App::scripts::UI::MakerPage makerPage{settings.makerPage, {}};
   engine::ServiceScope<App::scripts::UI::MakerPage> makerScope(makerPage);
 
-  // The world's files are read on a thread of their own while the window
-  // opens, once SDL has started: SDL may fork a helper (D-Bus) while it
+  // The world's files are read on a thread of their own: while the window
+  // opens when the run starts in the game, else once the title is on screen
+  // (it does not need them, and a second busy thread slows the window's start).
+  // Never before SDL has started: it may fork a helper (D-Bus) while it
   // starts, and a fork beside a running thread can leave the child holding a
   // lock it never gets back.
   const SceneRegistry registry(assets);
   std::string error;
   engine::RuntimeOptions runtimeOptions = MakeRuntimeOptions(options, settings, paths, assets);
-  runtimeOptions.onSdlStarted = [&registry] { registry.StartReadingWorld(); };
+  const bool startsInGame = options.scene == App::scripts::System::kGameScene;
+  const auto readWorld = [&registry] { registry.StartReadingWorld(); };
+  if (startsInGame) runtimeOptions.onSdlStarted = readWorld;
   auto runtime = engine::Runtime::Create(runtimeOptions, &error);
   if (runtime == nullptr) {
     std::cerr << "tinkerlight: " << error << '\n';
@@ -225,7 +237,7 @@ int RunApp(int argc, const char* const* argv) {
     return 0;
   }
 
-  RunLoop loop(*runtime, options, script.get(), started);
+  RunLoop loop(*runtime, options, script.get(), started, readWorld);
   const int exitCode = loop.Run(report);
   // However the run ended (window closed, a signal, a scene's quit, the end of a batch run), the scene hears
   // it is paused and the progress reaches the disk before anything else is written.
