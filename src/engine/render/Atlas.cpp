@@ -190,4 +190,21 @@ std::optional<Color> Atlas::UniformColor(const IntRect& rect) const {
                static_cast<float>(first & 0xFFu) / 255.0f, static_cast<float>(first >> 24u) / 255.0f};
 }
 
+SDL_Surface* Atlas::ScaledFrame(FrameId id, int width, int height) const {
+  if (image_ == nullptr || id < 0 || id >= static_cast<FrameId>(frames_.size()) || width <= 0 || height <= 0) {
+    return nullptr;
+  }
+  SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (scaled == nullptr) return nullptr;
+  const IntRect& rect = frame(id).rect;
+  SDL_Rect source{rect.x, rect.y, rect.w, rect.h};
+  // A plain copy, alpha and all: the blending happens when the result is drawn.
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  SDL_GetSurfaceBlendMode(image_, &mode);
+  SDL_SetSurfaceBlendMode(image_, SDL_BLENDMODE_NONE);
+  SDL_BlitScaled(image_, &source, scaled, nullptr);
+  SDL_SetSurfaceBlendMode(image_, mode);
+  return scaled;
+}
+
 }  // namespace engine

@@ -64,6 +64,9 @@ class Atlas : public std::enable_shared_from_this<Atlas> {
   // The colour every pixel of a rectangle of the sheet has, if they all have
   // the same: a frame's flat middle can then be filled rather than stretched.
   std::optional<Color> UniformColor(const IntRect& rect) const;
+  // A frame scaled by nearest neighbour to width x height, as a new ARGB8888
+  // surface the caller frees; null when the atlas has no picture.
+  SDL_Surface* ScaledFrame(FrameId id, int width, int height) const;
 
  private:
   Atlas() = default;

@@ -122,6 +122,16 @@ SDL_Texture* UiImage::PictureTexture(const RenderDeviceRef& device) {
   return pictureTexture_.get();
 }
 
+SDL_Texture* UiImage::PrescaledSprite(const RenderDeviceRef& device, const SDL_Rect& dest) {
+  if (!prescaled_ || !(prescaledSprite_ == sprite_) || prescaled_.width() != dest.w || prescaled_.height() != dest.h) {
+    SDL_Surface* scaled = sprite_.atlas->ScaledFrame(sprite_.frame, dest.w, dest.h);
+    prescaled_ = Texture::FromSurface(device, scaled);
+    if (scaled != nullptr) SDL_FreeSurface(scaled);
+    prescaledSprite_ = sprite_;
+  }
+  return prescaled_.get();
+}
+
 void UiImage::Draw(UiDrawContext& context, const UiPlacement& placement) {
   const Color color = EffectiveColor(placement.alpha);
   if (color.a <= 0.0f) return;
@@ -137,8 +147,13 @@ void UiImage::Draw(UiDrawContext& context, const UiPlacement& placement) {
   if (const AtlasFrame* frame = sprite_.info()) {
     if (SDL_Texture* texture = sprite_.atlas->texture()) {
       const SDL_Rect source{frame->rect.x, frame->rect.y, frame->rect.w, frame->rect.h};
+      const bool scaled = source.w != dest.w || source.h != dest.h;
+      const bool turned = std::fmod(placement.rotation, 360.0f) != 0.0f;
       if (sliceBorder_ > 0) {
         DrawSliced(context, texture, source, dest, color);
+      } else if (scaled && !turned && context.softwareTarget != nullptr) {
+        if (SDL_Texture* picture = PrescaledSprite(context.device, dest))
+          Copy(renderer, picture, nullptr, dest, color, placement);
       } else {
         Copy(renderer, texture, &source, dest, color, placement);
       }

@@ -31,6 +31,7 @@ class UiImage : public UiGraphic {
 
  private:
   SDL_Texture* PictureTexture(const RenderDeviceRef& device);
+  SDL_Texture* PrescaledSprite(const RenderDeviceRef& device, const SDL_Rect& dest);
   void DrawSliced(UiDrawContext& context, SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& dest,
                   Color color);
 
@@ -38,6 +39,11 @@ class UiImage : public UiGraphic {
   std::shared_ptr<const Picture> picture_;
   Texture pictureTexture_;
   std::uint64_t uploadedRevision_ = 0;
+  // The software renderer blends a scaled sprite through SDL's slow general
+  // path (some 50 instructions a pixel): the sprite is scaled once to the size
+  // it is shown at and that picture copied, unscaled, from then on.
+  Texture prescaled_;
+  Sprite prescaledSprite_;
   int sliceBorder_ = 0;
   float sliceArtPixel_ = 1.0f;
 };
