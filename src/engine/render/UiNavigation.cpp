@@ -55,12 +55,12 @@ NavigationInput UiNavigation::Read(const Input& input) {
 }
 
 void UiNavigation::Process(const NavigationInput& input) {
+  shown_ = false;
+  // A pointer player never sees the highlight: no need to look for windows.
+  if (input.device == InputDevice::Pointer) return;
   std::vector<Candidate> candidates;
   UiNavigationGroup* group = TopmostGroup(candidates);
-  const bool usable = group != nullptr && input.device != InputDevice::Pointer &&
-                      (input.device == InputDevice::Gamepad || group->keyboard());
-  shown_ = false;
-  if (!usable) return;
+  if (group == nullptr || (input.device == InputDevice::Keyboard && !group->keyboard())) return;
   shown_ = true;
   const bool focusShown = std::any_of(candidates.begin(), candidates.end(),
                                       [this](const Candidate& c) { return c.button == focused_.get(); });
