@@ -20,6 +20,7 @@
 #include "engine/runtime/Runtime.h"
 #include "game/analytics/AnalyticsSettings.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/TitleScene.h"
 #include "game/system/TextTable.h"
 #include "game/ui/CorvaneButton.h"
 #include "game/ui/OnscreenPadSetting.h"
@@ -62,18 +63,24 @@ std::optional<Define::TextTable> LoadTexts(const std::filesystem::path& assets) 
   return std::move(loaded.table);
 }
 
+// Why the run cannot go on (empty when nothing is wrong); `wait` for an answer
+// that is still being worked out.
+using RunFailureCheck = std::function<std::string(bool wait)>;
+
 // Drives a run frame by frame and knows when a batch run is over: the frame
 // budget is counted in game steps, so it ends on the same step in a window and
 // headless.
 class RunLoop {
  public:
   RunLoop(engine::Runtime& runtime, const AppOptions& options, engine::ScriptRunner* script,
-          std::chrono::steady_clock::time_point started, std::function<void()> afterFirstFrame)
+          std::chrono::steady_clock::time_point started, std::function<void()> afterFirstFrame,
+          RunFailureCheck failureCheck)
       : runtime_(runtime),
         options_(options),
         script_(script),
         started_(started),
-        afterFirstFrame_(std::move(afterFirstFrame)) {}
+        afterFirstFrame_(std::move(afterFirstFrame)),
+        failureCheck_(std::move(failureCheck)) {}
 
   int Run(RunReport& report) {
     while (!runtime_.quitRequested() && !over_ && !FramesSpent()) {
@@ -89,7 +96,9 @@ class RunLoop {
         std::cerr << "script failed: " << failure_ << '\n';
         return 1;
       }
+      if (Failed(false)) return 1;
     }
+    if (Failed(true)) return 1;
     return captureFailed_ ? 1 : 0;
   }
 
@@ -101,6 +110,14 @@ class RunLoop {
     over_ = FramesSpent() || (script_ != nullptr && script_->failed()) || HeadlessScriptDone();
     if (over_) return false;
     RequestScreenshots(runtime_.core().clock().frameCount() + 1);
+    return true;
+  }
+
+  bool Failed(bool wait) {
+    const std::string failure = failureCheck_(wait);
+    if (failure.empty()) return false;
+    failure_ = failure;
+    std::cerr << "tinkerlight: " << failure_ << '\n';
     return true;
   }
 
@@ -127,6 +144,7 @@ class RunLoop {
   engine::ScriptRunner* script_;
   std::chrono::steady_clock::time_point started_;
   std::function<void()> afterFirstFrame_;
+  RunFailureCheck failureCheck_;
   std::string failure_;
   bool captureFailed_ = false;
   bool over_ = false;
@@ -227,7 +245,11 @@ int RunApp(int argc, const char* const* argv) {
     std::cerr << "tinkerlight: no scene named \"" << firstScene << "\"\n";
     return 2;
   }
-  if (const std::string failure = registry.StartFailure(firstScene); !failure.empty()) {
+  // A run that starts in the game waits for its world here; the title shows
+  // its first frames without it, and a world that cannot be read ends the run
+  // once it has been read.
+  const bool showsTitleFirst = firstScene == App::scripts::System::kTitleScene && !options.listUi;
+  if (const std::string failure = registry.WorldFailure(firstScene, !showsTitleFirst); !failure.empty()) {
     std::cerr << "tinkerlight: " << failure << '\n';
     return 1;
   }
@@ -237,7 +259,8 @@ int RunApp(int argc, const char* const* argv) {
     return 0;
   }
 
-  RunLoop loop(*runtime, options, script.get(), started, readWorld);
+  RunLoop loop(*runtime, options, script.get(), started, readWorld,
+               [&registry, &firstScene](bool wait) { return registry.WorldFailure(firstScene, wait); });
   const int exitCode = loop.Run(report);
   // However the run ended (window closed, a signal, a scene's quit, the end of a batch run), the scene hears
   // it is paused and the progress reaches the disk before anything else is written.

@@ -42,8 +42,8 @@ std::string SceneRegistry::FirstSceneName(const engine::SceneManager& scenes) {
   return std::string(kEngineCheckScene);
 }
 
-std::string SceneRegistry::StartFailure(std::string_view firstScene) const {
-  if (firstScene == kEngineCheckScene || world_->Get() != nullptr) return {};
+std::string SceneRegistry::WorldFailure(std::string_view firstScene, bool wait) const {
+  if (firstScene == kEngineCheckScene || (!wait && !world_->IsReady()) || world_->Get() != nullptr) return {};
   return "cannot build the world: " + world_->error();
 }
 

@@ -31,8 +31,9 @@ class SceneRegistry {
   // The scene a run starts in when none is named on the command line.
   static std::string FirstSceneName(const engine::SceneManager& scenes);
   // Why a run starting in `firstScene` cannot go on: the game needs its world,
-  // so a world that cannot be read fails the start. Empty when nothing is wrong.
-  std::string StartFailure(std::string_view firstScene) const;
+  // so a world that cannot be read fails the run. Empty when nothing is wrong,
+  // and, unless `wait`, while the world is still being read.
+  std::string WorldFailure(std::string_view firstScene, bool wait) const;
   // The game's own script commands (the world's and the UI's), on top of the input ones.
   void RegisterScriptCommands(engine::ScriptCommands& commands) const;
 

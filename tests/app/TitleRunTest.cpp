@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "ProgramRun.h"
@@ -96,6 +98,45 @@ TEST_F(TitleRunTest, ADamagedSaveStoreIsToldOnTheTitleWithWhereItWasKept) {
     EXPECT_NE(run.output.find(entry.path().string()), std::string::npos) << "the dialog names " << name;
   }
   EXPECT_TRUE(kept);
+}
+
+// The game's assets with everything but the world's map linked in; the map is damaged.
+void LinkAssetsWithDamagedMap(const std::filesystem::path& assets) {
+  const std::filesystem::path built = TINKERLIGHT_BUILD_ASSETS_DIR;
+  std::filesystem::create_directories(assets / "world");
+  for (const auto& entry : std::filesystem::directory_iterator(built)) {
+    if (entry.path().filename() != "world") {
+      std::filesystem::create_symlink(entry.path(), assets / entry.path().filename());
+    }
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(built / "world")) {
+    if (entry.path().filename() != "world.tmj") {
+      std::filesystem::create_symlink(entry.path(), assets / "world" / entry.path().filename());
+    }
+  }
+  std::ofstream(assets / "world" / "world.tmj") << "{\"layers\": [";
+}
+
+// The title needs no world to show itself, so its first frame does not wait
+// for the world; a world that cannot be read still ends the run with its reason.
+TEST_F(TitleRunTest, AWorldThatCannotBeReadEndsTheRunOnceTheTitleIsOnScreen) {
+  const std::filesystem::path assets = dir.path() / "assets";
+  LinkAssetsWithDamagedMap(assets);
+  const std::filesystem::path reportFile = dir.path() / "report.json";
+  setenv("TINKERLIGHT_ASSETS_DIR", assets.c_str(), 1);
+  const auto run = RunTinkerlight({"--headless", "--data-dir", data.string(), "--log-level", "warn", "--frames", "1",
+                                   "--report", reportFile.string()});
+  unsetenv("TINKERLIGHT_ASSETS_DIR");
+
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.output.find("tinkerlight: cannot build the world: "), std::string::npos) << run.output;
+  std::ifstream in(reportFile);
+  const auto report = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_TRUE(report.is_object()) << "the title ran its frame and the run was reported";
+  EXPECT_EQ(report["scene"], "Title");
+  EXPECT_EQ(report["frames"], 1);
+  EXPECT_EQ(report["exit_code"], 1);
+  EXPECT_NE(report.value("failure", "").find("cannot build the world: "), std::string::npos);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/scene/GameWorldSource.h"
 
+#include <chrono>
+
 namespace App::scripts::System {
 
 GameWorldSource::~GameWorldSource() {
@@ -17,6 +19,10 @@ const GameWorld* GameWorldSource::Get() {
     World_ = Reading_.valid() ? Reading_.get() : LoadGameWorld(MapFile(), *Atlases_, &Error_);
   }
   return World_.get();
+}
+
+bool GameWorldSource::IsReady() const {
+  return IsRead_ || (Reading_.valid() && Reading_.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
 }
 
 }  // namespace App::scripts::System

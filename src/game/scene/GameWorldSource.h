@@ -27,6 +27,8 @@ class GameWorldSource {
   void StartReading();
   // Null when the world cannot be read; error() says why.
   const GameWorld* Get();
+  // Whether Get returns without waiting: the world has been read.
+  bool IsReady() const;
   const std::string& error() const { return Error_; }
 
   std::filesystem::path MapFile() const { return Assets_ / "world" / "world.tmj"; }
