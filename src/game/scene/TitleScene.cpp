@@ -9,6 +9,7 @@
 #include "game/analytics/GoogleAnalyticsClient.h"
 #include "game/analytics/GoogleAnalyticsManager.h"
 #include "game/effects/EffectPrefabs.h"
+#include "game/scene/BuildAfterFirstFrame.h"
 #include "game/scene/GameStateForAnalytics.h"
 #include "game/sound/SoundManagerPrefab.h"
 #include "game/system/SaveDataManager.h"
@@ -40,15 +41,20 @@ void BuildCamera(engine::Scene& scene) {
   object.AddComponent<engine::Camera>();
 }
 
-engine::GameObject& BuildPlayerFigure(engine::Scene& scene, const AtlasSource& atlases) {
+// Hidden until the name entry; its picture comes with the village (BuildHiddenParts).
+engine::GameObject& BuildPlayerFigure(engine::Scene& scene) {
   engine::GameObject& player = scene.CreateObject("TitlePlayer");
   player.transform().setPosition(engine::Vec3(kPlayerSpot, 0.0f));
-  auto& renderer = player.AddComponent<engine::SpriteRenderer>();
-  if (const auto characters = atlases("characters")) {
-    renderer.setSprite(characters->sprite(characters->FindFrame("player_down_0")));
-  }
+  player.AddComponent<engine::SpriteRenderer>();
   player.SetActive(false);
   return player;
+}
+
+void DressPlayerFigure(engine::GameObject& player, const AtlasSource& atlases) {
+  const auto characters = atlases("characters");
+  auto* renderer = player.GetComponent<engine::SpriteRenderer>();
+  if (characters && renderer != nullptr)
+    renderer->setSprite(characters->sprite(characters->FindFrame("player_down_0")));
 }
 
 UI::TitleWindowUI& BuildWindows(engine::Scene& scene, const UI::UiSkin& skin) {
@@ -67,6 +73,21 @@ UI::TitleWindowUI& BuildWindows(engine::Scene& scene, const UI::UiSkin& skin) {
   engine::GameObject& hud = UI::UiKit::MakeCanvas(scene, "TitleHud", UI::UiStyle::kOrderHud);
   windows.SetLeftMenu(UI::BuildLeftMenu(hud, skin));
   return title;
+}
+
+// The village and the player's picture. A player's start shows the maker's
+// logo first, which hides both: they are built once the logo is on screen.
+// Back from the game the title shows at once, village and all.
+void BuildHiddenParts(engine::Scene& scene, const AtlasSource& atlases, engine::GameObject& player) {
+  const auto build = [atlases, player = player.weakRef()](engine::Scene& later) {
+    UI::BuildTitleBackground(later, atlases);
+    if (player) DressPlayerFigure(*player, atlases);
+  };
+  if (TitleModeManager::IsLogo()) {
+    build(scene);
+    return;
+  }
+  scene.CreateObject("TitleBGBuilder").AddComponent<BuildAfterFirstFrame>().SetBuild(build);
 }
 
 void BuildAnalytics(engine::Scene& scene) {
@@ -93,8 +114,8 @@ void BuildTitleScene(engine::Scene& scene, const TitleAssets& assets) {
   scene.CreateObject("SaveData").AddComponent<SaveDataManager>();
   // The message window reads its touches through it.
   scene.CreateObject("InputManager").AddComponent<InputManager>();
-  UI::BuildTitleBackground(scene, assets.atlases);
-  engine::GameObject& player = BuildPlayerFigure(scene, assets.atlases);
+  engine::GameObject& player = BuildPlayerFigure(scene);
+  BuildHiddenParts(scene, assets.atlases, player);
   UI::TitleWindowUI& title = BuildWindows(scene, UI::UiSkin(assets.atlases, assets.uiDir));
   scene.Instantiate(Brindle::SoundManager::Scripts::SoundManagerPrefab(assets.soundDir), "SoundManager");
   scene.Instantiate(Effect::BuildFadeManager, "FadeManager");

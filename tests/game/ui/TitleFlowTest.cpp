@@ -7,7 +7,9 @@
 
 #include "TempDir.h"
 #include "TitleScreen.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/sound/SoundManager.h"
 #include "game/system/Flag.h"
 #include "game/system/SaveDataManager.h"
@@ -202,6 +204,36 @@ TEST(TitleFlowTest, EscapeInTheNameEntryReturnsToTheTitleStoringNothing) {
   EXPECT_FALSE(title.store->HasKey(SaveDataManager::kNameKey));
   EXPECT_FALSE(title.store->HasKey(FlagKey(Define::Flag::IsStart)));
   EXPECT_EQ(TitleModeManager::Name(), "TAFO");
+}
+
+// Whether the player's figure on the name entry has its picture.
+bool PlayerFigureDressed(const engine::Scene& scene) {
+  const engine::GameObject* player = scene.FindObject("TitlePlayer");
+  const auto* renderer = player != nullptr ? player->GetComponent<engine::SpriteRenderer>() : nullptr;
+  return renderer != nullptr && static_cast<bool>(renderer->sprite());
+}
+
+// The logo's first frame is drawn before what it hides (the village, the
+// player's figure) is built; back from the game the title has no logo to wait
+// behind and shows its village at once.
+TEST(TitleFlowTest, TheVillageIsBuiltBehindTheLogoAndIsThereAtOnceBackFromTheGame) {
+  TitleScreen title;
+  title.LoadTitle();
+  title.screen.Step();
+  EXPECT_TRUE(IsShown(title.screen.scene(), "CorvaneLogo"));
+  EXPECT_EQ(title.screen.scene().FindObject("TitleBG"), nullptr) << "not built for the logo's first frame";
+  title.screen.Step();
+  EXPECT_NE(title.screen.scene().FindObject("TitleBG"), nullptr) << "built once the logo is on screen";
+  EXPECT_TRUE(PlayerFigureDressed(title.screen.scene()));
+  title.Wait(3.0f);
+  EXPECT_TRUE(IsShown(title.screen.scene(), "TitleBG"));
+
+  title.LoadTitle();  // back from the game
+  title.screen.Step();
+  EXPECT_EQ(title.CurrentMode(), Mode::None);
+  EXPECT_TRUE(IsShown(title.screen.scene(), "TitleBG"));
+  EXPECT_NE(TitleBGManager::I(), nullptr);
+  EXPECT_TRUE(PlayerFigureDressed(title.screen.scene()));
 }
 
 TEST(TitleFlowTest, BugsCrawlUntilAnEndingIsClearedAndTheRepairEndMendsTheVillage) {
