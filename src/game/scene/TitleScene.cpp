@@ -6,8 +6,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/analytics/GoogleAnalyticsClient.h"
-#include "game/analytics/GoogleAnalyticsManager.h"
 #include "game/effects/EffectPrefabs.h"
 #include "game/scene/GameStateForAnalytics.h"
 #include "game/sound/SoundManagerPrefab.h"
@@ -69,12 +67,6 @@ UI::TitleWindowUI& BuildWindows(engine::Scene& scene, const UI::UiSkin& skin) {
   return title;
 }
 
-void BuildAnalytics(engine::Scene& scene) {
-  engine::GameObject& object = scene.CreateObject("GoogleAnalyticsManager");
-  object.AddComponent<Analytics::GoogleAnalyticsClient>();
-  object.AddComponent<Analytics::GoogleAnalyticsManager>();
-}
-
 Message::MessageUserData Lines(std::initializer_list<Define::TextID> ids) {
   Message::MessageUserData lines;
   lines.MessageIDList_ = ids;
@@ -99,7 +91,6 @@ void BuildTitleScene(engine::Scene& scene, const TitleAssets& assets) {
   scene.Instantiate(Brindle::SoundManager::Scripts::SoundManagerPrefab(assets.soundDir), "SoundManager");
   scene.Instantiate(Effect::BuildFadeManager, "FadeManager");
   BuildAnalytics(scene);
-  WireAnalytics();
 
   TitleModeManager::Parts parts;
   parts.titleVerText = title.VersionText();

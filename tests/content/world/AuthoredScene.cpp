@@ -7,8 +7,8 @@
 #include "engine/core/Scene.h"
 #include "game/scene/AtlasSource.h"
 #include "game/scene/GameScene.h"
-#include "game/scene/WorldRefresh.h"
 #include "game/system/FlagManager.h"
+#include "game/system/WorldRefresh.h"
 #include "game/world/GimmickController.h"
 
 namespace tinkerlight::world_content {
