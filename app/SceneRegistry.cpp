@@ -4,12 +4,12 @@
 #include "RunReport.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/script/ScriptCommands.h"
+#include "game/scene/FlowScriptCommands.h"
 #include "game/scene/GameReport.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/GameScriptCommands.h"
 #include "game/scene/GameWorldSource.h"
 #include "game/scene/TitleScene.h"
-#include "game/scene/TitleScriptCommands.h"
 #include "game/scene/UiScriptCommands.h"
 
 namespace tinkerlight {
@@ -51,7 +51,7 @@ void SceneRegistry::RegisterScriptCommands(engine::ScriptCommands& commands) con
   std::optional<App::scripts::System::ScriptWorldNames> names;
   if (const auto* world = world_->Get()) names = App::scripts::System::NamesOf(world->map);
   App::scripts::System::RegisterGameScriptCommands(commands, std::move(names));
-  App::scripts::System::RegisterTitleScriptCommands(commands);
+  App::scripts::System::RegisterFlowScriptCommands(commands);
   App::scripts::System::RegisterUiScriptCommands(commands);
 }
 

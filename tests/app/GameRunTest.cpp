@@ -8,6 +8,7 @@
 #include "TempDir.h"
 #include "TestWorld.h"
 
+using testing_support::kPastTheFirstTutorial;
 using testing_support::RunTinkerlight;
 using testing_support::TempDir;
 
@@ -57,7 +58,7 @@ TEST_F(GameRunTest, TheReportTellsWhereThePlayerIsAndWhatTheWorldHoldsAfterTheSc
 
 TEST_F(GameRunTest, ADragOnTheOnScreenStickWalksThePlayer) {
   // The stick's ring rests at (400, 250) on the canvas, 830 pixels down a 1080-pixel screen.
-  const auto run = Run("wait 2\nwarp Rock00\ndrag 400 830 520 830 40\n");
+  const auto run = Run(std::string(kPastTheFirstTutorial) + "warp Rock00\ndrag 400 830 520 830 40\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const auto report = Report();
   EXPECT_GT(report["player_position"]["x"].get<double>(), 4.5 + 1.0) << "walked right";

@@ -46,4 +46,10 @@ class BackgroundTinkerlight {
   pid_t pid_ = -1;
 };
 
+// The script lines that take a new game past its opening walking tutorial as
+// a player with a mouse does: the scene fades in, then each click turns a page.
+inline constexpr const char* kPastTheFirstTutorial =
+    "wait 40\nexpect-mode Tutorial\nclick 960 540\nwait 2\nclick 960 540\nwait 2\nclick 960 540\nwait 2\n"
+    "expect-mode Walk\n";
+
 }  // namespace testing_support

@@ -33,14 +33,13 @@ class UiScriptRunTest : public ::testing::Test {
 };
 
 TEST_F(UiScriptRunTest, PressUiClicksTheGameScenesButtonsAndFailsTheRunOnAHiddenOne) {
-  const auto run =
-      Run("wait 2\n"
-          "expect-window Controller open\n"
-          "expect-text LeftBugNumberText 残バグ : 2\n"
-          "press-ui AButton\n"
-          "flag Rock00_DelRock on\n"
-          "expect-text LeftBugNumberText 残バグ : 1\n"
-          "expect-window DialogWindow closed\n");
+  const auto run = Run(std::string(testing_support::kPastTheFirstTutorial) +
+                       "expect-window Controller open\n"
+                       "expect-text LeftBugNumberText 残バグ : 2\n"
+                       "press-ui AButton\n"
+                       "flag Rock00_DelRock on\n"
+                       "expect-text LeftBugNumberText 残バグ : 1\n"
+                       "expect-window DialogWindow closed\n");
   EXPECT_EQ(run.exitCode, 0) << run.output;
 
   const auto hidden = Run("wait 2\npress-ui DialogCenterButton\n");
@@ -52,9 +51,10 @@ TEST_F(UiScriptRunTest, PressUiClicksTheGameScenesButtonsAndFailsTheRunOnAHidden
 TEST_F(UiScriptRunTest, ListUiPrintsTheStartingScenesNamesAndExits) {
   const auto run = RunTinkerlight({"--list-ui", "--data-dir", (dir.path() / "data").string(), "--scene", "Game"});
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  for (const char* line : {"window Controller shown", "window DialogWindow hidden", "window LeftBugNumber shown",
+  // As the scene is built: the counter opens once the saved game is loaded, in the first frame.
+  for (const char* line : {"window Controller shown", "window DialogWindow hidden", "window LeftBugNumber hidden",
                            "button LeftMenuCommandButton hidden", "button DialogLeftButton hidden",
-                           "text LeftBugNumberText shown", "text DialogMessageText hidden"}) {
+                           "text LeftBugNumberText hidden", "text DialogMessageText hidden"}) {
     EXPECT_NE(run.output.find(std::string(line) + "\n"), std::string::npos) << line << " in\n" << run.output;
   }
 }

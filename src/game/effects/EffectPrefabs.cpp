@@ -39,9 +39,9 @@ void PlaceBar(engine::UiImage& bar, float edge) {
   rect->setSizeDelta({0.0f, kMovieBarHeight});
 }
 
-void DrawOverTheWorld(EffectSpriteBatch& batch) {
+void DrawOverTheWorld(EffectSpriteBatch& batch, std::string_view sortingLayer = kEffectSortingLayer) {
   batch.SetSheet(EffectArt::Sheet());
-  batch.setSortingLayer(std::string(kEffectSortingLayer));
+  batch.setSortingLayer(std::string(sortingLayer));
   batch.setSortingOrder(kEffectSortingOrder);
 }
 
@@ -63,14 +63,18 @@ void BuildMovieFadeManager(engine::GameObject& object) {
   object.AddComponent<System::MovieFadeManager>().SetImages(&up, &down);
 }
 
-void BuildEffectManager(engine::GameObject& object) {
-  engine::GameObject& effect = object.scene().CreateObject("EffectRepair", &object);
-  DrawOverTheWorld(effect.AddComponent<EffectSpriteBatch>());
-  auto& animator = effect.AddComponent<EffectAnimator>();
-  animator.AddState(std::string(EffectRepairController::kRepairState), std::make_shared<RepairSparkleClip>());
-  auto& repair = effect.AddComponent<EffectRepairController>();
-  repair.SetAnimator(&animator);
-  object.AddComponent<EffectManager>().Repair = &repair;
+void BuildEffectManager(engine::GameObject& object) { EffectManagerPrefab(kEffectSortingLayer)(object); }
+
+engine::Prefab EffectManagerPrefab(std::string_view sortingLayer) {
+  return [layer = std::string(sortingLayer)](engine::GameObject& object) {
+    engine::GameObject& effect = object.scene().CreateObject("EffectRepair", &object);
+    DrawOverTheWorld(effect.AddComponent<EffectSpriteBatch>(), layer);
+    auto& animator = effect.AddComponent<EffectAnimator>();
+    animator.AddState(std::string(EffectRepairController::kRepairState), std::make_shared<RepairSparkleClip>());
+    auto& repair = effect.AddComponent<EffectRepairController>();
+    repair.SetAnimator(&animator);
+    object.AddComponent<EffectManager>().Repair = &repair;
+  };
 }
 
 void BuildMozaicTile(engine::GameObject& object) {

@@ -1,9 +1,7 @@
 #pragma once
 #include <string_view>
 
-namespace engine {
-class GameObject;
-}
+#include "engine/core/Scene.h"
 
 namespace App::scripts::Effect {
 
@@ -28,6 +26,9 @@ void BuildMovieFadeManager(engine::GameObject& object);
 // An EffectManager with its repair effect on a child object named
 // "EffectRepair" (animator with the "EffectRepair" state, sprite batch).
 void BuildEffectManager(engine::GameObject& object);
+// The same drawn in `sortingLayer` (a world whose sprites sort in a layer of
+// their own puts the effect there, over them).
+engine::Prefab EffectManagerPrefab(std::string_view sortingLayer);
 // A glitch tile: the mosaic sprite (its lower-left corner on the object) and
 // a MozaicBehavior.
 void BuildMozaicTile(engine::GameObject& object);

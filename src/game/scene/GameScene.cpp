@@ -5,12 +5,15 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
-#include "game/scene/FreeWalk.h"
+#include "game/effects/EffectPrefabs.h"
 #include "game/scene/GameStateForAnalytics.h"
 #include "game/scene/GameWorldSource.h"
 #include "game/scene/WorldLayers.h"
 #include "game/scene/WorldParts.h"
+#include "game/sound/SoundManagerPrefab.h"
+#include "game/system/CommandManager.h"
 #include "game/system/FlagManager.h"
+#include "game/system/GameModeManager.h"
 #include "game/system/SaveDataManager.h"
 #include "game/system/StopwatchPlayTime.h"
 #include "game/ui/GameUi.h"
@@ -42,7 +45,17 @@ void BuildManagers(engine::Scene& scene, const GameWorld& world, Player::PlayerB
   gimmicks.SetOpenDoor(world.openDoor);
   managers.AddComponent<FlagManager>().SetBugCounter([] { return Gimmick::GimmickManager::I()->CountBug(); });
   managers.AddComponent<Player::PlayerManager>().SetPlayer(&player);
-  managers.AddComponent<FreeWalk>();
+  managers.AddComponent<CommandManager>();
+  managers.AddComponent<GameModeManager>();
+}
+
+// The music (kept from the title when it came first), the screen fades, the
+// letterbox bars and the repair effect.
+void BuildScreenServices(engine::Scene& scene, const GameWorld& world) {
+  scene.Instantiate(Brindle::SoundManager::Scripts::SoundManagerPrefab(world.soundDir), "SoundManager");
+  scene.Instantiate(Effect::BuildFadeManager, "FadeManager");
+  scene.Instantiate(Effect::BuildMovieFadeManager, "MovieFadeManager");
+  scene.Instantiate(Effect::EffectManagerPrefab(Map::kObjectsLayer), "EffectManager");
 }
 
 void BuildCamera(engine::Scene& scene, const Map::TileMap& map) {
@@ -72,7 +85,8 @@ void BuildGameScene(engine::Scene& scene, const GameWorld& world, const AtlasSou
   BuildCamera(scene, world.map);
   BuildManagers(scene, world, player);
   UI::BuildGameUi(scene, UI::UiSkin(atlases, world.uiDir));
-  WireAnalytics();
+  BuildScreenServices(scene, world);
+  BuildAnalytics(scene);
 }
 
 void BuildGameScene(engine::Scene& scene, GameWorldSource& source) {

@@ -23,7 +23,8 @@ inline constexpr float kPlayerRadius = 0.375f;
 // Builds the game scene from a checked world: the tile layers, walls, sight
 // walls, gimmicks with their state lists, event zones and named points of
 // the map; the player with its reflection; the camera inside the map's
-// limits; and the scene-wide managers. The player walks freely (FreeWalk).
+// limits; the scene-wide managers with the game's play loop (GameModeManager),
+// the windows, the sound, fades and effects, and the analytics manager.
 // Needs a running PhysicsWorld; sets its layer matrix, and the renderer's
 // sorting layers when a renderer runs.
 void BuildGameScene(engine::Scene& scene, const GameWorld& world, const AtlasSource& atlases);

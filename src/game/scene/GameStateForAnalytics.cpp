@@ -1,5 +1,8 @@
 #include "game/scene/GameStateForAnalytics.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "game/analytics/GoogleAnalyticsClient.h"
 #include "game/analytics/GoogleAnalyticsManager.h"
 #include "game/system/SaveDataManager.h"
 #include "game/system/StopwatchPlayTime.h"
@@ -35,7 +38,10 @@ Analytics::GameStateReaders GameStateForAnalytics() {
   return readers;
 }
 
-void WireAnalytics() {
+void BuildAnalytics(engine::Scene& scene) {
+  engine::GameObject& object = scene.CreateObject("GoogleAnalyticsManager");
+  object.AddComponent<Analytics::GoogleAnalyticsClient>();
+  object.AddComponent<Analytics::GoogleAnalyticsManager>();
   if (auto* analytics = Analytics::GoogleAnalyticsManager::I()) analytics->SetGameState(GameStateForAnalytics());
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 #include "game/analytics/GameStateReaders.h"
 
+namespace engine {
+class Scene;
+}
+
 namespace App::scripts::System {
 
 // What the analytics values read from the running game: the player's
@@ -9,7 +13,8 @@ namespace App::scripts::System {
 // game scene, and in a scene without these managers each reads as absent.
 Analytics::GameStateReaders GameStateForAnalytics();
 
-// Hands the readers to the analytics manager, when there is one.
-void WireAnalytics();
+// Places the analytics manager with its client in `scene` (the first one
+// made lives on through later scenes) and hands it the readers.
+void BuildAnalytics(engine::Scene& scene);
 
 }  // namespace App::scripts::System

@@ -168,6 +168,7 @@ std::shared_ptr<GameWorld> Load(const std::filesystem::path& mapFile, Map::Atlas
   LoadPlayer(*world, atlases, mapName);
   LoadOpenDoor(*world, atlases, mapName);
   world->uiDir = mapFile.parent_path().parent_path() / "ui";
+  world->soundDir = mapFile.parent_path().parent_path() / "sound";
   return world;
 }
 

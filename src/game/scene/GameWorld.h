@@ -28,6 +28,8 @@ struct GameWorld {
   // The windows' authored texts (riddle sheets, tutorial pages): the ui/
   // folder beside the world's folder among the assets.
   std::filesystem::path uiDir;
+  // The music and sound effects: the sound/ folder beside it.
+  std::filesystem::path soundDir;
 };
 
 // Reads the map and what it names and checks that the pieces fit: every

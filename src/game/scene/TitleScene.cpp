@@ -6,8 +6,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/analytics/GoogleAnalyticsClient.h"
-#include "game/analytics/GoogleAnalyticsManager.h"
 #include "game/effects/EffectPrefabs.h"
 #include "game/scene/BuildAfterFirstFrame.h"
 #include "game/scene/GameStateForAnalytics.h"
@@ -53,8 +51,9 @@ engine::GameObject& BuildPlayerFigure(engine::Scene& scene) {
 void DressPlayerFigure(engine::GameObject& player, const AtlasSource& atlases) {
   const auto characters = atlases("characters");
   auto* renderer = player.GetComponent<engine::SpriteRenderer>();
-  if (characters && renderer != nullptr)
+  if (characters && renderer != nullptr) {
     renderer->setSprite(characters->sprite(characters->FindFrame("player_down_0")));
+  }
 }
 
 UI::TitleWindowUI& BuildWindows(engine::Scene& scene, const UI::UiSkin& skin) {
@@ -90,12 +89,6 @@ void BuildHiddenParts(engine::Scene& scene, const AtlasSource& atlases, engine::
   scene.CreateObject("TitleBGBuilder").AddComponent<BuildAfterFirstFrame>().SetBuild(build);
 }
 
-void BuildAnalytics(engine::Scene& scene) {
-  engine::GameObject& object = scene.CreateObject("GoogleAnalyticsManager");
-  object.AddComponent<Analytics::GoogleAnalyticsClient>();
-  object.AddComponent<Analytics::GoogleAnalyticsManager>();
-}
-
 Message::MessageUserData Lines(std::initializer_list<Define::TextID> ids) {
   Message::MessageUserData lines;
   lines.MessageIDList_ = ids;
@@ -120,7 +113,6 @@ void BuildTitleScene(engine::Scene& scene, const TitleAssets& assets) {
   scene.Instantiate(Brindle::SoundManager::Scripts::SoundManagerPrefab(assets.soundDir), "SoundManager");
   scene.Instantiate(Effect::BuildFadeManager, "FadeManager");
   BuildAnalytics(scene);
-  WireAnalytics();
 
   TitleModeManager::Parts parts;
   parts.titleVerText = title.VersionText();

@@ -47,7 +47,7 @@ void CommandListUI::Close() { gameObject().SetActive(false); }
 bool CommandListUI::IsOpen() const { return gameObject().activeInHierarchy(); }
 
 CommandListUI& BuildCommandList(engine::Scene& scene, const UiSkin& skin) {
-  engine::GameObject& canvas = UiKit::MakeCanvas(scene, "CommandList", UiStyle::kOrderWindows);
+  engine::GameObject& canvas = UiKit::MakeCanvas(scene, "CommandList", UiStyle::kOrderConsole);
   Place framePlace;
   framePlace.anchor = {1.0f, 1.0f};
   framePlace.position = {-40.0f, -60.0f};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FrameClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
@@ -46,6 +47,8 @@ void ConsoleUI::Update() {
 }
 
 void ConsoleUI::HandleDeviceKeys(const engine::Input& input) {
+  // The X that opened the console is not its first letter.
+  if (openedFrame_ == engine::Time::frameCount()) return;
   if (input.GetKeyDown(engine::Key::Escape)) {
     InputEscape();
   } else if (input.GetKeyDown(engine::Key::Return)) {
@@ -62,6 +65,7 @@ void ConsoleUI::HandleDeviceKeys(const engine::Input& input) {
 }
 
 void ConsoleUI::Setup(EnterCallback onEnter, std::function<void()> onEscape) {
+  openedFrame_ = engine::Time::frameCount();
   OnEnter_ = std::move(onEnter);
   OnEscape_ = std::move(onEscape);
 }

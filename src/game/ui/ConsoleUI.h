@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -83,6 +84,7 @@ class ConsoleUI : public engine::Component {
   int CurrentIndex_ = 0;
   EnterCallback OnEnter_;
   std::function<void()> OnEscape_;
+  std::uint64_t openedFrame_ = ~std::uint64_t{0};
 };
 
 }  // namespace App::scripts::UI

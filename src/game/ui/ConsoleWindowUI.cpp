@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/core/FrameClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/RectTransform.h"
@@ -111,14 +112,17 @@ void ConsoleWindowUI::Open(const std::vector<std::string>& strList) {
 }
 
 void ConsoleWindowUI::Close() {
+  if (IsOpen()) closedFrame_ = engine::Time::frameCount();
   if (KeyboardWindowUI* keyboard = Keyboard()) keyboard->Close();
   gameObject().SetActive(false);
 }
 
 bool ConsoleWindowUI::IsOpen() const { return gameObject().activeInHierarchy(); }
 
+bool ConsoleWindowUI::IsOpenThisFrame() const { return IsOpen() || closedFrame_ == engine::Time::frameCount(); }
+
 ConsoleWindowUI& BuildConsoleWindow(engine::Scene& scene, const UiSkin& skin) {
-  engine::GameObject& canvas = UiKit::MakeCanvas(scene, "ConsoleWindow", UiStyle::kOrderWindows);
+  engine::GameObject& canvas = UiKit::MakeCanvas(scene, "ConsoleWindow", UiStyle::kOrderConsole);
   Place framePlace;
   framePlace.anchor = {0.5f, 1.0f};
   framePlace.position = {-60.0f, -60.0f};

@@ -47,10 +47,7 @@ void BuildGameUi(engine::Scene& scene, const UiSkin& skin) {
   windows.SetInputNazoWindow(BuildInputNazoWindow(riddleInput, "InputNazoWindow", 4, skin));
   windows.SetInputNazoWindow2(BuildInputNazoWindow(riddleInput, "InputNazoWindow2", 5, skin));
   windows.SetPauseManager(BuildPauseUi(scene, skin));
-
-  // The counter is always up while playing; the left menu's buttons come with
-  // the game flow that wires them.
-  leftBugNumber.Open();
+  // The game flow opens the counter and wires the left menu once the saved game is loaded.
 }
 
 }  // namespace App::scripts::UI

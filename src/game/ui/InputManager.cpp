@@ -3,6 +3,7 @@
 #include "engine/core/FrameClock.h"
 #include "engine/input/DefaultBindings.h"
 #include "engine/input/Input.h"
+#include "game/ui/ConsoleWindowUI.h"
 #include "game/ui/ControllerUI.h"
 #include "game/ui/CrossKeyUI.h"
 #include "game/ui/UIManager.h"
@@ -13,6 +14,14 @@ namespace {
 UI::ControllerUI* Controller() {
   UI::UIManager* ui = UI::UIManager::I();
   return ui != nullptr ? ui->Controller() : nullptr;
+}
+
+// While the console is up, Z and X type letters and the gamepad works its
+// keyboard: neither stands for A or B.
+bool KeysTypeInConsole() {
+  const UI::UIManager* ui = UI::UIManager::I();
+  const UI::ConsoleWindowUI* console = ui != nullptr ? ui->ConsoleWindow() : nullptr;
+  return console != nullptr && console->IsOpen();
 }
 
 }  // namespace
@@ -29,11 +38,13 @@ void InputManager::PressA() { pressAFrame_ = engine::Time::frameCount(); }
 void InputManager::PressB() { pressBFrame_ = engine::Time::frameCount(); }
 
 bool InputManager::IsPressA() const {
-  return pressAFrame_ == engine::Time::frameCount() || engine::Input::Current().GetActionDown("A");
+  return pressAFrame_ == engine::Time::frameCount() ||
+         (engine::Input::Current().GetActionDown("A") && !KeysTypeInConsole());
 }
 
 bool InputManager::IsPressB() const {
-  return pressBFrame_ == engine::Time::frameCount() || engine::Input::Current().GetActionDown("B");
+  return pressBFrame_ == engine::Time::frameCount() ||
+         (engine::Input::Current().GetActionDown("B") && !KeysTypeInConsole());
 }
 
 engine::Vec2 InputManager::Move() const {

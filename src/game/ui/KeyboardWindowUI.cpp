@@ -105,7 +105,7 @@ void KeyboardWindowUI::Close() { gameObject().SetActive(false); }
 bool KeyboardWindowUI::IsOpen() const { return gameObject().activeSelf(); }
 
 KeyboardWindowUI& BuildKeyboardWindow(engine::Scene& scene, const UiSkin& skin) {
-  engine::GameObject& canvas = UiKit::MakeCanvas(scene, "KeyboardWindow", UiStyle::kOrderWindows);
+  engine::GameObject& canvas = UiKit::MakeCanvas(scene, "KeyboardWindow", UiStyle::kOrderConsole);
   Place panelPlace;
   panelPlace.anchor = {0.5f, 0.0f};
   panelPlace.position = {0.0f, 24.0f};

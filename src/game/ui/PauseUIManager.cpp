@@ -1,5 +1,6 @@
 #include "game/ui/PauseUIManager.h"
 
+#include "engine/core/FrameClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Service.h"
@@ -30,9 +31,6 @@ using App::scripts::Tutorial::TutorialManager;
 
 constexpr float kBackButtonWidth = 300.0f;
 constexpr float kScreenMargin = 48.0f;
-// Over the message window, under the tutorials the tutorial page plays.
-constexpr int kSortingOrder = (UiStyle::kOrderMessage + UiStyle::kOrderTutorial) / 2;
-
 // Another window over the pause takes the keys: a tutorial it plays, or the
 // console typed into from the pause.
 bool KeysBelongElsewhere() {
@@ -41,7 +39,7 @@ bool KeysBelongElsewhere() {
   }
   const UIManager* windows = UIManager::I();
   const ConsoleWindowUI* console = windows != nullptr ? windows->ConsoleWindow() : nullptr;
-  return console != nullptr && console->IsOpen();
+  return console != nullptr && console->IsOpenThisFrame();
 }
 
 }  // namespace
@@ -81,6 +79,7 @@ void PauseUIManager::Update() {
 
 void PauseUIManager::Open(std::function<void()> onEnd) {
   IsFromTitle_ = false;
+  openedFrame_ = engine::Time::frameCount();
   OnEnd_ = std::move(onEnd);
   StateMachine_.Change(State::Menu);
 }
@@ -88,6 +87,7 @@ void PauseUIManager::Open(std::function<void()> onEnd) {
 void PauseUIManager::OpenFromTitle(std::function<void()> onEnd) {
   OnEnd_ = std::move(onEnd);
   IsFromTitle_ = true;
+  openedFrame_ = engine::Time::frameCount();
   StateMachine_.Change(State::Setting);
 }
 
@@ -115,11 +115,14 @@ void PauseUIManager::BindBack(std::function<void()> action) const {
 }
 
 void PauseUIManager::PressBackByKey() const {
-  if (CurrentState() == State::None) return;
+  // The key that opened the menu does not also close it.
+  if (CurrentState() == State::None || openedFrame_ == engine::Time::frameCount()) return;
   const engine::Input* input = engine::Service<engine::Input>::Find();
   if (input == nullptr) return;
-  if (!input->GetKeyDown(engine::Key::Escape) && !input->GetButtonDown(engine::GamepadButton::B)) return;
-  if (KeysBelongElsewhere()) return;
+  // In the game the gamepad's B opens the console over the menu; from the title it goes back.
+  const bool pressed =
+      input->GetActionDown("Pause") || (IsFromTitle_ && input->GetButtonDown(engine::GamepadButton::B));
+  if (!pressed || KeysBelongElsewhere()) return;
   const bool titleBack = IsFromTitle_ && CurrentState() == State::Setting;
   if (ButtonUI* back = (titleBack ? TitleBackButton_ : BackButton_).get()) back->button().Click();
 }
@@ -270,7 +273,7 @@ void PauseUIManager::SetupStateSaveList() {
 }
 
 PauseUIManager& BuildPauseUi(engine::Scene& scene, const UiSkin& skin) {
-  engine::GameObject& canvas = UiKit::MakeCanvas(scene, "PauseUIManager", kSortingOrder);
+  engine::GameObject& canvas = UiKit::MakeCanvas(scene, "PauseUIManager", UiStyle::kOrderPause);
   engine::GameObject& veil = UiKit::MakeFill(canvas, "PauseVeil", {}, UiStyle::kBackdrop).gameObject();
   veil.GetComponent<engine::RectTransform>()->Stretch();
 

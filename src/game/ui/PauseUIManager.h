@@ -106,6 +106,7 @@ class PauseUIManager : public engine::Component {
   std::function<void()> OnEnd_ = [] {};
   std::function<void()> OnToTitle_ = [] {};
   bool IsFromTitle_ = false;
+  std::uint64_t openedFrame_ = 0;
 };
 
 // The pause menu on its own canvas (over the message window, under the

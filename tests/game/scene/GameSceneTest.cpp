@@ -10,8 +10,8 @@
 #include "engine/render/TileLayer.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/GameWorldSource.h"
-#include "game/scene/WorldRefresh.h"
 #include "game/system/FlagManager.h"
+#include "game/system/WorldRefresh.h"
 #include "game/world/GimmickController.h"
 #include "game/world/GimmickManager.h"
 #include "game/world/PlayerBehaviour.h"
@@ -47,6 +47,7 @@ class GameSceneTest : public SceneTest {
 };
 
 TEST_F(GameSceneTest, WallsAndGimmicksBlockThePlayerButSightWallsDoNot) {
+  PlayUntilWalking();
   PutPlayer({17.0f, -12.0f});
   Hold(engine::Key::Right, 120);
   EXPECT_GT(PlayerAt().x, 19.0f);
@@ -103,6 +104,7 @@ TEST_F(SavedGameTest, TheSavedFlagsAreRestoredOnTheFirstFrame) {
 }
 
 TEST_F(GameSceneTest, TheReflectionMirrorsThePlayerInsideTheGlass) {
+  PlayUntilWalking();
   PutPlayer({2.0f, -7.0f});
   Frames(1);
   engine::GameObject* reflection = Find("Reflection");

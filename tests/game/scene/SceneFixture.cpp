@@ -1,8 +1,10 @@
 #include "SceneFixture.h"
 
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "game/scene/AtlasSource.h"
 #include "game/scene/GameScene.h"
+#include "game/system/GameModeManager.h"
 #include "game/world/GimmickController.h"
 #include "game/world/PlayerManager.h"
 
@@ -33,6 +35,24 @@ void SceneTest::LoadScene() {
 
 void SceneTest::Frames(int count) {
   for (int i = 0; i < count; ++i) runtime.StepFrame();
+}
+
+void SceneTest::TapKey(engine::Key key) {
+  input.InjectKey(key, true);
+  Frames(1);
+  input.InjectKey(key, false);
+  Frames(1);
+}
+
+void SceneTest::PlayUntilWalking() {
+  using Mode = App::scripts::System::GameModeManager::State;
+  const auto* flow = engine::FindObjectOfType<App::scripts::System::GameModeManager>();
+  ASSERT_NE(flow, nullptr);
+  for (int tries = 0; tries < 60 && flow->CurrentState() != Mode::Walk; ++tries) {
+    if (flow->CurrentState() == Mode::Tutorial) TapKey(engine::Key::Return);
+    Frames(1);
+  }
+  ASSERT_EQ(flow->CurrentState(), Mode::Walk);
 }
 
 engine::GameObject* SceneTest::Find(const std::string& name) { return runtime.scene().FindObject(name); }

@@ -32,6 +32,10 @@ class SceneTest : public ::testing::Test {
   // Reads the world (it must be good) and loads the game scene from it.
   void LoadScene();
   void Frames(int count);
+  // Runs the new game's opening (the fade in, the walking tutorial turned
+  // page by page with Return) until the player walks.
+  void PlayUntilWalking();
+  void TapKey(engine::Key key);
 
   engine::GameObject* Find(const std::string& name);
   App::scripts::Gimmick::GimmickController& Gimmick(const std::string& name);

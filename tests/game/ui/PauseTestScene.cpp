@@ -7,6 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/input/DefaultBindings.h"
 #include "game/analytics/GoogleAnalyticsClient.h"
 #include "game/analytics/GoogleAnalyticsManager.h"
 #include "game/sound/SoundManagerPrefab.h"
@@ -72,6 +73,8 @@ PauseTestScene::PauseTestScene(const Options& options)
       storeScope(std::in_place, *store),
       screen(options.width, options.height) {
   screen.runtime().AddParticipant(audio);
+  // The game's key and button actions, which the menu's back reads.
+  engine::BindDefaultActions(screen.input());
   engine::Scene& scene = screen.scene();
   {
     engine::Scene::ConstructionBatch batch(scene);

@@ -36,6 +36,12 @@ class PauseTest : public ::testing::Test {
     scene_.screen.Step();
   }
   void Click(const std::string& name) { scene_.screen.ClickObject(name); }
+  void TapButton(engine::GamepadButton button) {
+    scene_.screen.input().InjectGamepadButton(button, true);
+    scene_.screen.Step();
+    scene_.screen.input().InjectGamepadButton(button, false);
+    scene_.screen.Step();
+  }
 
   PauseTestScene scene_;
   int ended_ = 0;
@@ -192,19 +198,31 @@ TEST_F(PauseTest, ADisabledBackButtonStaysShownAndIgnoresPressesAndKeys) {
   EXPECT_EQ(ended_, 1);
 }
 
-TEST_F(PauseTest, EscapeAndGamepadBPressTheBackButtonOfThePageShown) {
+TEST_F(PauseTest, EscapeAndTheGamepadsStartPressTheBackButtonOfThePageShown) {
   OpenFromGame();
   Click("PauseCharaListButton");
   scene_.screen.TapKey(engine::Key::Escape);
   EXPECT_EQ(scene_.CurrentState(), State::Menu);
-  scene_.screen.input().InjectGamepadButton(engine::GamepadButton::B, true);
-  scene_.screen.Step();
-  scene_.screen.input().InjectGamepadButton(engine::GamepadButton::B, false);
-  scene_.screen.Step();
+  TapButton(engine::GamepadButton::Start);
   EXPECT_EQ(ended_, 1);
   EXPECT_EQ(scene_.CurrentState(), State::None);
   scene_.screen.TapKey(engine::Key::Escape);
   EXPECT_EQ(ended_, 1) << "a closed pause takes no keys";
+}
+
+TEST_F(PauseTest, InTheGameTheGamepadsBIsLeftToTheConsoleFromTheTitleItGoesBack) {
+  OpenFromGame();
+  Click("PauseCharaListButton");
+  TapButton(engine::GamepadButton::B);
+  EXPECT_EQ(scene_.CurrentState(), State::CharaList);
+  EXPECT_EQ(ended_, 0);
+
+  int ended = 0;
+  scene_.pause->ForceClose();
+  scene_.pause->OpenFromTitle([&] { ++ended; });
+  scene_.screen.Step();
+  TapButton(engine::GamepadButton::B);
+  EXPECT_EQ(ended, 1);
 }
 
 TEST_F(PauseTest, TheCommandListIsWrittenAfreshAtEveryOpening) {
@@ -333,6 +351,7 @@ TEST_F(PauseTest, TheTitlesSettingsPageHasItsOwnBackButtonAndReportsNoViews) {
 TEST_F(PauseTest, EscapeLeavesTheTitlesSettingsPage) {
   int ended = 0;
   scene_.pause->OpenFromTitle([&] { ++ended; });
+  scene_.screen.Step();
   scene_.screen.TapKey(engine::Key::Escape);
   EXPECT_EQ(ended, 1);
   EXPECT_EQ(scene_.CurrentState(), State::None);

@@ -1,7 +1,6 @@
-#include "game/scene/WorldRefresh.h"
+#include "game/system/WorldRefresh.h"
 
 #include "game/system/FlagManager.h"
-#include "game/system/SaveDataManager.h"
 #include "game/ui/LeftBugNumberUI.h"
 #include "game/ui/UIManager.h"
 #include "game/world/GimmickManager.h"
@@ -14,15 +13,11 @@ void ReselectWorld() {
   gimmicks.UpdateData(flags.ToFlagList(true));
   flags.UpdateBugNumFlag();
   gimmicks.UpdateData(flags.ToFlagList(true));
-  if (const UI::UIManager* ui = UI::UIManager::I(); ui != nullptr && ui->LeftBugNumber() != nullptr) {
-    ui->LeftBugNumber()->SetLeftNumber(gimmicks.CountBug());
+  const int bugs = gimmicks.CountBug();
+  // At none left the counter keeps its last number while the ending comes.
+  if (const UI::UIManager* ui = UI::UIManager::I(); bugs != 0 && ui != nullptr && ui->LeftBugNumber() != nullptr) {
+    ui->LeftBugNumber()->SetLeftNumber(bugs);
   }
-}
-
-void RestoreSavedFlags() {
-  FlagManager& flags = *FlagManager::I();
-  for (const Define::Flag flag : SaveDataManager::I()->Load(flags.ToAllFlagList())) flags.SetFlag(flag, true);
-  ReselectWorld();
 }
 
 }  // namespace App::scripts::System

@@ -1,0 +1,385 @@
+// The states in which the player types commands at the world's objects, sees
+// them repaired, and answers riddles.
+#include <string>
+
+#include "engine/core/FrameClock.h"
+#include "game/effects/EffectManager.h"
+#include "game/effects/EffectRepairController.h"
+#include "game/system/CommandManager.h"
+#include "game/system/FlagManager.h"
+#include "game/system/FlowReports.h"
+#include "game/system/GameModeManager.h"
+#include "game/system/GameWindows.h"
+#include "game/system/PlayerName.h"
+#include "game/ui/ConsoleWindowUI.h"
+#include "game/ui/InputNazoWindowUI.h"
+#include "game/ui/PauseUIManager.h"
+#include "game/ui/UIManager.h"
+#include "game/world/GimmickController.h"
+
+namespace App::scripts::System {
+namespace {
+
+using Brindle::SoundManager::Scripts::SoundManager;
+using Define::Flag;
+using FlowReports::Action;
+using FlowReports::Category;
+using FlowReports::DataType;
+using FlowReports::Label;
+
+// "{0}" in a command stands for the player's name (DEL {0} at the mirror).
+std::string WithPlayerName(std::string command) {
+  const std::string& name = PlayerName::Get();
+  for (std::size_t at = command.find("{0}"); at != std::string::npos; at = command.find("{0}", at + name.size())) {
+    command.replace(at, 3, name);
+  }
+  return command;
+}
+
+UI::ConsoleWindowUI* Console() {
+  const UI::UIManager* ui = UI::UIManager::I();
+  return ui != nullptr ? ui->ConsoleWindow() : nullptr;
+}
+
+void CloseConsoleWindow() {
+  if (UI::ConsoleWindowUI* console = Console()) console->Close();
+}
+
+void SetPauseBackEnabled(bool enabled) {
+  if (UI::PauseUIManager* pause = GameWindows::PauseMenu()) pause->SetButtonEnable(enabled);
+}
+
+void ReportConsoleOpened() {
+  FlowReports::Track(Category::Button, Action::Game_Console, Label::Normal, DataType::PositionAndLeftBug);
+}
+
+UI::InputNazoWindowUI* RiddleWindow(bool isFive) {
+  const UI::UIManager* ui = UI::UIManager::I();
+  if (ui == nullptr) return nullptr;
+  return isFive ? ui->InputNazoWindow2() : ui->InputNazoWindow();
+}
+
+}  // namespace
+
+// --- The console and its judgement ---
+
+void GameModeManager::OpenConsoleWindow(State prev, CommandToNext commandToNext) {
+  UI::ConsoleWindowUI* console = Console();
+  if (console == nullptr) return;
+  console->Open([this, commandToNext =
+                           std::move(commandToNext)](const std::string& text) { OnConsoleEnter(text, commandToNext); },
+                [this, prev] {
+                  // Once a command is being applied there is no way back.
+                  if (!IsRepair_) Change(prev);
+                });
+}
+
+void GameModeManager::OnConsoleEnter(const std::string& text, const CommandToNext& commandToNext) {
+  if (IsRepair_) return;
+  GameWindows::ShowLeftMenu(false, false);
+  const State next = commandToNext(text);
+  if (next == State::ConsoleFailedTalk) {
+    Command_ = text;
+    Change(State::ConsoleFailedTalk);
+    return;
+  }
+  AcceptCommand(text, next);
+}
+
+void GameModeManager::AcceptCommand(const std::string& text, State next) {
+  if (CommandManager* commands = CommandManager::I()) commands->Set(text);
+  SetPauseBackEnabled(false);
+  // Every accepted command sounds the same.
+  GameWindows::PlaySE(SoundManager::SE::CommandChg);
+  GameWindows::CloseRiddleSheets();
+  GameWindows::CloseCommandList();
+  GameWindows::CloseMessage();
+  // The typed line stays up under the effect for a moment.
+  Invoke(
+      [] {
+        GameWindows::HideNearIcon();
+        CloseConsoleWindow();
+      },
+      kCloseConsoleDelay);
+  IsRepair_ = true;
+  GameWindows::CloseKeyboard();
+  auto onEnd = [this, next] {
+    SetPauseBackEnabled(true);
+    IsRepair_ = false;
+    GameWindows::CloseMessage();
+    Change(next);
+  };
+  const auto* effects = ::EffectManager::I();
+  if (effects != nullptr && effects->Repair != nullptr) {
+    // The sparkles play over what is repaired; over the player when they add themself back.
+    effects->Repair->transform().setPosition(NearGimmick_ && next != State::PauseRepair ? NearGimmick_->Position()
+                                                                                        : PlayerPosition());
+    effects->Repair->Play(std::move(onEnd), kRepairEffectTime);
+  } else {
+    onEnd();
+  }
+}
+
+bool GameModeManager::IsTargetCommand(const std::string& text) const {
+  return NearGimmick_ && NearStateData_ && !text.empty() && text == WithPlayerName(NearStateData_->Command);
+}
+
+bool GameModeManager::IsOtherCommand(const std::string& text) {
+  const CommandManager* commands = CommandManager::I();
+  return commands != nullptr && commands->IsExistCommand(text);
+}
+
+GameModeManager::State GameModeManager::JudgeConsole(const std::string& text) const {
+  if (IsTargetCommand(text)) {
+    FlowReports::Track(Category::Nazo, Action::Success, Brindle::Utility::ToString(NearStateData_->RepairFlag),
+                       DataType::LeftBug);
+    return State::RepairMoveGimmick;
+  }
+  FlowReports::Track(Category::Nazo, Action::Failed, text, DataType::PositionAndLeftBug);
+  return State::ConsoleFailedTalk;
+}
+
+GameModeManager::State GameModeManager::JudgePauseConsole(const std::string& text) const {
+  UI::PauseUIManager* pause = GameWindows::PauseMenu();
+  // The player writes themself back into the world's list of characters.
+  if (!FlagManager::I()->IsFlag(Flag::AddPlayer) && pause != nullptr && pause->IsAddPlayer() &&
+      text == "ADD " + PlayerName::Get()) {
+    FlowReports::Track(Category::Nazo, Action::Success, "ADD MYSELF", DataType::PositionAndLeftBug);
+    return State::PauseRepair;
+  }
+  const State next = JudgeConsole(text);
+  if (next == State::RepairMoveGimmick && pause != nullptr) pause->ForceClose();
+  return next;
+}
+
+void GameModeManager::CloseConsole() {
+  GameWindows::CloseCommandList();
+  GameWindows::ShowLeftMenu(false, false);
+  CloseConsoleWindow();
+}
+
+void GameModeManager::SetupStateConsole() {
+  StateMachine_.Add(
+      State::Console,
+      [this](State prev) {
+        GameWindows::ClosePad();
+        GameWindows::ShowLeftMenu(false, true);
+        OpenConsoleWindow(prev, [this](const std::string& text) { return JudgeConsole(text); });
+      },
+      Machine::EmptyUpdate, [this](State) { CloseConsole(); });
+}
+
+void GameModeManager::SetupStatePauseConsole() {
+  StateMachine_.Add(
+      State::PauseConsole,
+      [this](State prev) {
+        GameWindows::ClosePad();
+        GameWindows::ShowLeftMenu(false, true);
+        OpenConsoleWindow(prev, [this](const std::string& text) { return JudgePauseConsole(text); });
+      },
+      Machine::EmptyUpdate, [this](State) { CloseConsole(); });
+}
+
+// --- The reply to a command that did nothing ---
+
+void GameModeManager::SetupStateConsoleFailedTalk() {
+  StateMachine_.Add(
+      State::ConsoleFailedTalk, [this](State) { EnterConsoleFailedTalk(); }, [this] { UpdateConsoleFailedTalk(); },
+      Machine::Empty);
+}
+
+void GameModeManager::EnterConsoleFailedTalk() {
+  CloseConsoleWindow();
+  GameWindows::CloseMessage();
+  if (UI::PauseUIManager* pause = GameWindows::PauseMenu()) pause->Close();
+  GameWindows::PlaySE(SoundManager::SE::NoCommand);
+  GameWindows::OpenPadOk();
+  UI::MessageWindowUI::Arg arg = UI::MessageWindowUI::Arg::CreateFailedArg();
+  if (IsOtherCommand(Command_)) arg.MessageIDList = {Define::TextID::Not_Console};
+  GameWindows::OpenMessage(std::move(arg));
+}
+
+void GameModeManager::UpdateConsoleFailedTalk() {
+  if (PressedB()) {
+    ReportConsoleOpened();
+    Change(State::Console);
+  } else if (!GameWindows::IsMessageOpen()) {
+    Change(State::Walk);
+  }
+}
+
+// --- The repair ---
+
+void GameModeManager::SetupStateRepairMoveGimmick() {
+  StateMachine_.Add(
+      State::RepairMoveGimmick, [this](State) { EnterRepairMove(); }, Machine::EmptyUpdate, Machine::Empty);
+}
+
+void GameModeManager::EnterRepairMove() {
+  GameWindows::HideNearIcon();
+  Gimmick::GimmickController* gimmick = NearGimmick_.get();
+  const Gimmick::GimmickStateData& state = *NearStateData_;
+  auto toFlag = [this] {
+    if (CurrentState() == State::RepairMoveGimmick) Change(State::RepairFlagGimmick);
+  };
+  if (gimmick != nullptr && state.IsDelBugy) {
+    // The creature shakes away while its last words play by themselves; the
+    // repair goes on once both are over.
+    auto pending = std::make_shared<int>(2);
+    auto oneDone = [toFlag, pending] {
+      if (--*pending == 0) toFlag();
+    };
+    UI::MessageWindowUI::Arg arg(state, oneDone, true);
+    arg.Feed = UI::MessageWindowUI::Arg::FeedType::Auto;
+    arg.DisplayTime = kDelBugyMessageTime;
+    GameWindows::OpenMessage(std::move(arg));
+    gimmick->DelBugy(oneDone);
+  } else if (gimmick != nullptr && state.IsRepairMove) {
+    gimmick->Move(state.Move, toFlag, state.IsMoveOneFrame);
+  } else {
+    Change(State::RepairFlagGimmick);
+  }
+}
+
+void GameModeManager::OnceNextFrame(State next) {
+  if (!IsFreshState()) Change(next);
+}
+
+void GameModeManager::SetupStateRepairFlagGimmick() {
+  StateMachine_.Add(
+      State::RepairFlagGimmick, [this](State) { UpdateFlag(NearStateData_->RepairFlag); },
+      [this] { OnceNextFrame(State::RepairTalk); }, Machine::Empty);
+}
+
+void GameModeManager::SetupStateRepairTalk() {
+  StateMachine_.Add(
+      State::RepairTalk, [this](State prev) { EnterRepairTalk(prev); }, [this] { UpdateRepairTalk(); }, Machine::Empty);
+}
+
+void GameModeManager::EnterRepairTalk(State prev) {
+  const Gimmick::GimmickStateData& state = *NearStateData_;
+  if (prev == State::Console) {
+    ReportConsoleOpened();
+    GameWindows::OpenPadOk();
+    return;
+  }
+  if (state.RepairFlag == Flag::Rock00_DelRock) {
+    // The first repair is followed by the tutorial on the bug counter instead.
+    GameWindows::OpenPadOk();
+    Change(State::Tutorial2);
+    return;
+  }
+  if (state.FixMessage == nullptr || state.IsDelBugy) {
+    GameWindows::OpenPadOk();
+    Change(State::Walk);
+    return;
+  }
+  RepairTalkTimer_.ResetTimer();
+  talkShown_ = false;
+}
+
+void GameModeManager::UpdateRepairTalk() {
+  if (!talkShown_) {
+    RepairTalkTimer_.UpdateTimer();
+    if (!RepairTalkTimer_.IsTimeUp()) return;
+    talkShown_ = true;
+    GameWindows::OpenPadOk();
+    GameWindows::OpenMessage(UI::MessageWindowUI::Arg(
+        *NearStateData_,
+        [this] {
+          if (CurrentState() == State::RepairTalk) Change(State::Walk);
+        },
+        true));
+    return;
+  }
+  if (PressedB()) {
+    ReportConsoleOpened();
+    Change(State::Console);
+  }
+}
+
+void GameModeManager::SetupStatePauseRepair() {
+  StateMachine_.Add(
+      State::PauseRepair,
+      [this](State) {
+        UI::PauseUIManager* pause = GameWindows::PauseMenu();
+        if (pause != nullptr) pause->AddPlayer();
+        UpdateFlag(Flag::AddPlayer);
+        SetPauseBackEnabled(false);
+      },
+      [this] { OnceNextFrame(CheckEnd() && HasEnding() ? State::Ending : State::Pause); },
+      [](State) { SetPauseBackEnabled(true); });
+}
+
+// --- Riddles ---
+
+void GameModeManager::SetupStateNazoInput() {
+  StateMachine_.Add(
+      State::NazoInput, [this](State) { EnterNazoInput(); }, [this] { UpdateNazoInput(); },
+      [](State) { GameWindows::CloseRiddleWindows(); });
+}
+
+void GameModeManager::EnterNazoInput() {
+  GameWindows::OpenPadOk();
+  GameWindows::HideNearIcon();
+  riddleAnswered_ = false;
+  const Gimmick::GimmickInputUserData& input = *NearStateData_->Input;
+  if (UI::InputNazoWindowUI* window = RiddleWindow(input.IsFive)) window->Open(input.Title, input.WordList);
+}
+
+void GameModeManager::UpdateNazoInput() {
+  if (riddleAnswered_ || !PressedA()) return;
+  const Gimmick::GimmickInputUserData& input = *NearStateData_->Input;
+  const UI::InputNazoWindowUI* window = RiddleWindow(input.IsFive);
+  const std::string result = window != nullptr ? window->GetResult() : std::string();
+  if (result != input.Success) {
+    FlowReports::Track(Category::Nazo, Action::Failed, input.Success + "_" + result, DataType::PositionAndLeftBug);
+    Change(State::Walk);
+    return;
+  }
+  // The flash runs a moment: later presses do not answer again.
+  riddleAnswered_ = true;
+  FlowReports::Track(Category::Nazo, Action::Success, input.Success, DataType::PositionAndLeftBug);
+  GameWindows::FlashWhite(kFlashTime, [this] {
+    if (CurrentState() == State::NazoInput) Change(State::NazoSuccessFlag);
+  });
+}
+
+void GameModeManager::SetupStateNazoSuccessFlag() {
+  StateMachine_.Add(
+      State::NazoSuccessFlag,
+      [this](State) {
+        UpdateFlag(NearStateData_->Input->Flag);
+        GameWindows::PlaySE(SoundManager::SE::Solve);
+      },
+      [this] { OnceNextFrame(State::NazoSuccessTalk); }, Machine::Empty);
+}
+
+void GameModeManager::SetupStateNazoSuccessTalk() {
+  StateMachine_.Add(
+      State::NazoSuccessTalk, [this](State prev) { EnterNazoSuccessTalk(prev); },
+      [this] {
+        if (!PressedB()) return;
+        ReportConsoleOpened();
+        Change(State::Console);
+      },
+      Machine::Empty);
+}
+
+void GameModeManager::EnterNazoSuccessTalk(State prev) {
+  GameWindows::OpenPadOk();
+  if (prev == State::Console) return;
+  const Gimmick::GimmickInputUserData& input = *NearStateData_->Input;
+  if (input.SuccessMessage == nullptr) {
+    Change(State::Walk);
+    return;
+  }
+  GameWindows::OpenMessage(UI::MessageWindowUI::Arg(
+      *NearStateData_,
+      [this] {
+        if (CurrentState() == State::NazoSuccessTalk) Change(State::Walk);
+      },
+      input));
+}
+
+}  // namespace App::scripts::System
