@@ -4,6 +4,7 @@
 #include <string>
 
 #include "AuthoredScene.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Button.h"
 #include "engine/render/UiText.h"
@@ -236,6 +237,17 @@ TEST_F(GameFlowTest, ARightRiddleAnswerSetsItsFlagAfterTheFlashAndAWrongOneJustE
   ASSERT_TRUE(RunUntil(Mode::NazoSuccessTalk, 20));
   EXPECT_TRUE(scene_.IsOn(Flag::Nazo_GardWife));
   EXPECT_EQ(MessageText(), Define::ToText(Define::TextID::Npc07_s01_00));
+}
+
+TEST_F(GameFlowTest, ADoorOpenedByTalkingSoundsAsItOpens) {
+  PastTheOpening();
+  scene_.Warp("Door03");
+  engine::LogCapture log;
+  scene_.Tap(Key::Z);
+  ASSERT_TRUE(RunUntil(Mode::Walk, 10));
+  EXPECT_TRUE(scene_.IsOn(Flag::Door03_Open));
+  EXPECT_EQ(scene_.Gimmick("Door03").CurrentIndex(), 1);
+  EXPECT_TRUE(log.Contains("Play SEDoor"));
 }
 
 TEST_F(GameFlowTest, EscapeOpensThePauseMenuFromWhichBOpensTheConsoleAndEscapeComesBack) {
