@@ -53,9 +53,25 @@ void Renderer::DrawFrame() {
   const FrameLayout layout = window_.layout();
   ui_.SetLayout(layout);
   FollowTextScale(layout);
-  world_.Draw(Camera::main(), layers_);
+  ui_.Collect();
+  // Under a screen painted over opaquely (a fade at full black) the world is not drawn.
+  if (!ui_.CoversTheView()) world_.Draw(Camera::main(), layers_);
   Compose(layout);
   texts_.EndFrame();
+}
+
+void Renderer::DrawView(SDL_Renderer* renderer, const SDL_Rect& viewport) {
+  if (world_.lastFrameEmpty()) {
+    // A world with nothing in it (a logo over black): a fill, not a scale-up
+    // of the view, which costs the software renderer a few milliseconds.
+    const Color background = world_.background();
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, Color::ToByte(background.r), Color::ToByte(background.g),
+                           Color::ToByte(background.b), 255);
+    SDL_RenderFillRect(renderer, &viewport);
+  } else if (SDL_Texture* view = world_.target()) {
+    SDL_RenderCopy(renderer, view, nullptr, &viewport);
+  }
 }
 
 void Renderer::Compose(const FrameLayout& layout) {
@@ -69,17 +85,7 @@ void Renderer::Compose(const FrameLayout& layout) {
   }
   const IntRect& v = layout.viewport();
   const SDL_Rect viewport{v.x, v.y, v.w, v.h};
-  if (world_.lastFrameEmpty()) {
-    // A world with nothing in it (a logo over black): a fill, not a scale-up
-    // of the view, which costs the software renderer a few milliseconds.
-    const Color background = world_.background();
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, Color::ToByte(background.r), Color::ToByte(background.g),
-                           Color::ToByte(background.b), 255);
-    SDL_RenderFillRect(renderer, &viewport);
-  } else if (SDL_Texture* view = world_.target()) {
-    SDL_RenderCopy(renderer, view, nullptr, &viewport);
-  }
+  if (!ui_.CoversTheView()) DrawView(renderer, viewport);
 
   SDL_RenderSetClipRect(renderer, &viewport);
   UiDrawContext context{window_.device(), layout, &texts_, white_.get(), window_.softwareTarget()};

@@ -13,6 +13,9 @@
 #include "engine/render/UiSystem.h"
 #include "engine/render/WorldRenderer.h"
 
+struct SDL_Renderer;
+struct SDL_Rect;
+
 namespace engine {
 
 class Window;
@@ -63,6 +66,8 @@ class Renderer {
 
  private:
   void Compose(const FrameLayout& layout);
+  // The world's view into the window's viewport.
+  void DrawView(SDL_Renderer* renderer, const SDL_Rect& viewport);
   void FollowTextScale(const FrameLayout& layout);
 
   Window& window_;

@@ -46,6 +46,9 @@ class UiGraphic : public Component {
   Color stateTint() const { return stateTint_; }
 
   virtual void Draw(UiDrawContext& context, const UiPlacement& placement) = 0;
+  // Whether drawing it at `placement` paints every pixel of its rectangle
+  // fully opaque, hiding all that was drawn there before.
+  virtual bool PaintsOpaquely(const UiPlacement& /*placement*/) const { return false; }
 
  protected:
   // Colour times state tint times the groups' alpha.

@@ -132,6 +132,11 @@ SDL_Texture* UiImage::PrescaledSprite(const RenderDeviceRef& device, const SDL_R
   return prescaled_.get();
 }
 
+bool UiImage::PaintsOpaquely(const UiPlacement& placement) const {
+  return picture_ == nullptr && !sprite_ && EffectiveColor(placement.alpha).a >= 1.0f &&
+         std::fmod(placement.rotation, 360.0f) == 0.0f;
+}
+
 void UiImage::Draw(UiDrawContext& context, const UiPlacement& placement) {
   const Color color = EffectiveColor(placement.alpha);
   if (color.a <= 0.0f) return;

@@ -28,6 +28,8 @@ class UiImage : public UiGraphic {
   int sliceBorder() const { return sliceBorder_; }
 
   void Draw(UiDrawContext& context, const UiPlacement& placement) override;
+  // A plain colour at full strength, not turned: what a fade to black is at its height.
+  bool PaintsOpaquely(const UiPlacement& placement) const override;
 
  private:
   SDL_Texture* PictureTexture(const RenderDeviceRef& device);

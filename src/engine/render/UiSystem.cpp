@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Button.h"
 #include "engine/render/PointerArea.h"
+#include "engine/render/RenderMetrics.h"
 
 namespace engine {
 
@@ -74,9 +75,25 @@ void UiSystem::PointerUp(const PointerState& pointer) {
   if (TargetAt(pointer.position).button == button) button->Click();
 }
 
-void UiSystem::Draw(UiDrawContext& context) {
+void UiSystem::Collect() {
   CollectUiNodes(nodes_);
-  for (const UiNode& node : nodes_) {
+  firstShown_.reset();
+  constexpr Rect kCanvas{0.0f, 0.0f, kCanvasWidth, kCanvasHeight};
+  for (std::size_t index = nodes_.size(); index-- > 0;) {
+    const UiNode& node = nodes_[index];
+    const Rect& rect = node.placement.frame.rect;
+    const bool whole =
+        rect.x <= kCanvas.x && rect.y <= kCanvas.y && rect.x + rect.w >= kCanvas.w && rect.y + rect.h >= kCanvas.h;
+    if (whole && node.graphic->PaintsOpaquely(node.placement)) {
+      firstShown_ = index;
+      break;
+    }
+  }
+}
+
+void UiSystem::Draw(UiDrawContext& context) {
+  for (std::size_t index = firstShown_.value_or(0); index < nodes_.size(); ++index) {
+    const UiNode& node = nodes_[index];
     if (!node.graphic->isDestroyed()) node.graphic->Draw(context, node.placement);
   }
   navigation_.Draw(context);

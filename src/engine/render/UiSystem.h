@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -39,6 +41,12 @@ class UiSystem {
   // over the topmost window that can be worked without a pointer.
   void ProcessNavigation(const Input& input) { navigation_.Process(navigation_.Read(input)); }
   UiNavigation& navigation() { return navigation_; }
+  // Once a frame before drawing: gathers what the canvases show. A graphic
+  // that paints the whole canvas opaquely (a fade at full black) hides the
+  // world view and every graphic before it; those are then not drawn.
+  void Collect();
+  bool CoversTheView() const { return firstShown_.has_value(); }
+  // Draws what Collect gathered, from the topmost whole-canvas cover up.
   void Draw(UiDrawContext& context);
 
  private:
@@ -59,6 +67,7 @@ class UiSystem {
 
   FrameLayout layout_ = FrameLayout::ForOutput(1920, 1080);
   std::vector<UiNode> nodes_;
+  std::optional<std::size_t> firstShown_;
   std::vector<Press> presses_;
   UiNavigation navigation_;
   ServiceScope<UiSystem> scope_{*this};
