@@ -126,6 +126,13 @@ TEST_F(PlaythroughTest, TheBridgeAndBugyAreTheLastBugsBeforeTheEvents) {
   EXPECT_FALSE(FlagOn("Event00")) << "no event has played";
 }
 
+TEST_F(PlaythroughTest, TheScreensButtonsAndTheConsoleOverThePauseMenuRepairToo) {
+  ASSERT_TRUE(PlayAll({"first-start", "screen-and-pause-console"}));
+  EXPECT_EQ(Report()["bug_count"], 12);
+  EXPECT_TRUE(FlagOn("Npc00_Girl_AddTalk"));
+  EXPECT_TRUE(FlagOn("Npc02_Mother_AddTalk"));
+}
+
 TEST_F(PlaythroughTest, ThePauseMenuStoresTheVolumesAndReturnsToTheTitle) {
   ASSERT_TRUE(PlayAll({"first-start", "pause-menu"}));
   auto saves = Saves();
