@@ -40,7 +40,7 @@ void ExpectMode(ScriptContext& ctx, const Flow& flow, const std::string& name, s
 
 engine::ScriptAction ParseExpectMode(const ScriptArgs& args) {
   args.ExpectWords(1);
-  const std::string name = args.word(0);
+  const std::string& name = args.word(0);
   if (!Brindle::Utility::FromString<TitleMode>(name) && !Brindle::Utility::FromString<GameMode>(name)) {
     args.Fail(fmt::format("expect-mode: neither flow has a state \"{}\" (the title flow has {}; the game flow has {})",
                           name, ModeNames<TitleMode>(), ModeNames<GameMode>()));

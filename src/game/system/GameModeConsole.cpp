@@ -76,7 +76,8 @@ void GameModeManager::OpenConsoleWindow(State prev, CommandToNext commandToNext)
 
 void GameModeManager::OnConsoleEnter(const std::string& text, const CommandToNext& commandToNext) {
   if (IsRepair_) return;
-  GameWindows::ShowLeftMenu(false, false);
+  GameWindows::ShowMemoButton(false);
+  GameWindows::ShowLeftMenu(true, false);
   const State next = commandToNext(text);
   if (next == State::ConsoleFailedTalk) {
     Command_ = text;
@@ -154,7 +155,7 @@ GameModeManager::State GameModeManager::JudgePauseConsole(const std::string& tex
 
 void GameModeManager::CloseConsole() {
   GameWindows::CloseCommandList();
-  GameWindows::ShowLeftMenu(false, false);
+  GameWindows::ShowLeftMenu(true, false);
   CloseConsoleWindow();
 }
 
@@ -163,7 +164,7 @@ void GameModeManager::SetupStateConsole() {
       State::Console,
       [this](State prev) {
         GameWindows::ClosePad();
-        GameWindows::ShowLeftMenu(false, true);
+        GameWindows::ShowLeftMenu(true, true);
         OpenConsoleWindow(prev, [this](const std::string& text) { return JudgeConsole(text); });
       },
       Machine::EmptyUpdate, [this](State) { CloseConsole(); });
@@ -174,7 +175,7 @@ void GameModeManager::SetupStatePauseConsole() {
       State::PauseConsole,
       [this](State prev) {
         GameWindows::ClosePad();
-        GameWindows::ShowLeftMenu(false, true);
+        GameWindows::ShowLeftMenu(true, true);
         OpenConsoleWindow(prev, [this](const std::string& text) { return JudgePauseConsole(text); });
       },
       Machine::EmptyUpdate, [this](State) { CloseConsole(); });
@@ -316,7 +317,10 @@ void GameModeManager::SetupStatePauseRepair() {
 void GameModeManager::SetupStateNazoInput() {
   StateMachine_.Add(
       State::NazoInput, [this](State) { EnterNazoInput(); }, [this] { UpdateNazoInput(); },
-      [](State) { GameWindows::CloseRiddleWindows(); });
+      [](State) {
+        GameWindows::CloseRiddleWindows();
+        GameWindows::ShowMemoButton(false);
+      });
 }
 
 void GameModeManager::EnterNazoInput() {
@@ -325,6 +329,7 @@ void GameModeManager::EnterNazoInput() {
   riddleAnswered_ = false;
   const Gimmick::GimmickInputUserData& input = *NearStateData_->Input;
   if (UI::InputNazoWindowUI* window = RiddleWindow(input.IsFive)) window->Open(input.Title, input.WordList);
+  GameWindows::ShowMemoButton(true);
 }
 
 void GameModeManager::UpdateNazoInput() {

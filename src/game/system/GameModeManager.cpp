@@ -228,9 +228,9 @@ void GameModeManager::EnterWalk() {
   }
   FlowReports::Track(View::GameMove);
   if (auto* camera = CameraManager::I()) camera->FollowPlayer();
-  // The item button comes with the item window; the hint button with the hints.
+  // The item button comes with the item window.
   GameWindows::OpenPad(true, true, false);
-  GameWindows::ShowLeftMenu(false, false);
+  GameWindows::ShowLeftMenu(true, false);
   GameWindows::ShowSearchButton(true);
 }
 

@@ -33,8 +33,8 @@ void GameModeManager::SetupUI() {
   const UI::UIManager* ui = UI::UIManager::I();
   if (ui == nullptr) return;
   if (UI::ControllerUI* pad = ui->Controller()) pad->SetupPauseButton([this] { OnPauseButton(); });
-  // The hint, memo and item buttons come with their windows.
-  GameWindows::ShowLeftMenu(false, false);
+  // The hint and memo buttons are wired with their windows; until then they stay hidden.
+  GameWindows::ShowLeftMenu(true, false);
   if (UI::LeftMenuUI* menu = ui->LeftMenu()) menu->SetupCommandButton([this] { OnCommandButton(); });
 }
 

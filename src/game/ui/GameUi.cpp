@@ -36,8 +36,8 @@ void BuildGameUi(engine::Scene& scene, const UiSkin& skin) {
   windows.SetCommandList(BuildCommandList(scene, skin));
 
   engine::GameObject& hud = UiKit::MakeCanvas(scene, "HudCanvas", UiStyle::kOrderHud);
-  LeftMenuUI& leftMenu = BuildLeftMenu(hud, skin);
-  windows.SetLeftMenu(leftMenu);
+  engine::GameObject& menuCanvas = UiKit::MakeCanvas(scene, "LeftMenuCanvas", UiStyle::kOrderPad);
+  windows.SetLeftMenu(BuildLeftMenu(menuCanvas, skin));
   LeftBugNumberUI& leftBugNumber = BuildLeftBugNumber(hud, skin);
   windows.SetLeftBugNumber(leftBugNumber);
   windows.SetDialog(BuildDialogWindow(scene, skin));

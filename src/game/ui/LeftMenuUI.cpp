@@ -27,17 +27,28 @@ void LeftMenuUI::Setup(ButtonUI& hint, ButtonUI& command, ButtonUI& memo, WhiteM
   CommandWhiteMask_ = UiKit::RefTo(commandWhiteMask);
 }
 
-void LeftMenuUI::SetupHintButton(std::function<void()> action) { HintButton_->Setup(std::move(action)); }
-void LeftMenuUI::SetupCommandButton(std::function<void()> action) { CommandButton_->Setup(std::move(action)); }
-void LeftMenuUI::SetupMemoButton(std::function<void()> action) { MemoButton_->Setup(std::move(action)); }
-
-void LeftMenuUI::SetAcative(bool isHint, bool isCommand) {
-  Show(HintButton_, isHint);
-  Show(CommandButton_, isCommand);
+void LeftMenuUI::SetupHintButton(std::function<void()> action) {
+  HintButton_->Setup(std::move(action));
+  IsHintWired_ = true;
 }
 
-void LeftMenuUI::SetActiveCommand(bool isCommand) { Show(CommandButton_, isCommand); }
-void LeftMenuUI::SetAcativeMemo(bool isMemo) { Show(MemoButton_, isMemo); }
+void LeftMenuUI::SetupCommandButton(std::function<void()> action) {
+  CommandButton_->Setup(std::move(action));
+  IsCommandWired_ = true;
+}
+
+void LeftMenuUI::SetupMemoButton(std::function<void()> action) {
+  MemoButton_->Setup(std::move(action));
+  IsMemoWired_ = true;
+}
+
+void LeftMenuUI::SetAcative(bool isHint, bool isCommand) {
+  Show(HintButton_, isHint && IsHintWired_);
+  Show(CommandButton_, isCommand && IsCommandWired_);
+}
+
+void LeftMenuUI::SetActiveCommand(bool isCommand) { Show(CommandButton_, isCommand && IsCommandWired_); }
+void LeftMenuUI::SetAcativeMemo(bool isMemo) { Show(MemoButton_, isMemo && IsMemoWired_); }
 bool LeftMenuUI::IsActiveMemo() const { return MemoButton_ && MemoButton_->IsOpen(); }
 
 void LeftMenuUI::Close() {

@@ -32,6 +32,10 @@ class LeftMenuUI : public engine::Component {
   engine::WeakRef<ButtonUI> CommandButton_;
   engine::WeakRef<ButtonUI> MemoButton_;
   engine::WeakRef<WhiteMask> CommandWhiteMask_;
+  // A button shows only once it has something to do: the scene may lack its window.
+  bool IsHintWired_ = false;
+  bool IsCommandWired_ = false;
+  bool IsMemoWired_ = false;
 };
 
 }  // namespace App::scripts::UI

@@ -74,7 +74,7 @@ CrossKeyUI& MakeStick(engine::GameObject& pad, const UiSkin& skin) {
 }  // namespace
 
 ControllerUI& BuildController(engine::Scene& scene, const UiSkin& skin) {
-  engine::GameObject& canvas = UiKit::MakeCanvas(scene, "PadCanvas", UiStyle::kOrderHud);
+  engine::GameObject& canvas = UiKit::MakeCanvas(scene, "PadCanvas", UiStyle::kOrderPad);
   engine::GameObject& root = UiKit::MakeStretched(canvas, "Controller");
   engine::GameObject& pad = UiKit::MakeStretched(root, "ControllerPad");
   ControllerUI::Parts parts;

@@ -42,6 +42,8 @@ void RiddleSheetLine::Setup(const std::vector<engine::UiText*>& runs, engine::Ho
   laidOutScale_ = 0.0f;
 }
 
+void RiddleSheetLine::OnEnable() { LateUpdate(); }
+
 void RiddleSheetLine::LateUpdate() {
   const float scale = engine::UiCanvas::scaleFactor();
   if (scale != laidOutScale_) Layout(scale);

@@ -24,6 +24,9 @@ class RiddleSheetLine : public engine::Component {
   void Setup(const std::vector<engine::UiText*>& runs, engine::HorizontalAlign align);
   // The line's width in canvas units, as last laid out (0 before it was shown).
   float Width() const { return width_; }
+  // A sheet opened during a frame is drawn in that frame, before a line
+  // that has never run gets its first LateUpdate: it is laid out as it shows.
+  void OnEnable() override;
   void LateUpdate() override;
 
  private:

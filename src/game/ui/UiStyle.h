@@ -38,10 +38,13 @@ inline constexpr engine::Color kBackdrop{0x1b / 255.0f, 0x1a / 255.0f, 0x26 / 25
 // Canvas sorting orders, back to front. 900 and up belong to the letterbox
 // bars and the fades.
 inline constexpr int kOrderWorldUi = 100;  // the near icon's touch spot
-inline constexpr int kOrderHud = 200;      // pad, left menu, bug counter
+inline constexpr int kOrderHud = 200;      // the bug counter
 inline constexpr int kOrderWindows = 300;  // riddle windows
 inline constexpr int kOrderMessage = 400;  // the message window and riddle sheets
 inline constexpr int kOrderPause = 500;    // the pause menu's pages
+// The on-screen pad and the left menu: a finger reaches A over a talk and B
+// (the console) over the pause menu.
+inline constexpr int kOrderPad = 520;
 // The console with its keyboard and command list: typed into over a talk or the pause menu.
 inline constexpr int kOrderConsole = 550;
 inline constexpr int kOrderTutorial = 600;  // tutorials over everything in play

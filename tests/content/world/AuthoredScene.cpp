@@ -5,16 +5,28 @@
 #include <stdexcept>
 
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "game/scene/AtlasSource.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/WarpSpot.h"
 #include "game/system/FlagManager.h"
+#include "game/system/GameModeManager.h"
+#include "game/system/SaveDataManager.h"
 #include "game/system/WorldRefresh.h"
 #include "game/world/GimmickController.h"
+#include "game/world/PlayerBehaviour.h"
+#include "game/world/PlayerManager.h"
 
 namespace tinkerlight::world_content {
 namespace {
 
 const std::filesystem::path kAssets = TINKERLIGHT_BUILD_ASSETS_DIR;
+
+Define::TextTable AuthoredTexts() {
+  Define::TextTable::LoadResult loaded = Define::TextTable::Load(kAssets / "texts" / "ja.txt");
+  if (!loaded.table) throw std::runtime_error("the game's texts do not load: " + loaded.error);
+  return std::move(*loaded.table);
+}
 
 }  // namespace
 
@@ -28,7 +40,11 @@ std::shared_ptr<const App::scripts::System::GameWorld> AuthoredWorld() {
   return world;
 }
 
-AuthoredScene::AuthoredScene() : World_(AuthoredWorld()) {
+AuthoredScene::AuthoredScene() : AuthoredScene({}) {}
+
+AuthoredScene::AuthoredScene(std::initializer_list<Define::Flag> saved)
+    : Texts_(AuthoredTexts()), World_(AuthoredWorld()) {
+  for (const Define::Flag flag : saved) Store_->SetInt(App::scripts::System::SaveDataManager::FlagKey(flag), 1);
   Runtime_.AddParticipant(Physics_);
   Runtime_.AddParticipant(Input_);
   const auto atlases = App::scripts::System::AtlasesIn(kAssets / "sprites");
@@ -57,6 +73,45 @@ bool AuthoredScene::IsOn(Define::Flag flag) const { return App::scripts::System:
 
 void AuthoredScene::Frames(int count) {
   for (int i = 0; i < count; ++i) Runtime_.StepFrame();
+}
+
+App::scripts::System::GameModeManager& AuthoredScene::Flow() {
+  auto* flow = engine::FindObjectOfType<App::scripts::System::GameModeManager>();
+  if (flow == nullptr) throw std::logic_error("the game scene has no game flow");
+  return *flow;
+}
+
+void AuthoredScene::Tap(engine::Key key) {
+  Input_.InjectKey(key, true);
+  Frames(1);
+  Input_.InjectKey(key, false);
+  Frames(1);
+}
+
+void AuthoredScene::Hold(engine::Key key, int frames) {
+  Input_.InjectKey(key, true);
+  Frames(frames);
+  Input_.InjectKey(key, false);
+  Frames(1);
+}
+
+void AuthoredScene::Type(std::string_view letters) {
+  for (const char letter : letters) {
+    const auto key = static_cast<engine::Key>(static_cast<int>(engine::Key::A) + (letter - 'A'));
+    Input_.InjectKey(key, true);
+    Frames(1);
+    Input_.InjectKey(key, false);
+  }
+  Frames(1);
+}
+
+void AuthoredScene::Warp(const std::string& place) {
+  engine::GameObject* object = Runtime_.scene().FindObject(place);
+  if (object == nullptr) throw std::out_of_range("the world has no place " + place);
+  const auto spot = App::scripts::System::WarpSpot(*object);
+  if (!spot) throw std::logic_error("no free spot beside " + place);
+  App::scripts::Player::PlayerManager::I()->Player()->transform().setPosition(engine::Vec3(*spot, 0.0f));
+  Frames(1);
 }
 
 App::scripts::Gimmick::GimmickController& AuthoredScene::Gimmick(const std::string& name) {

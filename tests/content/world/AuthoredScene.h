@@ -1,8 +1,10 @@
 #pragma once
 // The game scene built from the world as the build packs it (content/world and the atlases of
 // content/sprites), with physics and an in-memory save game, stepped 1/60 s a frame.
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/CoreRuntime.h"
 #include "engine/input/Input.h"
@@ -10,9 +12,13 @@
 #include "engine/prefs/PreferencesStore.h"
 #include "game/scene/GameWorld.h"
 #include "game/system/Flag.h"
+#include "game/system/TextTable.h"
 
 namespace App::scripts::Gimmick {
 class GimmickController;
+}
+namespace App::scripts::System {
+class GameModeManager;
 }
 
 namespace tinkerlight::world_content {
@@ -23,6 +29,8 @@ std::shared_ptr<const App::scripts::System::GameWorld> AuthoredWorld();
 class AuthoredScene {
  public:
   AuthoredScene();
+  // A continued game: these flags are stored before the scene loads.
+  explicit AuthoredScene(std::initializer_list<Define::Flag> saved);
   ~AuthoredScene();
   AuthoredScene(const AuthoredScene&) = delete;
   AuthoredScene& operator=(const AuthoredScene&) = delete;
@@ -33,10 +41,23 @@ class AuthoredScene {
   void Frames(int count);
 
   App::scripts::Gimmick::GimmickController& Gimmick(const std::string& name);
+  App::scripts::System::GameModeManager& Flow();
+
+  // The player's hands: a key down for one frame and up the next; held for
+  // `frames`; letters typed one a frame; the player put beside a place.
+  void Tap(engine::Key key);
+  void Hold(engine::Key key, int frames);
+  void Type(std::string_view letters);
+  void Warp(const std::string& place);
+  engine::Input& input() { return Input_; }
+  engine::PreferencesStore& store() { return *Store_; }
   const App::scripts::System::GameWorld& world() const { return *World_; }
   engine::Scene& scene();
 
  private:
+  // The game's texts, which the windows show and the tests compare.
+  Define::TextTable Texts_;
+  engine::ServiceScope<Define::TextTable> TextsScope_{Texts_};
   std::shared_ptr<const App::scripts::System::GameWorld> World_;
   std::unique_ptr<engine::PreferencesStore> Store_ = engine::PreferencesStore::InMemory();
   engine::ServiceScope<engine::PreferencesStore> StoreScope_{*Store_};

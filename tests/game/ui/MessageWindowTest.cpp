@@ -80,6 +80,8 @@ class MessageScreen {
       App::scripts::UI::BuildGameUi(scene, screen.skin());
     }
     screen.Step();
+    // As the game wires it once the memo pad is there.
+    UIManager::I()->LeftMenu()->SetupMemoButton([] {});
     UIManager::I()->LeftMenu()->SetAcativeMemo(false);
   }
 

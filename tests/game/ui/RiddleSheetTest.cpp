@@ -274,6 +274,37 @@ TEST_P(SheetScreenTest, EverySheetFitsItsPaper) {
   }
 }
 
+// Opens a sheet from inside a frame's updates, as the message window does
+// when a talk's last page is turned.
+class OpensSheetInItsUpdate : public engine::Component {
+ public:
+  NazoUIManager* manager = nullptr;
+  void Update() override {
+    if (manager == nullptr) return;
+    manager->Open(Nazo::Nazo2_DelRock);
+    manager = nullptr;
+  }
+};
+
+TEST(SheetOpeningTest, ASheetOpenedDuringAFrameIsLaidOutBeforeThatFrameIsDrawn) {
+  ui_test::UiScreen screen(1920, 1080);
+  NazoUIManager& manager = BuildRiddleSheets(screen.scene(), screen.skin());
+  screen.Step();
+  screen.scene().CreateObject("Opener").AddComponent<OpensSheetInItsUpdate>().manager = &manager;
+  screen.Step();
+  const std::string name = RiddleSheetName(static_cast<int>(Nazo::Nazo2_DelRock));
+  ASSERT_TRUE(ui_test::IsShown(screen.scene(), name));
+  // The line "DEL（デリート）＝ けす　いわ ＝ ROCK": each run starts where the one before it ends.
+  engine::GameObject& line = Find(screen.scene(), name + "Line1");
+  float end = 0.0f;
+  for (engine::GameObject* run : line.children()) {
+    const auto* rect = run->GetComponent<engine::RectTransform>();
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().x, end) << run->GetComponent<engine::UiText>()->text();
+    end += rect->sizeDelta().x;
+  }
+  EXPECT_GT(end, 0.0f);
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowSizes, SheetScreenTest, ::testing::Values(Screen{1280, 720}, Screen{1920, 1080}),
                          [](const auto& test) { return std::to_string(test.param.width); });
 

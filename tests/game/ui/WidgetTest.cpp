@@ -189,6 +189,9 @@ class LeftMenuTest : public ::testing::TestWithParam<int> {
 TEST_P(LeftMenuTest, ShowAndHideCallsWorkTheirButtons) {
   const std::vector<std::string> buttons{"LeftMenuHintButton", "LeftMenuCommandButton", "LeftMenuMemoButton"};
   for (const std::string& button : buttons) EXPECT_FALSE(Shown(button)) << button << " hidden when built";
+  menu->SetupHintButton([] {});
+  menu->SetupCommandButton([] {});
+  menu->SetupMemoButton([] {});
   struct Step {
     const char* call;
     std::function<void(LeftMenuUI&)> run;
@@ -209,6 +212,16 @@ TEST_P(LeftMenuTest, ShowAndHideCallsWorkTheirButtons) {
     }
     EXPECT_EQ(menu->IsActiveMemo(), step.shown[2]) << "after " << step.call;
   }
+}
+
+TEST_P(LeftMenuTest, AButtonWithNothingToDoStaysHidden) {
+  menu->SetupCommandButton([] {});
+  menu->SetAcative(true, true);
+  menu->SetAcativeMemo(true);
+  EXPECT_FALSE(Shown("LeftMenuHintButton")) << "no hints in this scene";
+  EXPECT_TRUE(Shown("LeftMenuCommandButton"));
+  EXPECT_FALSE(Shown("LeftMenuMemoButton")) << "no memo pad in this scene";
+  EXPECT_FALSE(menu->IsActiveMemo());
 }
 
 TEST_P(LeftMenuTest, EachButtonRunsItsOwnActionAndTheHighlightBlinksOverTheCommandButton) {

@@ -1,0 +1,305 @@
+// The game's play loop on the authored world, driven by the keys a player presses.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "AuthoredScene.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Button.h"
+#include "engine/render/UiText.h"
+#include "game/system/CommandManager.h"
+#include "game/system/GameModeManager.h"
+#include "game/system/PlayerName.h"
+#include "game/system/SaveDataManager.h"
+#include "game/system/TextTable.h"
+#include "game/ui/CommandListUI.h"
+#include "game/ui/LeftMenuUI.h"
+#include "game/ui/PauseUIManager.h"
+#include "game/ui/TutorialManager.h"
+#include "game/ui/UIManager.h"
+#include "game/world/GimmickController.h"
+
+namespace {
+
+using App::scripts::System::GameModeManager;
+using App::scripts::System::SaveDataManager;
+using Define::Flag;
+using Mode = GameModeManager::State;
+using engine::Key;
+using tinkerlight::world_content::AuthoredScene;
+
+constexpr int kFadeFrames = 31;
+
+// The name is the title's to set, before the game scene is built.
+struct PlayerNamed {
+  explicit PlayerNamed(std::string_view name) { App::scripts::System::PlayerName::Set(name); }
+};
+
+class GameFlowTest : public ::testing::Test {
+ protected:
+  GameFlowTest() : GameFlowTest(std::initializer_list<Flag>{}) {}
+  explicit GameFlowTest(std::initializer_list<Flag> saved) : scene_(saved) {}
+
+  Mode State() { return scene_.Flow().CurrentState(); }
+
+  // Frames until the flow is in `mode`, at most `limit`.
+  bool RunUntil(Mode mode, int limit = 240) {
+    for (int i = 0; i < limit && State() != mode; ++i) scene_.Frames(1);
+    return State() == mode;
+  }
+
+  // The fade in, then the walking tutorial turned by Return, as a new game opens.
+  void PastTheOpening() {
+    ASSERT_TRUE(RunUntil(Mode::Tutorial, kFadeFrames + 5)) << ToString(State());
+    for (int page = 0; page < 3; ++page) scene_.Tap(Key::Return);
+    ASSERT_EQ(State(), Mode::Walk);
+  }
+
+  // Z until the talk and whatever it opens (sheets, their tutorials) are over.
+  void TalkThrough(Mode leadsTo, int presses = 12) {
+    scene_.Tap(Key::Z);
+    ASSERT_EQ(State(), Mode::Talk);
+    for (int i = 0; i < presses && State() == Mode::Talk; ++i) scene_.Tap(Key::Z);
+    ASSERT_TRUE(RunUntil(leadsTo, 10)) << ToString(State());
+  }
+
+  // The console opened on what is in reach, the letters typed (the console puts the blank in) and entered.
+  void Command(std::string_view letters) {
+    scene_.Tap(Key::X);
+    ASSERT_TRUE(State() == Mode::Console || State() == Mode::PauseConsole) << ToString(State());
+    scene_.Type(letters);
+    scene_.Tap(Key::Return);
+  }
+
+  std::string MessageText() {
+    engine::GameObject* text = scene_.scene().FindObject("MessageText");
+    return text != nullptr && text->activeInHierarchy() ? text->GetComponent<engine::UiText>()->text() : "";
+  }
+
+  static std::string ToString(Mode mode) { return Brindle::Utility::ToString(mode); }
+  static bool Stored(Flag flag) { return SaveDataManager::I()->IsFlag(flag); }
+
+  PlayerNamed name_{"KOVA"};
+  AuthoredScene scene_;
+};
+
+TEST_F(GameFlowTest, ANewGameFadesInStoresItsStartAndOpensWithTheWalkingTutorial) {
+  EXPECT_EQ(State(), Mode::Setup);
+  scene_.Frames(1);
+  EXPECT_TRUE(Stored(Flag::IsStart));
+  EXPECT_EQ(State(), Mode::Setup) << "the fade from black comes first";
+  ASSERT_TRUE(RunUntil(Mode::Tutorial, kFadeFrames));
+  EXPECT_TRUE(App::scripts::Tutorial::TutorialManager::I()->IsPlaying());
+  PastTheOpening();
+}
+
+class ContinuedGameTest : public GameFlowTest {
+ protected:
+  ContinuedGameTest()
+      : GameFlowTest({Flag::Rock00_DelRock, Flag::Event01, Flag::LeftBugZero, Flag::AddPlayer, Flag::Mirror00_DelPlayer,
+                      Flag::DelPlayer, Flag::COMMAND_DEL_ROCK}) {}
+};
+
+TEST_F(ContinuedGameTest, AFinishedGameContinuesJustBeforeItsLastStepAndSkipsTheTutorial) {
+  scene_.Frames(1);
+  for (const Flag flag : {Flag::LeftBugZero, Flag::AddPlayer, Flag::Mirror00_DelPlayer, Flag::DelPlayer}) {
+    EXPECT_FALSE(scene_.IsOn(flag)) << Brindle::Utility::ToString(flag);
+    EXPECT_FALSE(Stored(flag)) << Brindle::Utility::ToString(flag);
+  }
+  EXPECT_TRUE(scene_.IsOn(Flag::Rock00_DelRock));
+  EXPECT_TRUE(scene_.IsOn(Flag::IsStart));
+  EXPECT_TRUE(scene_.Gimmick("Mirror00").IsBug()) << "the mirror is buggy again";
+  const auto& commands = App::scripts::System::CommandManager::I()->List();
+  const auto rock =
+      std::find_if(commands.begin(), commands.end(), [](const auto& pair) { return pair.Str_ == "DEL ROCK"; });
+  ASSERT_NE(rock, commands.end());
+  EXPECT_TRUE(rock->IsCommand_) << "learned commands are restored";
+  EXPECT_TRUE(RunUntil(Mode::Walk, kFadeFrames + 2));
+}
+
+class DeletedPlayerGameTest : public GameFlowTest {
+ protected:
+  DeletedPlayerGameTest() : GameFlowTest({Flag::Rock00_DelRock, Flag::DelPlayer, Flag::AddPlayer}) {}
+};
+
+TEST_F(DeletedPlayerGameTest, TheDeletedPlayerIsAlwaysBackButAGameThatDidNotEndKeepsTheRest) {
+  scene_.Frames(1);
+  EXPECT_FALSE(scene_.IsOn(Flag::DelPlayer));
+  EXPECT_FALSE(Stored(Flag::DelPlayer));
+  EXPECT_TRUE(scene_.IsOn(Flag::AddPlayer));
+}
+
+TEST_F(GameFlowTest, TheConsoleRepairsWithTheTargetsCommandAndRepliesToAnythingElse) {
+  PastTheOpening();
+  scene_.Warp("Rock00");
+  const std::string notHere(Define::ToText(Define::TextID::Not_Console));
+  const std::string nothing(Define::ToText(Define::TextID::Bad_Console));
+  struct Case {
+    std::string_view typed;
+    std::string reply;
+  };
+  for (const Case& typed : {Case{"ADDTALK", notHere}, Case{"XYZ", nothing}, Case{"DELROC", nothing}}) {
+    Command(typed.typed);
+    EXPECT_EQ(State(), Mode::ConsoleFailedTalk) << typed.typed;
+    EXPECT_EQ(MessageText(), typed.reply) << typed.typed;
+    scene_.Tap(Key::Z);
+    EXPECT_EQ(State(), Mode::Walk) << typed.typed;
+  }
+  EXPECT_EQ(scene_.Gimmick("Rock00").CurrentIndex(), 0);
+
+  Command("DELROCK");
+  EXPECT_TRUE(scene_.Flow().IsRepair()) << "the repair effect plays";
+  ASSERT_TRUE(RunUntil(Mode::Tutorial2, 60));
+  EXPECT_TRUE(scene_.IsOn(Flag::Rock00_DelRock));
+  EXPECT_TRUE(Stored(Flag::COMMAND_DEL_ROCK)) << "learned by its use";
+  EXPECT_EQ(scene_.Gimmick("Rock00").CurrentIndex(), 1);
+}
+
+TEST_F(GameFlowTest, TheSecondTutorialWaitsASecondAfterTheFirstRepair) {
+  PastTheOpening();
+  scene_.Warp("Rock00");
+  Command("DELROCK");
+  ASSERT_TRUE(RunUntil(Mode::Tutorial2, 60));
+  const auto* tutorials = App::scripts::Tutorial::TutorialManager::I();
+  scene_.Frames(55);
+  EXPECT_FALSE(tutorials->IsPlaying());
+  scene_.Frames(10);
+  EXPECT_TRUE(tutorials->IsPlaying());
+  scene_.Tap(Key::Return);
+  scene_.Tap(Key::Return);
+  EXPECT_EQ(State(), Mode::Walk);
+}
+
+TEST_F(GameFlowTest, EscapeLeavesTheConsoleForTheStateItWasOpenedFrom) {
+  PastTheOpening();
+  scene_.Warp("Rock00");
+  scene_.Tap(Key::X);
+  ASSERT_EQ(State(), Mode::Console);
+  scene_.Tap(Key::Escape);
+  EXPECT_EQ(State(), Mode::Walk) << "and the same Escape does not open the pause menu";
+
+  scene_.Tap(Key::Z);
+  ASSERT_EQ(State(), Mode::Talk);
+  const std::string talk = MessageText();
+  ASSERT_FALSE(talk.empty());
+  scene_.Tap(Key::X);
+  ASSERT_EQ(State(), Mode::Console);
+  scene_.Type("Z");
+  EXPECT_EQ(MessageText(), talk) << "Z types a letter while the console is up";
+  scene_.Tap(Key::Escape);
+  EXPECT_EQ(State(), Mode::Talk);
+  EXPECT_EQ(MessageText(), talk) << "the talk is still open";
+}
+
+TEST_F(GameFlowTest, AAndBInTheSameFrameOpenTheConsole) {
+  PastTheOpening();
+  scene_.Warp("Rock00");
+  scene_.input().InjectKey(Key::Z, true);
+  scene_.input().InjectKey(Key::X, true);
+  scene_.Frames(1);
+  EXPECT_EQ(State(), Mode::Console);
+}
+
+TEST_F(GameFlowTest, TheCommandListButtonIsIgnoredWhileACommandIsApplied) {
+  PastTheOpening();
+  scene_.Warp("Rock00");
+  auto& windows = *App::scripts::UI::UIManager::I();
+  scene_.Tap(Key::X);
+  engine::GameObject* button = scene_.scene().FindObject("LeftMenuCommandButton");
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->activeInHierarchy()) << "shown while the console is up";
+  scene_.Type("DELROCK");
+  scene_.Tap(Key::Return);
+  ASSERT_TRUE(scene_.Flow().IsRepair());
+  // Hidden as the command is accepted; pressed even so.
+  button->SetActive(true);
+  button->GetComponent<engine::Button>()->Click();
+  EXPECT_FALSE(windows.CommandList()->IsOpen());
+}
+
+TEST_F(GameFlowTest, ARightRiddleAnswerSetsItsFlagAfterTheFlashAndAWrongOneJustEndsTheTalk) {
+  PastTheOpening();
+  scene_.Warp("Npc07");
+  TalkThrough(Mode::NazoInput);
+  scene_.Tap(Key::Z);
+  EXPECT_EQ(State(), Mode::Walk) << "the wheels as they start are no answer";
+  EXPECT_FALSE(scene_.IsOn(Flag::Nazo_GardWife));
+
+  TalkThrough(Mode::NazoInput);
+  // あいしてる: the words' places on each wheel.
+  for (const int turns : {0, 1, 3, 6, 8}) {
+    for (int i = 0; i < turns; ++i) scene_.Tap(Key::Down);
+    scene_.Tap(Key::Right);
+  }
+  scene_.Tap(Key::Z);
+  EXPECT_EQ(State(), Mode::NazoInput) << "the white flash first";
+  ASSERT_TRUE(RunUntil(Mode::NazoSuccessTalk, 20));
+  EXPECT_TRUE(scene_.IsOn(Flag::Nazo_GardWife));
+  EXPECT_EQ(MessageText(), Define::ToText(Define::TextID::Npc07_s01_00));
+}
+
+TEST_F(GameFlowTest, ADoorOpenedByTalkingSoundsAsItOpens) {
+  PastTheOpening();
+  scene_.Warp("Door03");
+  engine::LogCapture log;
+  scene_.Tap(Key::Z);
+  ASSERT_TRUE(RunUntil(Mode::Walk, 10));
+  EXPECT_TRUE(scene_.IsOn(Flag::Door03_Open));
+  EXPECT_EQ(scene_.Gimmick("Door03").CurrentIndex(), 1);
+  EXPECT_TRUE(log.Contains("Play SEDoor"));
+}
+
+TEST_F(GameFlowTest, EscapeOpensThePauseMenuFromWhichBOpensTheConsoleAndEscapeComesBack) {
+  PastTheOpening();
+  auto& pause = *App::scripts::UI::UIManager::I()->PauseManager();
+  scene_.Tap(Key::Escape);
+  ASSERT_EQ(State(), Mode::Pause);
+  EXPECT_EQ(pause.CurrentState(), App::scripts::UI::PauseUIManager::State::Menu) << "the opening key kept it open";
+  scene_.Tap(Key::X);
+  ASSERT_EQ(State(), Mode::PauseConsole);
+  scene_.Tap(Key::Escape);
+  EXPECT_EQ(State(), Mode::Pause);
+  EXPECT_EQ(pause.CurrentState(), App::scripts::UI::PauseUIManager::State::Menu) << "not reopened, not closed";
+  scene_.Tap(Key::Escape);
+  EXPECT_EQ(State(), Mode::Walk);
+  EXPECT_EQ(pause.CurrentState(), App::scripts::UI::PauseUIManager::State::None);
+}
+
+TEST_F(GameFlowTest, OnTheCharacterListThePauseConsoleWritesThePlayerBackOnce) {
+  PastTheOpening();
+  auto& pause = *App::scripts::UI::UIManager::I()->PauseManager();
+  scene_.Tap(Key::Escape);
+  scene_.scene().FindObject("PauseCharaListButton")->GetComponent<engine::Button>()->Click();
+  scene_.Frames(1);
+  ASSERT_TRUE(pause.IsAddPlayer());
+  Command("ADDKOVA");
+  ASSERT_TRUE(RunUntil(Mode::Pause, 60));
+  EXPECT_TRUE(scene_.IsOn(Flag::AddPlayer));
+  EXPECT_TRUE(pause.IsAddPlayer()) << "the list stays open";
+
+  Command("ADDKOVA");
+  EXPECT_EQ(State(), Mode::ConsoleFailedTalk) << "a second time it is a command like any other";
+  EXPECT_EQ(MessageText(), Define::ToText(Define::TextID::Not_Console));
+  EXPECT_EQ(pause.CurrentState(), App::scripts::UI::PauseUIManager::State::None) << "the failure closes the menu";
+  scene_.Tap(Key::Z);
+  EXPECT_EQ(State(), Mode::Walk);
+}
+
+class MirrorTest : public GameFlowTest {
+ protected:
+  MirrorTest() : GameFlowTest({Flag::Rock00_DelRock, Flag::Event01}) {}
+};
+
+TEST_F(MirrorTest, TheMirrorTakesDelWithThePlayersNameAndNoOtherName) {
+  ASSERT_TRUE(RunUntil(Mode::Walk, kFadeFrames + 2));
+  scene_.Warp("Mirror00");
+  Command("DELTAFO");
+  EXPECT_EQ(State(), Mode::ConsoleFailedTalk);
+  scene_.Tap(Key::Z);
+  Command("DELKOVA");
+  ASSERT_TRUE(RunUntil(Mode::Walk, 90));
+  EXPECT_TRUE(scene_.IsOn(Flag::Del_Player_Bad_End));
+}
+
+}  // namespace
