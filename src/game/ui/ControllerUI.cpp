@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Button.h"
+#include "engine/render/UiImage.h"
 #include "game/analytics/GoogleAnalyticsManager.h"
 #include "game/ui/ButtonUI.h"
 #include "game/ui/CrossKeyUI.h"
@@ -69,11 +70,17 @@ void ControllerUI::Open(bool isCursor, bool isPause, bool isHint) {
   } else {
     CrossKey_->Close();
   }
+  SetStickAreaTouchable(isCursor);
 }
 
 void ControllerUI::ChangeAOKButtton() {
   Show(AButton_, false);
   Show(AButton_OK_, true);
+  SetStickAreaTouchable(true);
+}
+
+void ControllerUI::SetStickAreaTouchable(bool touchable) {
+  if (auto* area = CrossKey_->gameObject().GetComponent<engine::UiImage>()) area->setRaycastTarget(touchable);
 }
 
 void ControllerUI::Close() {

@@ -53,6 +53,10 @@ class ControllerUI : public engine::Component {
 
  private:
   void ApplyShown();
+  // The stick's area takes touches only where a touch means something: to
+  // steer while walking, or to turn a talk's page. Anywhere else it would lie
+  // over the windows beneath the pad, the pause menu's buttons among them.
+  void SetStickAreaTouchable(bool touchable);
 
   engine::WeakRef<engine::GameObject> Pad_;
   engine::WeakRef<ButtonUI> AButton_;

@@ -33,10 +33,13 @@ constexpr float kBackButtonWidth = 300.0f;
 constexpr float kScreenMargin = 48.0f;
 // Another window over the pause takes the keys: a tutorial it plays, or the
 // console typed into from the pause.
+bool TutorialPlaying() {
+  const TutorialManager* tutorials = TutorialManager::I();
+  return tutorials != nullptr && tutorials->IsPlaying();
+}
+
 bool KeysBelongElsewhere() {
-  if (const TutorialManager* tutorials = TutorialManager::I(); tutorials != nullptr && tutorials->IsPlaying()) {
-    return true;
-  }
+  if (TutorialPlaying()) return true;
   const UIManager* windows = UIManager::I();
   const ConsoleWindowUI* console = windows != nullptr ? windows->ConsoleWindow() : nullptr;
   return console != nullptr && console->IsOpenThisFrame();
@@ -75,6 +78,11 @@ void PauseUIManager::Setup(const Pages& pages) {
 void PauseUIManager::Update() {
   StateMachine_.UpdateState();
   PressBackByKey();
+  // The keys that turn a tutorial's pages must not also press the page's
+  // buttons beneath it; the tutorial's window has none to take the highlight.
+  if (auto* navigation = gameObject().GetComponent<engine::UiNavigationGroup>()) {
+    navigation->setEnabled(!TutorialPlaying());
+  }
 }
 
 void PauseUIManager::Open(std::function<void()> onEnd) {

@@ -1,0 +1,154 @@
+// The game played end to end as a player plays it: keys, clicks and the
+// screen's buttons, with `warp` only to shorten the long walks. The path is
+// split into parts, each one run of the program continuing the save the
+// parts before it left, so that a failure names the part it is in.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "ProgramRun.h"
+#include "TempDir.h"
+#include "engine/prefs/PreferencesStore.h"
+
+using testing_support::RunTinkerlight;
+
+namespace {
+
+// Screenshots of the runs, for a look after them.
+std::filesystem::path ShotsDir() { return std::filesystem::current_path() / "screenshots" / "playthrough"; }
+
+// The part's script with its `shot NAME` lines turned into screenshots.
+std::string ReadPart(const std::string& part) {
+  const std::filesystem::path file = std::filesystem::path(PLAYTHROUGH_SCRIPTS) / (part + ".script");
+  std::ifstream in(file);
+  EXPECT_TRUE(in) << "cannot read " << file;
+  std::string script;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.starts_with("shot ")) {
+      script += "screenshot " + (ShotsDir() / (line.substr(5) + ".png")).string() + "\nwait 1\n";
+    } else {
+      script += line + "\n";
+    }
+  }
+  return script;
+}
+
+class PlaythroughTest : public ::testing::Test {
+ protected:
+  void SetUp() override { std::filesystem::create_directories(ShotsDir()); }
+
+  // Runs one part from the title, on the saves the parts before it left.
+  ::testing::AssertionResult Play(const std::string& part) {
+    const std::filesystem::path scriptFile = dir.path() / (part + ".script");
+    std::ofstream(scriptFile) << ReadPart(part);
+    const auto run = RunTinkerlight({"--headless", "--window", "1920x1080", "--data-dir", data.string(), "--log-level",
+                                     "warn", "--script", scriptFile.string(), "--report", reportFile.string()});
+    if (run.exitCode == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << part << " failed:\n" << run.output;
+  }
+
+  ::testing::AssertionResult PlayAll(std::initializer_list<const char*> parts) {
+    for (const char* part : parts) {
+      if (auto played = Play(part); !played) return played;
+    }
+    return ::testing::AssertionSuccess();
+  }
+
+  nlohmann::json Report() const {
+    std::ifstream in(reportFile);
+    return nlohmann::json::parse(in);
+  }
+
+  bool FlagOn(const std::string& flag) const {
+    const auto flags = Report()["flags_on"].get<std::vector<std::string>>();
+    return std::find(flags.begin(), flags.end(), flag) != flags.end();
+  }
+
+  std::unique_ptr<engine::PreferencesStore> Saves() const {
+    return engine::PreferencesStore::Open(data / "prefs.sqlite");
+  }
+
+  testing_support::TempDir dir;
+  std::filesystem::path data = dir.path() / "data";
+  std::filesystem::path reportFile = dir.path() / "report.json";
+};
+
+TEST_F(PlaythroughTest, AFirstStartReachesTheGameAndRepairsTheFirstRock) {
+  ASSERT_TRUE(Play("first-start"));
+  EXPECT_EQ(Report()["bug_count"], 14);
+  EXPECT_TRUE(FlagOn("Rock00_DelRock"));
+  auto saves = Saves();
+  EXPECT_EQ(saves->GetString("REPAIR_NAME"), "KOVA");
+  EXPECT_EQ(saves->GetInt("REPAIR_Rock00_DelRock", 0), 1);
+  EXPECT_EQ(saves->GetInt("REPAIR_COMMAND_DEL_ROCK", 0), 1) << "DEL ROCK was learned";
+}
+
+TEST_F(PlaythroughTest, AContinuedGameHasItsFlagsNameAndCommandsAndTheVillageIsRepaired) {
+  ASSERT_TRUE(PlayAll({"first-start", "village"}));
+  EXPECT_EQ(Report()["bug_count"], 10);
+  for (const char* flag : {"Npc00_Girl_AddTalk", "AddTalkFirst", "Npc02_Mother_AddTalk", "Door00_AddDoor",
+                           "Door00_Open", "Nazo_GardWife", "Road00_ChgRoad"}) {
+    EXPECT_TRUE(FlagOn(flag)) << flag;
+  }
+}
+
+TEST_F(PlaythroughTest, TheCrossroadsTheApproachAndTheCastleArePlayable) {
+  ASSERT_TRUE(PlayAll({"first-start", "village", "crossroads-and-castle"}));
+  EXPECT_EQ(Report()["bug_count"], 4);
+  for (const char* flag : {"Chair00_ChgSign", "ChgSignFirst", "Tree02_MovTree", "Road02_ChgRoad", "Npc06_Gard_AddTalk",
+                           "Step00_AddStep", "Npc05_Gard_Move", "Door03_Open", "Door05_Open", "Door01_AddDoor"}) {
+    EXPECT_TRUE(FlagOn(flag)) << flag;
+  }
+}
+
+TEST_F(PlaythroughTest, TheLibraryOpensTheArchiveAndTheLockAndTheQueensNameAreSolved) {
+  ASSERT_TRUE(PlayAll({"first-start", "village", "crossroads-and-castle", "library-and-riddles"}));
+  EXPECT_EQ(Report()["bug_count"], 2);
+  for (const char* flag : {"Door04_Open", "Door02_MovDoor", "Sign00_MovSign", "Door02_Open", "Nazo_KingNumLock",
+                           "Door01_Open", "Nazo_TellQueenName"}) {
+    EXPECT_TRUE(FlagOn(flag)) << flag;
+  }
+}
+
+TEST_F(PlaythroughTest, TheBridgeAndBugyAreTheLastBugsBeforeTheEvents) {
+  ASSERT_TRUE(PlayAll({"first-start", "village", "crossroads-and-castle", "library-and-riddles", "forest-and-bugy"}));
+  EXPECT_EQ(Report()["bug_count"], 0);
+  EXPECT_TRUE(FlagOn("Road03_AddRoad"));
+  EXPECT_TRUE(FlagOn("Npc01__Bugy_DelBugy"));
+  EXPECT_FALSE(FlagOn("Event00")) << "no event has played";
+}
+
+TEST_F(PlaythroughTest, TheScreensButtonsAndTheConsoleOverThePauseMenuRepairToo) {
+  ASSERT_TRUE(PlayAll({"first-start", "screen-and-pause-console"}));
+  EXPECT_EQ(Report()["bug_count"], 12);
+  EXPECT_TRUE(FlagOn("Npc00_Girl_AddTalk"));
+  EXPECT_TRUE(FlagOn("Npc02_Mother_AddTalk"));
+}
+
+TEST_F(PlaythroughTest, ThePauseMenuStoresTheVolumesAndReturnsToTheTitle) {
+  ASSERT_TRUE(PlayAll({"first-start", "pause-menu"}));
+  auto saves = Saves();
+  EXPECT_EQ(saves->GetInt("REPAIR_BGM", 0), 3);
+  EXPECT_EQ(saves->GetInt("REPAIR_SE", 0), 6);
+  EXPECT_EQ(saves->GetInt("REPAIR_Rock00_DelRock", 0), 1) << "the game is still saved";
+}
+
+TEST_F(PlaythroughTest, DeletingTheSaveFromTheTitleKeepsTheVolumes) {
+  ASSERT_TRUE(PlayAll({"first-start", "pause-menu", "delete-save"}));
+  auto saves = Saves();
+  EXPECT_EQ(saves->GetInt("REPAIR_BGM", 0), 3);
+  EXPECT_EQ(saves->GetInt("REPAIR_SE", 0), 6);
+  EXPECT_FALSE(saves->HasKey("REPAIR_Rock00_DelRock"));
+  EXPECT_FALSE(saves->HasKey("REPAIR_NAME"));
+  EXPECT_FALSE(saves->HasKey("REPAIR_COMMAND_DEL_ROCK"));
+}
+
+}  // namespace
