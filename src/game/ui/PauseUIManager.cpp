@@ -306,7 +306,11 @@ PauseUIManager& BuildPauseUi(engine::Scene& scene, const UiSkin& skin) {
   pause.Setup(pages);
   // Keys and the pad move over the page's buttons; the canvas stays up, but
   // with every page closed it offers none and lets the windows below have them.
-  canvas.AddComponent<engine::UiNavigationGroup>();
+  // The menu's highlight starts on its first entry, not on the back button above it.
+  auto& navigation = canvas.AddComponent<engine::UiNavigationGroup>();
+  if (engine::GameObject* settings = canvas.scene().FindObject("PauseSettingButton")) {
+    if (auto* button = settings->GetComponent<engine::Button>()) navigation.setFirst(*button);
+  }
   return pause;
 }
 

@@ -6,8 +6,11 @@
 
 #include "PauseTestScene.h"
 #include "UiScreen.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/GamepadButton.h"
 #include "engine/input/Key.h"
+#include "engine/render/Button.h"
+#include "engine/render/UiSystem.h"
 #include "game/system/PlayerName.h"
 #include "game/system/SaveDataManager.h"
 #include "game/ui/ConsoleWindowUI.h"
@@ -346,6 +349,15 @@ TEST_F(PauseTest, TheTitlesSettingsPageHasItsOwnBackButtonAndReportsNoViews) {
   scene_.ClearReports();
   Click("BgmPlusButton");
   EXPECT_EQ(scene_.Reports(), Reports{"Button / BGM | Menu_Setting \\ 4"});
+}
+
+TEST_F(PauseTest, TheKeysHighlightStartsOnTheMenusFirstEntry) {
+  scene_.screen.TapKey(engine::Key::Down);  // the player uses the keys
+  OpenFromGame();
+  scene_.screen.Step();
+  const engine::Button* focused = engine::UiSystem::Current()->navigation().focused();
+  ASSERT_NE(focused, nullptr);
+  EXPECT_EQ(focused->gameObject().name(), "PauseSettingButton");
 }
 
 TEST_F(PauseTest, EscapeLeavesTheTitlesSettingsPage) {
