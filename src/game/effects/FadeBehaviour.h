@@ -1,9 +1,11 @@
 #pragma once
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <utility>
 
+#include "engine/core/FrameClock.h"
 #include "engine/core/Math.h"
 #include "game/utility/EnumNames.h"
 #include "game/utility/GameTimer.h"
@@ -70,6 +72,7 @@ class FadeBehaviour : public Assets::Brindle::Utility::SingletonComponent<Derive
   void Begin(State state, float time, Callback onEnd, engine::Color color) {
     Color_ = color;
     Timer_.ResetTimer(time);
+    beganFrame_ = engine::Time::frameCount();
     OnEnd_ = onEnd ? std::move(onEnd) : Callback([] {});
     StateMachine_.Change(state);
   }
@@ -77,6 +80,8 @@ class FadeBehaviour : public Assets::Brindle::Utility::SingletonComponent<Derive
   // The ratio is not clamped: the last step of a fade may overshoot slightly,
   // and the end state's entry then sets the final look.
   void StepFade(State end, bool rising) {
+    // The frame a fade is asked for shows where it starts.
+    if (beganFrame_ == engine::Time::frameCount()) return;
     const bool isEnd = Timer_.UpdateTimer(1.0f);
     const float ratio = Ratio();
     PaintOverlay(Color_.WithAlpha(rising ? ratio : 1.0f - ratio));
@@ -116,6 +121,7 @@ class FadeBehaviour : public Assets::Brindle::Utility::SingletonComponent<Derive
 
   Machine StateMachine_;
   Brindle::Utility::GameTimer Timer_{1.0f};
+  std::uint64_t beganFrame_ = ~std::uint64_t{0};
   Callback OnEnd_ = [] {};
 };
 

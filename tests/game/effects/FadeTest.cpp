@@ -113,6 +113,24 @@ TYPED_TEST(FadeTest, FadeInRisesLinearlyToTheColourWhateverItsAlphaThenHoldsItEx
   EXPECT_EQ(this->Shown(), halfRed);
 }
 
+// Starts a fade from black as it starts, as the game scene's flow does on its first frame.
+template <class Manager>
+class FadesFromBlackAtOnce : public engine::Component {
+ public:
+  void Start() override { Manager::I()->FadeOut(0.5f, {}, kBlack); }
+};
+
+// A fade asked for during a frame shows its start in that frame (a scene's first
+// frame is then fully black) and moves on from the next.
+TYPED_TEST(FadeTest, AFadeAskedForDuringAFrameShowsItsStartInThatFrame) {
+  // Starts run before the frame's updates, the manager's among them.
+  this->runtime_.scene().CreateObject("Flow").template AddComponent<FadesFromBlackAtOnce<TypeParam>>();
+  this->runtime_.StepFrame(kFrame);
+  EXPECT_EQ(this->ShownAlpha(), 1.0f);
+  this->runtime_.StepFrame(kFrame);
+  EXPECT_NEAR(this->ShownAlpha(), 1.0f - kFrame / 0.5f, 1e-4f);
+}
+
 TYPED_TEST(FadeTest, FadeOutAfterAFadeInUncoversAndHidesTheOverlay) {
   using State = typename TestFixture::State;
   this->manager_.FadeIn(0.25f, {}, kWhite);
