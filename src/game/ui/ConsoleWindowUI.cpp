@@ -125,7 +125,8 @@ ConsoleWindowUI& BuildConsoleWindow(engine::Scene& scene, const UiSkin& skin) {
   engine::GameObject& canvas = UiKit::MakeCanvas(scene, "ConsoleWindow", UiStyle::kOrderConsole);
   Place framePlace;
   framePlace.anchor = {0.5f, 1.0f};
-  framePlace.position = {-60.0f, -60.0f};
+  // Below the remaining-bug counter at the top of the screen.
+  framePlace.position = {-60.0f, -204.0f};
   framePlace.size = {kWidth, kLines * kLineHeight + 2.0f * kInset};
   engine::GameObject& frame = UiKit::MakeFrame(canvas, "ConsoleFrame", framePlace, skin, "frame_window").gameObject();
 
