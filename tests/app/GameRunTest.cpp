@@ -7,6 +7,7 @@
 #include "ProgramRun.h"
 #include "TempDir.h"
 #include "TestWorld.h"
+#include "engine/prefs/PreferencesStore.h"
 
 using testing_support::kPastTheFirstTutorial;
 using testing_support::RunTinkerlight;
@@ -90,6 +91,22 @@ TEST_F(GameRunTest, AWorldThatCannotBeBuiltFailsTheStartWithItsReason) {
                             "the map"),
             std::string::npos)
       << run.output;
+}
+
+// Straight into the game, without the title that sets the name: a saved game goes on under its own.
+TEST_F(GameRunTest, AGameEnteredWithoutTheTitleGoesOnUnderTheSavedName) {
+  std::filesystem::create_directories(dir.path() / "data");
+  {
+    auto store = engine::PreferencesStore::Open(dir.path() / "data" / "prefs.sqlite");
+    store->SetInt("REPAIR_IsStart", 1);
+    store->SetInt("REPAIR_Rock00_DelRock", 1);
+    store->SetString("REPAIR_NAME", "ZED");
+    ASSERT_TRUE(store->Flush());
+  }
+  const auto run =
+      Run("wait 40\nexpect-mode Walk\ntap X\nwait 2\ntype XYZ\ntap Return\nwait 2\n"
+          "expect-mode ConsoleFailedTalk\nexpect-text MessageName ZED\n");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/system/CommandManager.h"
 #include "game/system/FlagManager.h"
 #include "game/system/GameModeManager.h"
+#include "game/system/PlayerName.h"
 #include "game/system/SaveDataManager.h"
 #include "game/system/StopwatchPlayTime.h"
 #include "game/ui/GameUi.h"
@@ -36,9 +37,16 @@ void UseSortingLayers(const Map::TileMap& map) {
   renderer->SetSortingLayers(std::move(layers));
 }
 
+// The title sets the player's name as a game starts or continues. A run that
+// enters the game without it (a test or developer start) goes on under the
+// name the game was saved with; the command list's player commands show it.
+void ContinueUnderTheSavedName(const SaveDataManager& save) {
+  if (!PlayerName::IsSet() && save.IsFlag(Define::Flag::IsStart)) PlayerName::Set(save.GetName());
+}
+
 void BuildManagers(engine::Scene& scene, const GameWorld& world, Player::PlayerBehaviour& player) {
   engine::GameObject& managers = scene.CreateObject("GameManagers");
-  managers.AddComponent<SaveDataManager>();
+  ContinueUnderTheSavedName(managers.AddComponent<SaveDataManager>());
   // Before the flag table: its first save already brings the play time up to date.
   managers.AddComponent<StopwatchPlayTime>();
   auto& gimmicks = managers.AddComponent<Gimmick::GimmickManager>();

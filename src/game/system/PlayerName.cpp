@@ -8,10 +8,20 @@ std::string& Current() {
   return name;
 }
 
+bool& WasSet() {
+  static bool set = false;
+  return set;
+}
+
 }  // namespace
 
 const std::string& PlayerName::Get() { return Current(); }
 
-void PlayerName::Set(std::string_view name) { Current() = name; }
+void PlayerName::Set(std::string_view name) {
+  Current() = name;
+  WasSet() = true;
+}
+
+bool PlayerName::IsSet() { return WasSet(); }
 
 }  // namespace App::scripts::System

@@ -14,6 +14,8 @@ class PlayerName {
 
   static const std::string& Get();
   static void Set(std::string_view name);
+  // Whether anything set it in this app run.
+  static bool IsSet();
 };
 
 }  // namespace App::scripts::System
