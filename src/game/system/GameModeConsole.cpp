@@ -14,7 +14,6 @@
 #include "game/ui/ConsoleWindowUI.h"
 #include "game/ui/InputNazoWindowUI.h"
 #include "game/ui/PauseUIManager.h"
-#include "game/ui/UIManager.h"
 #include "game/world/GimmickController.h"
 
 namespace App::scripts::System {
@@ -36,15 +35,6 @@ std::string WithPlayerName(std::string command) {
   return command;
 }
 
-UI::ConsoleWindowUI* Console() {
-  const UI::UIManager* ui = UI::UIManager::I();
-  return ui != nullptr ? ui->ConsoleWindow() : nullptr;
-}
-
-void CloseConsoleWindow() {
-  if (UI::ConsoleWindowUI* console = Console()) console->Close();
-}
-
 void SetPauseBackEnabled(bool enabled) {
   if (UI::PauseUIManager* pause = GameWindows::PauseMenu()) pause->SetButtonEnable(enabled);
 }
@@ -53,18 +43,12 @@ void ReportConsoleOpened() {
   FlowReports::Track(Category::Button, Action::Game_Console, Label::Normal, DataType::PositionAndLeftBug);
 }
 
-UI::InputNazoWindowUI* RiddleWindow(bool isFive) {
-  const UI::UIManager* ui = UI::UIManager::I();
-  if (ui == nullptr) return nullptr;
-  return isFive ? ui->InputNazoWindow2() : ui->InputNazoWindow();
-}
-
 }  // namespace
 
 // --- The console and its judgement ---
 
 void GameModeManager::OpenConsoleWindow(State prev, CommandToNext commandToNext) {
-  UI::ConsoleWindowUI* console = Console();
+  UI::ConsoleWindowUI* console = GameWindows::ConsoleWindow();
   if (console == nullptr) return;
   console->Open([this, commandToNext =
                            std::move(commandToNext)](const std::string& text) { OnConsoleEnter(text, commandToNext); },
@@ -99,7 +83,7 @@ void GameModeManager::AcceptCommand(const std::string& text, State next) {
   Invoke(
       [] {
         GameWindows::HideNearIcon();
-        CloseConsoleWindow();
+        GameWindows::CloseConsoleWindow();
       },
       kCloseConsoleDelay);
   IsRepair_ = true;
@@ -156,7 +140,7 @@ GameModeManager::State GameModeManager::JudgePauseConsole(const std::string& tex
 void GameModeManager::CloseConsole() {
   GameWindows::CloseCommandList();
   GameWindows::ShowLeftMenu(true, false);
-  CloseConsoleWindow();
+  GameWindows::CloseConsoleWindow();
 }
 
 void GameModeManager::SetupStateConsole() {
@@ -190,7 +174,7 @@ void GameModeManager::SetupStateConsoleFailedTalk() {
 }
 
 void GameModeManager::EnterConsoleFailedTalk() {
-  CloseConsoleWindow();
+  GameWindows::CloseConsoleWindow();
   GameWindows::CloseMessage();
   if (UI::PauseUIManager* pause = GameWindows::PauseMenu()) pause->Close();
   GameWindows::PlaySE(SoundManager::SE::NoCommand);
@@ -328,14 +312,15 @@ void GameModeManager::EnterNazoInput() {
   GameWindows::HideNearIcon();
   riddleAnswered_ = false;
   const Gimmick::GimmickInputUserData& input = *NearStateData_->Input;
-  if (UI::InputNazoWindowUI* window = RiddleWindow(input.IsFive)) window->Open(input.Title, input.WordList);
+  if (UI::InputNazoWindowUI* window = GameWindows::RiddleWindow(input.IsFive))
+    window->Open(input.Title, input.WordList);
   GameWindows::ShowMemoButton(true);
 }
 
 void GameModeManager::UpdateNazoInput() {
   if (riddleAnswered_ || !PressedA()) return;
   const Gimmick::GimmickInputUserData& input = *NearStateData_->Input;
-  const UI::InputNazoWindowUI* window = RiddleWindow(input.IsFive);
+  const UI::InputNazoWindowUI* window = GameWindows::RiddleWindow(input.IsFive);
   const std::string result = window != nullptr ? window->GetResult() : std::string();
   if (result != input.Success) {
     FlowReports::Track(Category::Nazo, Action::Failed, input.Success + "_" + result, DataType::PositionAndLeftBug);

@@ -19,12 +19,6 @@ using FlowReports::DataType;
 using FlowReports::Label;
 using FlowReports::View;
 
-// A tutorial played from the pause menu takes the keys while it shows.
-bool IsTutorialPlaying() {
-  const Tutorial::TutorialManager* tutorials = Tutorial::TutorialManager::I();
-  return tutorials != nullptr && tutorials->IsPlaying();
-}
-
 }  // namespace
 
 void GameModeManager::SetupUI() {
@@ -74,7 +68,8 @@ void GameModeManager::EnterPause(State prev) {
 }
 
 void GameModeManager::UpdatePause() {
-  if (IsTutorialPlaying() || !PressedB()) return;
+  // A tutorial played from the pause menu takes the keys while it shows.
+  if (Tutorial::TutorialManager::IsShowing() || !PressedB()) return;
   TargetNearestBug();
   FlowReports::Track(Category::Button, Action::Game_Console, Label::Pause, DataType::PositionAndLeftBug);
   Change(State::PauseConsole);

@@ -3,6 +3,7 @@
 #include "game/effects/FadeManager.h"
 #include "game/system/Nazo.h"
 #include "game/ui/CommandListUI.h"
+#include "game/ui/ConsoleWindowUI.h"
 #include "game/ui/ControllerUI.h"
 #include "game/ui/CrossKeyUI.h"
 #include "game/ui/InputNazoWindowUI.h"
@@ -131,13 +132,24 @@ void CloseRiddleSheets() {
   if (auto* sheets = Find(&UI::UIManager::NazoUIManager)) sheets->Close();
 }
 
+UI::InputNazoWindowUI* RiddleWindow(bool isFive) {
+  return isFive ? Find(&UI::UIManager::InputNazoWindow2) : Find(&UI::UIManager::InputNazoWindow);
+}
+
 void CloseRiddleWindows() {
-  if (auto* four = Find(&UI::UIManager::InputNazoWindow)) four->Close();
-  if (auto* five = Find(&UI::UIManager::InputNazoWindow2)) five->Close();
+  for (const bool isFive : {false, true}) {
+    if (auto* wheels = RiddleWindow(isFive)) wheels->Close();
+  }
 }
 
 void CloseKeyboard() {
   if (auto* keyboard = Find(&UI::UIManager::KeyboardWindow)) keyboard->Close();
+}
+
+UI::ConsoleWindowUI* ConsoleWindow() { return Find(&UI::UIManager::ConsoleWindow); }
+
+void CloseConsoleWindow() {
+  if (auto* console = ConsoleWindow()) console->Close();
 }
 
 UI::PauseUIManager* PauseMenu() { return Find(&UI::UIManager::PauseManager); }

@@ -10,8 +10,10 @@ class GimmickController;
 }
 
 namespace App::scripts::UI {
+class ConsoleWindowUI;
+class InputNazoWindowUI;
 class PauseUIManager;
-}
+}  // namespace App::scripts::UI
 
 namespace App::scripts::System {
 
@@ -48,8 +50,12 @@ void OpenMessage(UI::MessageWindowUI::Arg arg);
 bool IsMessageOpen();
 void CloseMessage();
 void CloseRiddleSheets();
+// The word wheels: five for the riddles that need them, else four.
+UI::InputNazoWindowUI* RiddleWindow(bool isFive);
 void CloseRiddleWindows();
 void CloseKeyboard();
+UI::ConsoleWindowUI* ConsoleWindow();
+void CloseConsoleWindow();
 
 UI::PauseUIManager* PauseMenu();
 

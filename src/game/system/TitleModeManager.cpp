@@ -11,9 +11,9 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/render/UiText.h"
-#include "game/analytics/GoogleAnalyticsManager.h"
-#include "game/effects/FadeManager.h"
 #include "game/sound/SoundManager.h"
+#include "game/system/FlowReports.h"
+#include "game/system/GameWindows.h"
 #include "game/system/PlayerName.h"
 #include "game/system/SaveDataManager.h"
 #include "game/ui/CorvaneLogoUI.h"
@@ -31,12 +31,10 @@
 namespace App::scripts::System {
 namespace {
 
-using Analytics::GoogleAnalyticsManager;
 using Brindle::SoundManager::Scripts::SoundManager;
-using Category = GoogleAnalyticsManager::EventCategory;
-using Action = GoogleAnalyticsManager::EventAction;
-using Label = GoogleAnalyticsManager::EventLabel;
-using View = GoogleAnalyticsManager::TrackView;
+using FlowReports::Action;
+using FlowReports::Label;
+using FlowReports::View;
 
 constexpr std::string_view kGameSceneName = "Game";
 constexpr const char* kDeleteQuestion = "セーブデータが\n削除されますが\nよろしいですか？";
@@ -47,28 +45,20 @@ constexpr const char* kYes = "はい";
 constexpr const char* kDamagedStore =
     "セーブデータが壊れていたため\n新しく始めます。\n古いデータはここに残しました：\n{}/\n{}";
 
-void Report(View view) {
-  if (auto* analytics = GoogleAnalyticsManager::I()) analytics->TrackAppview(view);
-}
+void Report(View view) { FlowReports::Track(view); }
 
+// The title's buttons, reported without the game's state.
 void Report(Action action, Label label) {
-  if (auto* analytics = GoogleAnalyticsManager::I()) {
-    analytics->TrackEvent(Category::Button, action, label, GoogleAnalyticsManager::DataType::None);
-  }
+  FlowReports::Track(FlowReports::Category::Button, action, label, FlowReports::DataType::None);
 }
 
 UI::UIManager& Windows() { return *UI::UIManager::I(); }
 
 void Fade(bool toBlack, std::function<void()> onEnd) {
-  FadeManager* fade = FadeManager::I();
-  if (fade == nullptr) {
-    onEnd();
-    return;
-  }
   if (toBlack) {
-    fade->FadeIn(TitleModeManager::kFadeTime, std::move(onEnd), engine::Color::Black());
+    GameWindows::FadeToBlack(TitleModeManager::kFadeTime, std::move(onEnd));
   } else {
-    fade->FadeOut(TitleModeManager::kFadeTime, std::move(onEnd), engine::Color::Black());
+    GameWindows::FadeFromBlack(TitleModeManager::kFadeTime, std::move(onEnd));
   }
 }
 

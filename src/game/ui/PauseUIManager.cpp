@@ -33,13 +33,8 @@ constexpr float kBackButtonWidth = 300.0f;
 constexpr float kScreenMargin = 48.0f;
 // Another window over the pause takes the keys: a tutorial it plays, or the
 // console typed into from the pause.
-bool TutorialPlaying() {
-  const TutorialManager* tutorials = TutorialManager::I();
-  return tutorials != nullptr && tutorials->IsPlaying();
-}
-
 bool KeysBelongElsewhere() {
-  if (TutorialPlaying()) return true;
+  if (TutorialManager::IsShowing()) return true;
   const UIManager* windows = UIManager::I();
   const ConsoleWindowUI* console = windows != nullptr ? windows->ConsoleWindow() : nullptr;
   return console != nullptr && console->IsOpenThisFrame();
@@ -81,7 +76,7 @@ void PauseUIManager::Update() {
   // The keys that turn a tutorial's pages must not also press the page's
   // buttons beneath it; the tutorial's window has none to take the highlight.
   if (auto* navigation = gameObject().GetComponent<engine::UiNavigationGroup>()) {
-    navigation->setEnabled(!TutorialPlaying());
+    navigation->setEnabled(!TutorialManager::IsShowing());
   }
 }
 
