@@ -32,4 +32,9 @@ if ((status != 0 || findings > 0)); then
   echo "lint: clang-tidy found $findings problem(s) (full log: $log)" >&2
   exit 1
 fi
-echo "lint: $(grep -cE '^(/usr/bin/)?clang-tidy(-[0-9]+)? ' "$log") files pass .clang-tidy's checks"
+checked="$(grep -cE '^(/usr/bin/)?clang-tidy(-[0-9]+)? ' "$log" || true)"
+if ((checked == 0)); then
+  echo "lint: clang-tidy checked no files (full log: $log)" >&2
+  exit 1
+fi
+echo "lint: $checked files pass .clang-tidy's checks"
