@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "ProgramRun.h"
 #include "TempDir.h"
 
+using namespace std::chrono_literals;
+using testing_support::BackgroundTinkerlight;
 using testing_support::RunTinkerlight;
 using testing_support::TempDir;
 
@@ -139,4 +142,23 @@ TEST_F(AppRunTest, ABadTextsFileStopsTheStartNamingTheFileAndRow) {
   EXPECT_EQ(run.exitCode, 1) << run.output;
   EXPECT_NE(run.output.find(texts.string() + ":2: \"Npc10_Name\" is no TextID"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find(texts.string() + ": no row for Npc00_Name"), std::string::npos) << run.output;
+}
+
+// A session ending (SIGTERM), Ctrl+C (SIGINT) and a closed terminal (SIGHUP)
+// end the run the way closing the window does: the progress is saved and the
+// report written.
+TEST_F(AppRunTest, EachQuitSignalEndsTheRunNormally) {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    const auto report = dir.path() / ("report-" + std::to_string(signal) + ".json");
+    BackgroundTinkerlight game(Headless({"--frames", "100000000", "--log-level", "info", "--report", report.string()}),
+                               testing_support::TestEnvironment(), dir.path() / "output.txt");
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(game.WaitForOutput("[Scene] load EngineCheck", 60s)) << game.Wait().output;
+    game.Signal(signal);
+    const auto result = game.Wait();
+    EXPECT_EQ(result.exitCode, 0) << "signal " << signal << ": " << result.output;
+    const auto json = ReadJson(report);
+    ASSERT_TRUE(json.is_object()) << "signal " << signal << ": " << result.output;
+    EXPECT_EQ(json["exit_code"], 0) << "signal " << signal;
+  }
 }
