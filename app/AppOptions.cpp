@@ -73,7 +73,7 @@ std::filesystem::path ExistingScript(const std::string& text) {
 }
 
 std::filesystem::path DataFolder(const std::string& text) {
-  if (text.empty()) throw Mistake{"--data-dir: expected the name of a folder, got \"\""};
+  if (text.empty()) throw Mistake{"--data-dir: expected the name of a folder, got " + Quoted(text)};
   std::filesystem::path folder(text);
   std::error_code error;
   if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error)) {
@@ -96,7 +96,7 @@ std::error_code TryWriting(const std::filesystem::path& file) {
 
 // The report is written at the end of the run: a place it cannot go would lose it.
 std::filesystem::path ReportFile(const std::string& text) {
-  if (text.empty()) throw Mistake{"--report: expected the name of a file, got \"\""};
+  if (text.empty()) throw Mistake{"--report: expected the name of a file, got " + Quoted(text)};
   std::filesystem::path file(text);
   const std::filesystem::path folder = file.parent_path();
   std::error_code error;
