@@ -99,6 +99,7 @@ class RunLoop {
       if (Failed(false)) return 1;
     }
     if (Failed(true)) return 1;
+    if (captureFailed_) std::cerr << "tinkerlight: " << failure_ << '\n';
     return captureFailed_ ? 1 : 0;
   }
 
@@ -261,13 +262,19 @@ int RunApp(int argc, const char* const* argv) {
 
   RunLoop loop(*runtime, options, script.get(), started, readWorld,
                [&registry, &firstScene](bool wait) { return registry.WorldFailure(firstScene, wait); });
-  const int exitCode = loop.Run(report);
+  int exitCode = loop.Run(report);
   // However the run ended (window closed, a signal, a scene's quit, the end of a batch run), the scene hears
   // it is paused and the progress reaches the disk before anything else is written.
   runtime->Finish();
   RememberWindow(*runtime, settings, settingsFile);
-  if (options.report)
-    report.Write(*options.report, runtime->core().scenes().activeSceneName(), exitCode, loop.failure());
+  if (options.report) {
+    const std::string failed =
+        report.Write(*options.report, runtime->core().scenes().activeSceneName(), exitCode, loop.failure());
+    if (!failed.empty()) {
+      std::cerr << "tinkerlight: " << failed << '\n';
+      exitCode = 1;
+    }
+  }
   engine::Log::Infof("[App] {} frames, {:.3f} ms a frame on average", report.frames(), report.averageFrameMs());
   return exitCode;
 }

@@ -3,11 +3,15 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <charconv>
+#include <fstream>
 #include <iostream>
 #include <limits>
+#include <system_error>
 
 #include "GameVersion.h"
+#include "SceneRegistry.h"
 #include "game/analytics/AnalyticsSettings.h"
 
 namespace tinkerlight {
@@ -46,7 +50,7 @@ std::uint32_t ParseSeed(const std::string& text) {
   return seed;
 }
 
-std::string OneOf(std::string_view option, const std::string& text, std::initializer_list<std::string_view> allowed) {
+std::string OneOf(std::string_view option, const std::string& text, const std::vector<std::string_view>& allowed) {
   std::string choices;
   std::size_t index = 0;
   for (std::string_view choice : allowed) {
@@ -69,6 +73,7 @@ std::filesystem::path ExistingScript(const std::string& text) {
 }
 
 std::filesystem::path DataFolder(const std::string& text) {
+  if (text.empty()) throw Mistake{"--data-dir: expected the name of a folder, got " + Quoted(text)};
   std::filesystem::path folder(text);
   std::error_code error;
   if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error)) {
@@ -77,13 +82,32 @@ std::filesystem::path DataFolder(const std::string& text) {
   return folder;
 }
 
-// The report is written at the end of the run: a missing folder would lose it.
+// Whether a file can be written at `file`, found by opening it as the report
+// will be, without changing a file that is there (one made here is removed).
+std::error_code TryWriting(const std::filesystem::path& file) {
+  std::error_code error;
+  const bool existed = std::filesystem::exists(file, error);
+  errno = 0;
+  const bool opened = std::ofstream(file, std::ios::app).is_open();
+  if (!opened) return {errno != 0 ? errno : EACCES, std::generic_category()};
+  if (!existed) std::filesystem::remove(file, error);
+  return {};
+}
+
+// The report is written at the end of the run: a place it cannot go would lose it.
 std::filesystem::path ReportFile(const std::string& text) {
+  if (text.empty()) throw Mistake{"--report: expected the name of a file, got " + Quoted(text)};
   std::filesystem::path file(text);
   const std::filesystem::path folder = file.parent_path();
   std::error_code error;
   if (!folder.empty() && !std::filesystem::is_directory(folder, error)) {
     throw Mistake{"--report: there is no folder " + Quoted(folder.string()) + " to write the report in"};
+  }
+  if (std::filesystem::is_directory(file, error)) {
+    throw Mistake{"--report: " + Quoted(text) + " is a folder; give the file to write the report to"};
+  }
+  if (const std::error_code unwritable = TryWriting(file)) {
+    throw Mistake{"--report: cannot write " + Quoted(text) + ": " + unwritable.message()};
   }
   return file;
 }
@@ -178,7 +202,7 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
     if (*framesOpt) options.frames = ParseFrames(frames);
     if (*scriptOpt) options.script = ExistingScript(script);
     if (*dataOpt) options.dataDir = DataFolder(dataDir);
-    if (*sceneOpt) options.scene = scene;
+    if (*sceneOpt) options.scene = OneOf("--scene", scene, SceneRegistry::SceneNames());
     if (*rendererOpt) options.renderer = OneOf("--renderer", renderer, {"software", "hardware"});
     if (*windowOpt) options.window = ParseWindowSize(window);
     if (*seedOpt) options.seed = ParseSeed(seed);

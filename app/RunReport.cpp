@@ -2,9 +2,9 @@
 
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <fstream>
-
-#include "engine/core/Log.h"
+#include <system_error>
 
 namespace tinkerlight {
 namespace {
@@ -39,15 +39,18 @@ nlohmann::ordered_json RunReport::Build(const std::string& scene, int exitCode, 
   return report;
 }
 
-bool RunReport::Write(const std::filesystem::path& file, const std::string& scene, int exitCode,
-                      const std::string& failure) const {
+std::string RunReport::Write(const std::filesystem::path& file, const std::string& scene, int exitCode,
+                             const std::string& failure) const {
+  // Any of its strings may hold what a script or a player typed: bytes that
+  // are not UTF-8 are written as U+FFFD rather than ending the program.
+  const std::string text =
+      Build(scene, exitCode, failure).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
   std::ofstream out(file, std::ios::trunc);
-  out << Build(scene, exitCode, failure).dump(2) << '\n';
-  if (!out) {
-    engine::Log::Errorf("[Report] cannot write {}", file.string());
-    return false;
-  }
-  return true;
+  out << text << '\n';
+  out.close();
+  if (!out.fail()) return {};
+  return "cannot write the report to " + file.string() + ": " +
+         std::error_code(errno, std::generic_category()).message();
 }
 
 }  // namespace tinkerlight

@@ -21,8 +21,9 @@ class RunReport {
   void RecordFirstFrame(double millisecondsSinceStart) { firstFrameMs_ = millisecondsSinceStart; }
 
   nlohmann::ordered_json Build(const std::string& scene, int exitCode, const std::string& failure) const;
-  bool Write(const std::filesystem::path& file, const std::string& scene, int exitCode,
-             const std::string& failure) const;
+  // Why the report could not be written; empty once it is.
+  std::string Write(const std::filesystem::path& file, const std::string& scene, int exitCode,
+                    const std::string& failure) const;
 
   // Game steps: the same count for the same run in a window and headless.
   std::uint64_t frames() const { return frames_; }

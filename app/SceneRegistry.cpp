@@ -21,6 +21,12 @@ SceneRegistry::SceneRegistry(const std::filesystem::path& assets)
 
 SceneRegistry::~SceneRegistry() = default;
 
+const std::vector<std::string_view>& SceneRegistry::SceneNames() {
+  static const std::vector<std::string_view> names{App::scripts::System::kTitleScene, App::scripts::System::kGameScene,
+                                                   kEngineCheckScene};
+  return names;
+}
+
 void SceneRegistry::RegisterScenes(engine::SceneManager& scenes, RunReport& report) const {
   scenes.Register(std::string(kEngineCheckScene),
                   [assets = assets_](engine::Scene& scene) { BuildEngineCheckScene(scene, assets); });

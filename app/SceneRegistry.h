@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class SceneManager;
@@ -25,6 +26,9 @@ class SceneRegistry {
   explicit SceneRegistry(const std::filesystem::path& assets);
   ~SceneRegistry();
 
+  // The names of the scenes RegisterScenes registers, known before anything
+  // starts so that --scene is checked with the rest of the command line.
+  static const std::vector<std::string_view>& SceneNames();
   void RegisterScenes(engine::SceneManager& scenes, RunReport& report) const;
   // Reads the world ahead on a thread of its own (see GameWorldSource::StartReading).
   void StartReadingWorld() const;

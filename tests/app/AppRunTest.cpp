@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "ProgramRun.h"
 #include "TempDir.h"
 
+using namespace std::chrono_literals;
+using testing_support::BackgroundTinkerlight;
 using testing_support::RunTinkerlight;
 using testing_support::TempDir;
 
@@ -79,6 +82,22 @@ TEST_F(AppRunTest, HeadlessRunWritesItsReportAndScreenshots) {
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "logs" / "tinkerlight.log"));
 }
 
+// What a run writes at its end, in a place that was fine when it started
+// but cannot take the file then (a full disk; a folder where the picture goes).
+TEST_F(AppRunTest, AFileThatCannotBeWrittenFailsTheRunWithOneLine) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--report", "/dev/full"}, "tinkerlight: cannot write the report to /dev/full: No space left on device\n"},
+      {{"--screenshot", "1:" + dir.str()}, "tinkerlight: could not write screenshot " + dir.str() + "\n"}};
+  for (const auto& [args, line] : cases) {
+    std::vector<std::string> all{"--frames", "2"};
+    all.insert(all.end(), args.begin(), args.end());
+    const auto run = RunTinkerlight(Headless(all));
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find(line), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("tinkerlight: "), run.output.rfind("tinkerlight: ")) << "one line: " << run.output;
+  }
+}
+
 TEST_F(AppRunTest, ScriptWithABadLineStopsBeforeRunning) {
   const auto script = dir.path() / "bad.script";
   WriteFile(script, "wait 2\npress NOSUCHKEY\n");
@@ -101,6 +120,19 @@ TEST_F(AppRunTest, ScriptExpectationsDecideTheExitCode) {
   EXPECT_EQ(failed.exitCode, 1);
   EXPECT_NE(failed.output.find("fail.script:2"), std::string::npos) << failed.output;
   EXPECT_NE(ReadJson(report)["failure"].get<std::string>().find("fail.script:2"), std::string::npos);
+}
+
+TEST_F(AppRunTest, AFailedCheckOnBytesThatAreNotUtf8IsReported) {
+  const auto script = dir.path() / "bytes.script";
+  WriteFile(script, "wait 3\nexpect-log \xe0\x80\n");
+  const auto report = dir.path() / "report.json";
+  const auto run = RunTinkerlight(Headless({"--script", script.string(), "--report", report.string()}));
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  const auto json = ReadJson(report);
+  ASSERT_TRUE(json.is_object()) << run.output;
+  EXPECT_EQ(json["exit_code"], 1);
+  EXPECT_NE(json["failure"].get<std::string>().find("bytes.script:2"), std::string::npos) << json;
+  EXPECT_NE(json["failure"].get<std::string>().find("\xef\xbf\xbd"), std::string::npos) << json;
 }
 
 TEST_F(AppRunTest, ScriptedClickPlaysTheSoundAndTheWalkerSlidesAlongTheWall) {
@@ -139,4 +171,39 @@ TEST_F(AppRunTest, ABadTextsFileStopsTheStartNamingTheFileAndRow) {
   EXPECT_EQ(run.exitCode, 1) << run.output;
   EXPECT_NE(run.output.find(texts.string() + ":2: \"Npc10_Name\" is no TextID"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find(texts.string() + ": no row for Npc00_Name"), std::string::npos) << run.output;
+}
+
+// A session ending (SIGTERM), Ctrl+C (SIGINT) and a closed terminal (SIGHUP)
+// end the run the way closing the window does: the progress is saved and the
+// report written.
+TEST_F(AppRunTest, EachQuitSignalEndsTheRunNormally) {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    const auto report = dir.path() / ("report-" + std::to_string(signal) + ".json");
+    BackgroundTinkerlight game(Headless({"--frames", "100000000", "--log-level", "info", "--report", report.string()}),
+                               testing_support::TestEnvironment(), dir.path() / "output.txt");
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(game.WaitForOutput("[Scene] load EngineCheck", 60s)) << game.Wait().output;
+    game.Signal(signal);
+    const auto result = game.Wait();
+    EXPECT_EQ(result.exitCode, 0) << "signal " << signal << ": " << result.output;
+    const auto json = ReadJson(report);
+    ASSERT_TRUE(json.is_object()) << "signal " << signal << ": " << result.output;
+    EXPECT_EQ(json["exit_code"], 0) << "signal " << signal;
+  }
+}
+
+// Whatever goes wrong that the program did not see coming ends the run with
+// one line and exit code 1, never an abort: here a relative data folder asked
+// for from a working folder that was deleted under the game.
+TEST_F(AppRunTest, AnUnexpectedErrorEndsTheRunWithOneLineAndExitCodeOne) {
+  const auto startedIn = std::filesystem::current_path();
+  const auto gone = dir.path() / "gone";
+  std::filesystem::create_directory(gone);
+  std::filesystem::current_path(gone);
+  std::filesystem::remove(gone);
+  const auto run = RunTinkerlight({"--headless", "--frames", "1", "--scene", "EngineCheck", "--data-dir", "saves"});
+  std::filesystem::current_path(startedIn);
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_TRUE(run.output.starts_with("tinkerlight: ")) << run.output;
+  EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << "one line: " << run.output;
 }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "ProgramRun.h"
 #include "TempDir.h"
 #include "engine/core/Log.h"
 
@@ -66,6 +69,27 @@ TEST_F(LogFileTest, OpeningAnotherFileStopsWritingTheFirst) {
   engine::Log::CloseFile();
   EXPECT_TRUE(Holds(second, "[Test] only in the second"));
   EXPECT_FALSE(Holds(file, "[Test] only in the second"));
+}
+
+// A game killed (a crash, a power cut, SIGKILL) keeps in its log file every
+// line it logged before: the file is the one place a player finds them.
+TEST_F(LogFileTest, EveryLineLoggedBeforeTheGameIsKilledIsInTheFile) {
+  using namespace std::chrono_literals;
+  const fs::path first = dir.path() / "first.png";
+  const fs::path second = dir.path() / "second.png";
+  const fs::path script = dir.path() / "run.script";
+  std::ofstream(script) << "wait 2\nscreenshot " << first.string() << "\nwait 2\nscreenshot " << second.string()
+                        << "\nwait 100000000\n";
+  testing_support::BackgroundTinkerlight game({"--headless", "--data-dir", dir.str(), "--log-level", "info", "--scene",
+                                               "EngineCheck", "--script", script.string()},
+                                              testing_support::TestEnvironment(), dir.path() / "output.txt");
+  ASSERT_TRUE(game.started());
+  // The log writes each line to the terminal first, then to the file: once the
+  // second line is on the terminal, the first is done with.
+  ASSERT_TRUE(game.WaitForOutput("[Capture] wrote " + second.string(), 60s)) << game.Wait().output;
+  game.Signal(SIGKILL);
+  game.Wait();
+  EXPECT_TRUE(Holds(dir.path() / "logs" / "tinkerlight.log", "[Capture] wrote " + first.string()));
 }
 
 }  // namespace

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "AppOptions.h"
 #include "ProgramRun.h"
+#include "RunReport.h"
+#include "SceneRegistry.h"
+#include "TempDir.h"
+#include "engine/core/SceneManager.h"
 
 using tinkerlight::ParseOptions;
 
@@ -77,6 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
         MistakeCase{{"--script", "/nonexistent"}, "--script: there is no file \"/nonexistent\""},
         MistakeCase{{"--script", "/"}, "--script: \"/\" is a folder; give the script file in it"},
         MistakeCase{{"--data-dir", "/dev/null"}, "--data-dir: \"/dev/null\" is a file, not a folder"},
+        MistakeCase{{"--data-dir", ""}, "--data-dir: expected the name of a folder, got \"\""},
+        MistakeCase{{"--scene", "Nowhere"}, "--scene: expected Title, Game or EngineCheck, got \"Nowhere\""},
+        MistakeCase{{"--scene", "title"}, "--scene: expected Title, Game or EngineCheck, got \"title\""},
         MistakeCase{{"--seed", "-3"}, "--seed: expected a whole number from 0 to 4294967295, got \"-3\""},
         MistakeCase{{"--renderer", "gpu"}, "--renderer: expected software or hardware, got \"gpu\""},
         MistakeCase{{"--log-level", "loud"},
@@ -92,6 +101,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "--screenshot: frame 61 comes after the last frame of the run (--frames 60)"},
         MistakeCase{{"--report", "/nonexistent/r.json"},
                     "--report: there is no folder \"/nonexistent\" to write the report in"},
+        MistakeCase{{"--report", ""}, "--report: expected the name of a file, got \"\""},
+        MistakeCase{{"--report", "/"}, "--report: \"/\" is a folder; give the file to write the report to"},
+        MistakeCase{{"--report", "/proc/report.json"},
+                    "--report: cannot write \"/proc/report.json\": No such file or directory"},
         MistakeCase{{"--analytics-endpoint", "ftp://ana:s3cret@a.example/collect"},
                     "--analytics-endpoint: expected an http:// or https:// address, got "
                     "\"ftp://ana:***@a.example/collect\""},
@@ -118,11 +131,38 @@ TEST(OptionsTest, HelpAndVersionEndTheRunSuccessfully) {
   }
 }
 
-TEST(OptionsTest, TheProgramExitsWithTwoOnACommandLineMistake) {
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"--frames", "-1"}, std::vector<std::string>{"--script", "/nonexistent"},
-        std::vector<std::string>{"--no-such-option"}}) {
+// A mistake is found before anything starts: no folder is made, no log, save
+// store, window or sound is opened.
+TEST(OptionsTest, TheProgramExitsWithTwoOnACommandLineMistakeBeforeAnythingStarts) {
+  testing_support::TempDir dir;
+  const std::string fresh = (dir.path() / "fresh").string();
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--frames", "-1", "--data-dir", fresh},
+           {"--script", "/nonexistent", "--data-dir", fresh},
+           {"--no-such-option", "--data-dir", fresh},
+           {"--data-dir", ""},
+           {"--headless", "--frames", "1", "--data-dir", fresh, "--scene", "Nowhere"},
+           {"--headless", "--frames", "1", "--data-dir", fresh, "--report", "/"},
+           {"--headless", "--frames", "1", "--data-dir", fresh, "--report", "/proc/report.json"}}) {
+    const std::string shown = ::testing::PrintToString(args);
     const auto run = testing_support::RunTinkerlight(args);
-    EXPECT_EQ(run.exitCode, 2) << args[0] << ": " << run.output;
+    EXPECT_EQ(run.exitCode, 2) << shown << ": " << run.output;
+    EXPECT_TRUE(run.output.starts_with("tinkerlight: ")) << shown << ": " << run.output;
+    EXPECT_EQ(run.output.find("tinkerlight: ", 1), std::string::npos) << "one line: " << run.output;
+    EXPECT_FALSE(std::filesystem::exists(fresh)) << shown;
   }
+}
+
+TEST(OptionsTest, TheScenesTheCommandLineAcceptsAreTheOnesTheProgramRegisters) {
+  testing_support::TempDir dir;
+  const tinkerlight::SceneRegistry registry(dir.path());
+  engine::SceneManager scenes;
+  tinkerlight::RunReport report;
+  registry.RegisterScenes(scenes, report);
+  std::vector<std::string> accepted(tinkerlight::SceneRegistry::SceneNames().begin(),
+                                    tinkerlight::SceneRegistry::SceneNames().end());
+  std::vector<std::string> registered = scenes.Names();
+  std::sort(accepted.begin(), accepted.end());
+  std::sort(registered.begin(), registered.end());
+  EXPECT_EQ(accepted, registered);
 }

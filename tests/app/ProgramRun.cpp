@@ -60,6 +60,12 @@ ProgramResult RunTinkerlight(const std::vector<std::string>& args) {
   return result;
 }
 
+std::vector<std::string> TestEnvironment() {
+  std::vector<std::string> environment;
+  for (char** variable = environ; *variable != nullptr; ++variable) environment.emplace_back(*variable);
+  return environment;
+}
+
 std::vector<std::string> WindowedEnvironment() {
   std::vector<std::string> environment;
   for (char** variable = environ; *variable != nullptr; ++variable) {

@@ -17,6 +17,9 @@ struct ProgramResult {
 // Runs the tinkerlight program with these arguments and waits for it.
 ProgramResult RunTinkerlight(const std::vector<std::string>& args);
 
+// The environment of this test as it is (a headless run beside it).
+std::vector<std::string> TestEnvironment();
+
 // The environment of this test with the SDL video driver left to SDL, so that
 // under a display (xvfb-run) the program opens a real window.
 std::vector<std::string> WindowedEnvironment();

@@ -96,6 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Endings, QuitSavesProgressTest,
                          ::testing::Values(Ending{"WindowClosed", {}, CloseTheWindow},
                                            Ending{"Terminated", {}, SendSignal(SIGTERM)},
                                            Ending{"Interrupted", {}, SendSignal(SIGINT)},
+                                           Ending{"HungUp", {}, SendSignal(SIGHUP)},
                                            Ending{"FramesRunOut", {"--frames", "150"}, LetTheFramesRunOut}),
                          [](const auto& testCase) { return std::string(testCase.param.what); });
 

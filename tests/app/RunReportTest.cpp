@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "RunReport.h"
+#include "TempDir.h"
 
 TEST(RunReportTest, CountsGameStepsAndDrawnFramesAndTakesContributions) {
   tinkerlight::RunReport report;
@@ -17,4 +20,21 @@ TEST(RunReportTest, CountsGameStepsAndDrawnFramesAndTakesContributions) {
   EXPECT_EQ(json["bug_count"], 3);
   EXPECT_FALSE(json.contains("failure"));
   EXPECT_EQ(report.Build("Game", 1, "x.script:3: failed")["failure"], "x.script:3: failed");
+}
+
+// A failed check quotes what the script expected, and a script may hold any
+// bytes: the report is written whatever its strings hold, each byte that is
+// not UTF-8 as U+FFFD.
+TEST(RunReportTest, TextThatIsNotUtf8IsWrittenWithReplacementCharacters) {
+  testing_support::TempDir dir;
+  const auto file = dir.path() / "report.json";
+  tinkerlight::RunReport report;
+  report.AddContributor([](nlohmann::ordered_json& json) { json["player_name"] = "A\xff"; });
+  ASSERT_EQ(report.Write(file, "Game\xc3", 1, "run.script:2: expect-log: no log line contains \"\xe0\x80\""), "");
+  std::ifstream in(file);
+  const auto json = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_FALSE(json.is_discarded());
+  EXPECT_EQ(json["failure"], "run.script:2: expect-log: no log line contains \"\xef\xbf\xbd\xef\xbf\xbd\"");
+  EXPECT_EQ(json["scene"], "Game\xef\xbf\xbd");
+  EXPECT_EQ(json["player_name"], "A\xef\xbf\xbd");
 }

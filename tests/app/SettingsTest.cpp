@@ -117,6 +117,30 @@ TEST(PlayerSettingsTest, RememberingTheWindowKeepsWhatThePlayerWrote) {
   EXPECT_NE(text.find("tracking_id = "), std::string::npos) << "missing keys show their defaults";
 }
 
+// The game writes back only the window; a file the player wrote with an
+// editor that starts it with a byte-order mark, with comments and lines the
+// game cannot read, keeps them all.
+TEST(PlayerSettingsTest, RememberingTheWindowKeepsThePlayersCommentsAndUnreadLines) {
+  testing_support::TempDir dir;
+  const auto file = dir.path() / "settings.ini";
+  const std::string written =
+      "\xEF\xBB\xBF; set by hand\n[window]\n# my monitor\nwidth = 1600\nheight = 900\nlarge please\n\n"
+      "[analytics]\nenabled = off ; never\n";
+  std::ofstream(file) << written;
+  engine::LogCapture log;
+  auto settings = tinkerlight::PlayerSettings::Load(file);
+  EXPECT_EQ(settings.window.width, 1600) << "the first line is read past its byte-order mark";
+  EXPECT_EQ(log.Count("ignoring line"), 1u) << "only \"large please\" is not understood";
+  settings.window = {1280, 720};
+  ASSERT_TRUE(settings.Save(file));
+  std::ifstream in(file, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(text.substr(0, text.find("[input]")),
+            "\xEF\xBB\xBF; set by hand\n[window]\n# my monitor\nwidth = 1280\nheight = 720\nfullscreen = false\n"
+            "renderer = software\nlarge please\n\n[analytics]\nenabled = off ; never\nendpoint = \ntracking_id = \n\n")
+      << text;
+}
+
 TEST(PlayerSettingsTest, TheOnscreenPadIsReadAndItsDefaultWrittenBack) {
   using App::scripts::UI::OnscreenPadMode;
   const struct {

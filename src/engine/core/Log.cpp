@@ -40,7 +40,9 @@ struct LogState {
     console->set_pattern("%H:%M:%S.%e %^%-5l%$ %v");
     logger = std::make_shared<spdlog::logger>("tinkerlight", console);
     logger->set_level(spdlog::level::trace);
-    logger->flush_on(spdlog::level::warn);
+    // Every line reaches the file as it is logged: a game killed or crashed
+    // keeps its log up to its last line.
+    logger->flush_on(spdlog::level::trace);
   }
 };
 

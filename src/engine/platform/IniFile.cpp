@@ -1,18 +1,26 @@
 #include "engine/platform/IniFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
+#include <iterator>
 
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 std::string_view Trim(std::string_view text) {
   const auto first = text.find_first_not_of(" \t\r");
   if (first == std::string_view::npos) return {};
   const auto last = text.find_last_not_of(" \t\r");
   return text.substr(first, last - first + 1);
+}
+
+std::string KeyLine(std::string_view key, std::string_view value) {
+  return std::string(key) + " = " + std::string(value);
 }
 
 }  // namespace
@@ -24,31 +32,43 @@ IniFile IniFile::Load(const std::filesystem::path& file) {
   std::string section;
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
-    const std::string_view text = Trim(line);
-    if (text.empty() || text.front() == ';' || text.front() == '#') continue;
-    if (text.front() == '[' && text.back() == ']') {
-      section = std::string(Trim(text.substr(1, text.size() - 2)));
-      continue;
+    if (number == 1 && line.starts_with(kByteOrderMark)) {
+      ini.byteOrderMark_ = true;
+      line.erase(0, kByteOrderMark.size());
     }
-    const auto equals = text.find('=');
-    if (equals == std::string_view::npos || Trim(text.substr(0, equals)).empty()) {
-      Log::Warnf("[Settings] {}:{}: ignoring line without key = value: {}", file.string(), number, text);
-      continue;
-    }
-    ini.Set(section, Trim(text.substr(0, equals)), Trim(text.substr(equals + 1)));
+    ini.ReadLine(std::move(line), file, number, section);
   }
   return ini;
+}
+
+// Each line is read once and its key found by hashing, so reading takes time
+// in proportion to the file's size.
+void IniFile::ReadLine(std::string line, const std::filesystem::path& file, int number, std::string& section) {
+  const auto at = lines_.insert(lines_.end(), std::move(line));
+  const std::string_view text = Trim(*at);
+  if (text.empty() || text.front() == ';' || text.front() == '#') return;
+  if (text.front() == '[' && text.back() == ']') {
+    section = std::string(Trim(text.substr(1, text.size() - 2)));
+    sections_[section].last = at;
+    return;
+  }
+  const auto equals = text.find('=');
+  const std::string_view key = Trim(text.substr(0, std::min(equals, text.size())));
+  if (equals == std::string_view::npos || key.empty()) {
+    Log::Warnf("[Settings] {}:{}: ignoring line without key = value: {}", file.string(), number, text);
+    return;
+  }
+  Section& into = sections_[section];
+  into.entries.insert_or_assign(std::string(key), Entry{at, std::string(Trim(text.substr(equals + 1)))});
+  into.last = at;
 }
 
 bool IniFile::Save(const std::filesystem::path& file) const {
   const std::filesystem::path temp = file.string() + ".tmp";
   {
     std::ofstream out(temp, std::ios::trunc);
-    for (const Section& section : sections_) {
-      if (!section.name.empty()) out << '[' << section.name << "]\n";
-      for (const auto& [key, value] : section.entries) out << key << " = " << value << '\n';
-      out << '\n';
-    }
+    if (byteOrderMark_) out << kByteOrderMark;
+    for (const std::string& line : lines_) out << line << '\n';
     out.flush();
     if (!out) {
       Log::Errorf("[Settings] cannot write {}", temp.string());
@@ -64,24 +84,12 @@ bool IniFile::Save(const std::filesystem::path& file) const {
   return true;
 }
 
-IniFile::Section* IniFile::FindSection(std::string_view name) {
-  for (Section& section : sections_) {
-    if (section.name == name) return &section;
-  }
-  return nullptr;
-}
-
-const IniFile::Section* IniFile::FindSection(std::string_view name) const {
-  return const_cast<IniFile*>(this)->FindSection(name);
-}
-
 std::optional<std::string> IniFile::Get(std::string_view section, std::string_view key) const {
-  const Section* found = FindSection(section);
-  if (found == nullptr) return std::nullopt;
-  for (const auto& [k, v] : found->entries) {
-    if (k == key) return v;
-  }
-  return std::nullopt;
+  const auto found = sections_.find(section);
+  if (found == sections_.end()) return std::nullopt;
+  const auto entry = found->second.entries.find(key);
+  if (entry == found->second.entries.end()) return std::nullopt;
+  return entry->second.value;
 }
 
 std::string IniFile::GetString(std::string_view section, std::string_view key, std::string_view fallback) const {
@@ -109,19 +117,28 @@ bool IniFile::GetBool(std::string_view section, std::string_view key, bool fallb
   return fallback;
 }
 
+// A new section starts at the end of the file, a blank line before and after it.
+IniFile::Section& IniFile::SectionToSet(std::string_view name) {
+  const auto found = sections_.find(name);
+  if (found != sections_.end()) return found->second;
+  Section& added = sections_[std::string(name)];
+  if (name.empty()) return added;
+  if (!lines_.empty() && !Trim(lines_.back()).empty()) lines_.emplace_back();
+  added.last = lines_.insert(lines_.end(), "[" + std::string(name) + "]");
+  lines_.emplace_back();
+  return added;
+}
+
 void IniFile::Set(std::string_view section, std::string_view key, std::string_view value) {
-  Section* found = FindSection(section);
-  if (found == nullptr) {
-    sections_.push_back({std::string(section), {}});
-    found = &sections_.back();
+  Section& into = SectionToSet(section);
+  if (const auto entry = into.entries.find(key); entry != into.entries.end()) {
+    *entry->second.line = KeyLine(key, value);
+    entry->second.value = value;
+    return;
   }
-  for (auto& [k, v] : found->entries) {
-    if (k == key) {
-      v = value;
-      return;
-    }
-  }
-  found->entries.emplace_back(key, value);
+  const auto at = lines_.insert(into.last ? std::next(*into.last) : lines_.begin(), KeyLine(key, value));
+  into.entries.emplace(std::string(key), Entry{at, std::string(value)});
+  into.last = at;
 }
 
 }  // namespace engine

@@ -17,11 +17,13 @@ QuitSignals::QuitSignals() {
   action.sa_flags = SA_RESETHAND;
   sigaction(SIGTERM, &action, &previousTerm_);
   sigaction(SIGINT, &action, &previousInt_);
+  sigaction(SIGHUP, &action, &previousHup_);
 }
 
 QuitSignals::~QuitSignals() {
   sigaction(SIGTERM, &previousTerm_, nullptr);
   sigaction(SIGINT, &previousInt_, nullptr);
+  sigaction(SIGHUP, &previousHup_, nullptr);
 }
 
 bool QuitSignals::received() const { return quitSignalled != 0; }

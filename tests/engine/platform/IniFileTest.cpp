@@ -42,3 +42,89 @@ TEST(IniFileTest, MissingFileIsEmpty) {
   const auto ini = engine::IniFile::Load("/nonexistent/settings.ini");
   EXPECT_FALSE(ini.Get("window", "width").has_value());
 }
+
+namespace {
+
+std::string ReadText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+}  // namespace
+
+// Editors on some systems start a UTF-8 file with a byte-order mark.
+TEST(IniFileTest, AByteOrderMarkAtTheStartIsReadPastAndKept) {
+  testing_support::TempDir dir;
+  const auto file = dir.path() / "settings.ini";
+  std::ofstream(file) << "\xEF\xBB\xBF[window]\nwidth = 1600\n";
+  engine::LogCapture log;
+  auto ini = engine::IniFile::Load(file);
+  EXPECT_EQ(ini.GetInt("window", "width", 0), 1600);
+  EXPECT_TRUE(log.Lines().empty());
+  ini.Set("window", "width", "1280");
+  ASSERT_TRUE(ini.Save(file));
+  EXPECT_EQ(ReadText(file), "\xEF\xBB\xBF[window]\nwidth = 1280\n");
+}
+
+TEST(IniFileTest, SavingKeepsCommentsBlankLinesAndLinesItCouldNotRead) {
+  testing_support::TempDir dir;
+  const auto file = dir.path() / "settings.ini";
+  std::ofstream(file) << "; my settings\n"
+                         "top = 1\n"
+                         "\n"
+                         "[window]\n"
+                         "# the big screen\n"
+                         "width = 1600\n"
+                         "this line means nothing\n"
+                         "  fullscreen   =   yes  \n"
+                         "\n"
+                         "[extra]\n"
+                         "keep = me\n"
+                         "[window]\n"
+                         "height = 900\n"
+                         "; the end\n";
+  auto ini = engine::IniFile::Load(file);
+  ini.Set("window", "width", "1280");
+  ini.Set("window", "renderer", "software");
+  ini.Set("", "new", "2");
+  ini.Set("input", "onscreen_pad", "auto");
+  ini.Set("input", "repeat", "on");
+  ASSERT_TRUE(ini.Save(file));
+  EXPECT_EQ(ReadText(file),
+            "; my settings\n"
+            "top = 1\n"
+            "new = 2\n"
+            "\n"
+            "[window]\n"
+            "# the big screen\n"
+            "width = 1280\n"
+            "this line means nothing\n"
+            "  fullscreen   =   yes  \n"
+            "\n"
+            "[extra]\n"
+            "keep = me\n"
+            "[window]\n"
+            "height = 900\n"
+            "renderer = software\n"
+            "; the end\n"
+            "\n"
+            "[input]\n"
+            "onscreen_pad = auto\n"
+            "repeat = on\n"
+            "\n");
+  const auto again = engine::IniFile::Load(file);
+  EXPECT_EQ(again.GetString("window", "fullscreen", ""), "yes");
+  EXPECT_EQ(again.GetInt("window", "height", 0), 900);
+  EXPECT_EQ(again.GetString("extra", "keep", ""), "me");
+}
+
+TEST(IniFileTest, AKeyGivenTwiceMeansItsLastValueAndIsRewrittenThere) {
+  testing_support::TempDir dir;
+  const auto file = dir.path() / "settings.ini";
+  std::ofstream(file) << "[window]\nwidth = 800\nwidth = 1600\nheight = 900\n";
+  auto ini = engine::IniFile::Load(file);
+  EXPECT_EQ(ini.GetInt("window", "width", 0), 1600);
+  ini.Set("window", "width", "1280");
+  ASSERT_TRUE(ini.Save(file));
+  EXPECT_EQ(ReadText(file), "[window]\nwidth = 800\nwidth = 1280\nheight = 900\n");
+}
