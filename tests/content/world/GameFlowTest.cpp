@@ -14,6 +14,7 @@
 #include "game/system/SaveDataManager.h"
 #include "game/system/TextTable.h"
 #include "game/ui/CommandListUI.h"
+#include "game/ui/ConsoleWindowUI.h"
 #include "game/ui/LeftMenuUI.h"
 #include "game/ui/PauseUIManager.h"
 #include "game/ui/TutorialManager.h"
@@ -35,6 +36,9 @@ constexpr int kFadeFrames = 31;
 struct PlayerNamed {
   explicit PlayerNamed(std::string_view name) { App::scripts::System::PlayerName::Set(name); }
 };
+
+bool ConsoleOpen() { return App::scripts::UI::UIManager::I()->ConsoleWindow()->IsOpen(); }
+App::scripts::UI::PauseUIManager& Pause() { return *App::scripts::UI::UIManager::I()->PauseManager(); }
 
 class GameFlowTest : public ::testing::Test {
  protected:
@@ -264,6 +268,70 @@ TEST_F(GameFlowTest, EscapeOpensThePauseMenuFromWhichBOpensTheConsoleAndEscapeCo
   scene_.Tap(Key::Escape);
   EXPECT_EQ(State(), Mode::Walk);
   EXPECT_EQ(pause.CurrentState(), App::scripts::UI::PauseUIManager::State::None);
+}
+
+TEST_F(GameFlowTest, ThePauseMenusBackButtonEndsThePauseWithTheConsoleOverIt) {
+  PastTheOpening();
+  scene_.Tap(Key::Escape);
+  scene_.Tap(Key::X);
+  ASSERT_EQ(State(), Mode::PauseConsole);
+  scene_.Click("PauseBackButton");
+  EXPECT_EQ(State(), Mode::Walk);
+  EXPECT_FALSE(ConsoleOpen()) << "the console goes with the menu";
+  EXPECT_EQ(Pause().CurrentState(), App::scripts::UI::PauseUIManager::State::None);
+  scene_.Tap(Key::Escape);
+  EXPECT_EQ(State(), Mode::Pause) << "and the menu opens again";
+  EXPECT_EQ(Pause().CurrentState(), App::scripts::UI::PauseUIManager::State::Menu);
+}
+
+// A repair with nothing to say and nothing to move is back in Walk (or, from
+// the pause console, in Pause) before the second the typed line stays up;
+// a console opened in that moment is a new one and stays open.
+TEST(QuickRepairTest, AConsoleOpenedRightAfterAQuickRepairStaysOpen) {
+  struct Case {
+    const char* what;
+    Mode back;     // where the repair returns to
+    Mode console;  // the console B opens there
+    void (*repair)(AuthoredScene&);
+  };
+  const Case cases[] = {
+      {"ADD DOOR at the missing door", Mode::Walk, Mode::Console,
+       [](AuthoredScene& scene) {
+         scene.Warp("Door00");
+         scene.Tap(Key::X);
+         scene.Type("ADDDOOR");
+         scene.Tap(Key::Return);
+       }},
+      {"ADD and the name on the character list", Mode::Pause, Mode::PauseConsole,
+       [](AuthoredScene& scene) {
+         scene.Tap(Key::Escape);
+         scene.Click("PauseCharaListButton");
+         scene.Tap(Key::X);
+         scene.Type("ADDKOVA");
+         scene.Tap(Key::Return);
+       }},
+  };
+  const PlayerNamed name("KOVA");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AuthoredScene scene({Flag::Rock00_DelRock});
+    const auto state = [&scene] { return Brindle::Utility::ToString(scene.Flow().CurrentState()); };
+    const std::string back = Brindle::Utility::ToString(c.back);
+    scene.Frames(kFadeFrames + 2);
+    ASSERT_EQ(state(), "Walk");
+    c.repair(scene);
+    ASSERT_TRUE(scene.Flow().IsRepair());
+    int frames = 0;
+    for (; frames < 60 && state() != back; ++frames) scene.Frames(1);
+    ASSERT_EQ(state(), back);
+    ASSERT_LT(frames, 50) << "back well within the second";
+    scene.Tap(Key::X);
+    ASSERT_EQ(state(), Brindle::Utility::ToString(c.console));
+    scene.Frames(30);
+    EXPECT_TRUE(ConsoleOpen()) << "the close meant for the repair's console";
+    scene.Tap(Key::Escape);
+    EXPECT_EQ(state(), back) << "Escape leaves the new console";
+  }
 }
 
 TEST_F(GameFlowTest, OnTheCharacterListThePauseConsoleWritesThePlayerBackOnce) {
