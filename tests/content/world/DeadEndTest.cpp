@@ -1,7 +1,7 @@
 // No dead ends in the game's flow: from every state that waits for the
 // player, a few presses lead back to walking, with nothing left open over it.
 //
-// Each row of kWaitingStates is one such state as a player reaches it: the
+// Each row of WaitingStates() is one such state as a player reaches it: the
 // game it starts from (the flags stored before the scene loads; none is a new
 // game, which opens with the walking tutorial), the steps that get there, the
 // state those steps must end in, and the presses that lead back to walking.
