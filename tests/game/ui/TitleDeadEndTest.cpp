@@ -53,7 +53,7 @@ constexpr int kMaxPresses = 6;
 // A player's pace between presses, a tenth of a second.
 constexpr float kBetweenPresses = 0.1f;
 // What the flow may take by itself after the last press: a fade each way.
-constexpr float kSettleSeconds = 2.0f;
+constexpr int kSettleFrames = 120;
 
 struct Step {
   enum class Kind { Tap, Type, Click, Touch, Wait };
@@ -198,8 +198,7 @@ void CheckRow(const Row& row) {
       return title.GameLoaded() ? std::string() : "no game yet, " + ToString(title.CurrentMode());
     return WhatBlocksTheTitle(title);
   };
-  for (float waited = 0.0f; waited < kSettleSeconds && !blocked().empty(); waited += 1.0f / 60.0f)
-    title.Wait(1.0f / 60.0f);
+  for (int frame = 0; frame < kSettleFrames && !blocked().empty(); ++frame) title.screen.Step();
   EXPECT_EQ(blocked(), "") << "after the presses";
 }
 
