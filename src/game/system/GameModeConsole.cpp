@@ -50,6 +50,7 @@ void ReportConsoleOpened() {
 void GameModeManager::OpenConsoleWindow(State prev, CommandToNext commandToNext) {
   UI::ConsoleWindowUI* console = GameWindows::ConsoleWindow();
   if (console == nullptr) return;
+  ++consoleOpenings_;
   console->Open([this, commandToNext =
                            std::move(commandToNext)](const std::string& text) { OnConsoleEnter(text, commandToNext); },
                 [this, prev] {
@@ -79,9 +80,11 @@ void GameModeManager::AcceptCommand(const std::string& text, State next) {
   GameWindows::CloseRiddleSheets();
   GameWindows::CloseCommandList();
   GameWindows::CloseMessage();
-  // The typed line stays up under the effect for a moment.
+  // The typed line stays up under the effect for a moment. A quick repair is
+  // back to walking before then, and a console opened since is not this one.
   Invoke(
-      [] {
+      [this, opening = consoleOpenings_] {
+        if (opening != consoleOpenings_) return;
         GameWindows::HideNearIcon();
         GameWindows::CloseConsoleWindow();
       },

@@ -182,6 +182,8 @@ class GameModeManager : public engine::Component {
   bool riddleAnswered_ = false;
   bool nextFramePending_ = false;
   State nextFrameState_ = State::None;
+  // Counts the console's openings, so a delayed close knows its own.
+  std::uint64_t consoleOpenings_ = 0;
   std::uint64_t stateFrame_ = 0;
   Brindle::Utility::GameTimer Tutorial2Timer_{kTutorial2Delay};
   Brindle::Utility::GameTimer RepairTalkTimer_{kFixMessageDelay};

@@ -59,10 +59,12 @@ void GameModeManager::EnterPause(State prev) {
   if (prev == State::PauseConsole || prev == State::PauseRepair) return;
   UI::PauseUIManager* pause = GameWindows::PauseMenu();
   if (pause == nullptr) return;
+  // The menu's end is the end of the pause, whatever runs over the menu then
+  // (the console typed into from it closes with it).
   pause->Open([this, pause] {
     FlowReports::Track(Category::Button, Action::Game_Menu, Label::Close, DataType::PositionAndLeftBug);
     pause->Close();
-    if (CurrentState() == State::Pause) Change(State::Walk);
+    Change(State::Walk);
   });
   FlowReports::Track(View::Menu);
 }

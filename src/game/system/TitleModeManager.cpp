@@ -316,12 +316,15 @@ void TitleModeManager::OnEscape() {
   StateMachine_.Change(State::None);
 }
 
-// The device's keys type the name too, while the entry is open and no dialog is up.
+// The device's keys type the name too, while the entry is open and no dialog
+// is up or was closed by this frame's key.
 void TitleModeManager::ReadDeviceKeys() {
   const engine::Input* input = engine::Service<engine::Input>::Find();
   const UI::InputNameWindowUI* window = Windows().InputNameWindow();
   const UI::DialogWindowUI* dialog = Windows().Dialog();
-  if (input == nullptr || window == nullptr || !window->IsOpen() || (dialog != nullptr && dialog->IsOpen())) return;
+  if (input == nullptr || window == nullptr || !window->IsOpen() || (dialog != nullptr && dialog->IsOpenThisFrame())) {
+    return;
+  }
   if (input->GetKeyDown(engine::Key::Escape)) {
     OnEscape();
   } else if (input->GetKeyDown(engine::Key::Return)) {

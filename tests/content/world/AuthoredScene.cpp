@@ -6,6 +6,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Button.h"
 #include "game/scene/AtlasSource.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/WarpSpot.h"
@@ -43,6 +44,9 @@ std::shared_ptr<const App::scripts::System::GameWorld> AuthoredWorld() {
 AuthoredScene::AuthoredScene() : AuthoredScene({}) {}
 
 AuthoredScene::AuthoredScene(std::initializer_list<Define::Flag> saved)
+    : AuthoredScene(std::vector<Define::Flag>(saved)) {}
+
+AuthoredScene::AuthoredScene(const std::vector<Define::Flag>& saved)
     : Texts_(AuthoredTexts()), World_(AuthoredWorld()) {
   for (const Define::Flag flag : saved) Store_->SetInt(App::scripts::System::SaveDataManager::FlagKey(flag), 1);
   Runtime_.AddParticipant(Physics_);
@@ -111,6 +115,14 @@ void AuthoredScene::Warp(const std::string& place) {
   const auto spot = App::scripts::System::WarpSpot(*object);
   if (!spot) throw std::logic_error("no free spot beside " + place);
   App::scripts::Player::PlayerManager::I()->Player()->transform().setPosition(engine::Vec3(*spot, 0.0f));
+  Frames(1);
+}
+
+void AuthoredScene::Click(const std::string& button) {
+  engine::GameObject* object = Runtime_.scene().FindObject(button);
+  if (object == nullptr || !object->activeInHierarchy()) throw std::out_of_range("no shown button " + button);
+  auto* target = object->GetComponent<engine::Button>();
+  if (target == nullptr || !target->Click()) throw std::logic_error(button + " takes no press");
   Frames(1);
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/CoreRuntime.h"
 #include "engine/input/Input.h"
@@ -31,6 +32,7 @@ class AuthoredScene {
   AuthoredScene();
   // A continued game: these flags are stored before the scene loads.
   explicit AuthoredScene(std::initializer_list<Define::Flag> saved);
+  explicit AuthoredScene(const std::vector<Define::Flag>& saved);
   ~AuthoredScene();
   AuthoredScene(const AuthoredScene&) = delete;
   AuthoredScene& operator=(const AuthoredScene&) = delete;
@@ -44,11 +46,14 @@ class AuthoredScene {
   App::scripts::System::GameModeManager& Flow();
 
   // The player's hands: a key down for one frame and up the next; held for
-  // `frames`; letters typed one a frame; the player put beside a place.
+  // `frames`; letters typed one a frame; the player put beside a place; a
+  // button pressed.
   void Tap(engine::Key key);
   void Hold(engine::Key key, int frames);
   void Type(std::string_view letters);
   void Warp(const std::string& place);
+  // A finger on the named button: only a shown one that takes the press.
+  void Click(const std::string& button);
   engine::Input& input() { return Input_; }
   engine::PreferencesStore& store() { return *Store_; }
   const App::scripts::System::GameWorld& world() const { return *World_; }

@@ -14,11 +14,15 @@
 #include "game/system/SaveDataManager.h"
 #include "game/system/TextTable.h"
 #include "game/ui/CommandListUI.h"
+#include "game/ui/ConsoleWindowUI.h"
 #include "game/ui/LeftMenuUI.h"
 #include "game/ui/PauseUIManager.h"
 #include "game/ui/TutorialManager.h"
 #include "game/ui/UIManager.h"
 #include "game/world/GimmickController.h"
+#include "game/world/GimmickManager.h"
+#include "game/world/PlayerBehaviour.h"
+#include "game/world/PlayerManager.h"
 
 namespace {
 
@@ -35,6 +39,29 @@ constexpr int kFadeFrames = 31;
 struct PlayerNamed {
   explicit PlayerNamed(std::string_view name) { App::scripts::System::PlayerName::Set(name); }
 };
+
+bool ConsoleOpen() { return App::scripts::UI::UIManager::I()->ConsoleWindow()->IsOpen(); }
+std::string StateOf(AuthoredScene& scene) { return Brindle::Utility::ToString(scene.Flow().CurrentState()); }
+
+// The shown text of the named object, "" when it is hidden.
+std::string ShownText(AuthoredScene& scene, const std::string& name) {
+  engine::GameObject* text = scene.scene().FindObject(name);
+  return text != nullptr && text->activeInHierarchy() ? text->GetComponent<engine::UiText>()->text() : "";
+}
+
+bool Shown(AuthoredScene& scene, const std::string& name) {
+  const engine::GameObject* object = scene.scene().FindObject(name);
+  return object != nullptr && object->activeInHierarchy();
+}
+
+engine::Vec3 PlayerPosition() { return App::scripts::Player::PlayerManager::I()->Player()->transform().position(); }
+
+// A continued game past the first repair opens walking after its fade in.
+void ToWalk(AuthoredScene& scene) {
+  scene.Frames(kFadeFrames + 2);
+  ASSERT_EQ(StateOf(scene), "Walk");
+}
+App::scripts::UI::PauseUIManager& Pause() { return *App::scripts::UI::UIManager::I()->PauseManager(); }
 
 class GameFlowTest : public ::testing::Test {
  protected:
@@ -72,10 +99,7 @@ class GameFlowTest : public ::testing::Test {
     scene_.Tap(Key::Return);
   }
 
-  std::string MessageText() {
-    engine::GameObject* text = scene_.scene().FindObject("MessageText");
-    return text != nullptr && text->activeInHierarchy() ? text->GetComponent<engine::UiText>()->text() : "";
-  }
+  std::string MessageText() { return ShownText(scene_, "MessageText"); }
 
   static std::string ToString(Mode mode) { return Brindle::Utility::ToString(mode); }
   static bool Stored(Flag flag) { return SaveDataManager::I()->IsFlag(flag); }
@@ -118,16 +142,90 @@ TEST_F(ContinuedGameTest, AFinishedGameContinuesJustBeforeItsLastStepAndSkipsThe
   EXPECT_TRUE(RunUntil(Mode::Walk, kFadeFrames + 2));
 }
 
-class DeletedPlayerGameTest : public GameFlowTest {
- protected:
-  DeletedPlayerGameTest() : GameFlowTest({Flag::Rock00_DelRock, Flag::DelPlayer, Flag::AddPlayer}) {}
-};
+// Every branch of a continued game's load: what it keeps and drops, where it
+// opens, and whether the player is back in the character list (and ADD with
+// the name learned) as the game was saved.
+TEST(ContinuedGameLoadTest, EachSavedGameContinuesAsItWasSavedDroppingOnlyTheEndsLastSteps) {
+  struct Case {
+    const char* what;
+    std::vector<Flag> stored;
+    std::vector<Flag> on;   // in the flag table and the store after the load
+    std::vector<Flag> off;  // in neither
+    Mode opens;             // after the fade in
+    bool playerBack;
+  };
+  const std::vector<Case> cases = {
+      {"a new game", {}, {Flag::IsStart}, {Flag::Rock00_DelRock, Flag::LeftBugZero}, Mode::Tutorial, false},
+      {"past the first repair",
+       {Flag::Rock00_DelRock},
+       {Flag::IsStart, Flag::Rock00_DelRock},
+       {Flag::AddPlayer, Flag::LeftBugZero},
+       Mode::Walk,
+       false},
+      {"with the player deleted",
+       {Flag::Rock00_DelRock, Flag::DelPlayer, Flag::AddPlayer},
+       {Flag::Rock00_DelRock, Flag::AddPlayer},
+       {Flag::DelPlayer},
+       Mode::Walk,
+       true},
+      {"after ADD and the name, before an ending",
+       {Flag::Rock00_DelRock, Flag::Event01, Flag::AddPlayer},
+       {Flag::Rock00_DelRock, Flag::Event01, Flag::AddPlayer},
+       {Flag::LeftBugZero, Flag::DelPlayer},
+       Mode::Walk,
+       true},
+      {"with the mirror's first DEL and the name, before an ending",
+       {Flag::Rock00_DelRock, Flag::Event01, Flag::Mirror00_DelPlayer},
+       {Flag::Event01, Flag::Mirror00_DelPlayer},
+       {Flag::LeftBugZero},
+       Mode::Walk,
+       false},
+      {"at the solo end",
+       {Flag::Rock00_DelRock, Flag::Event01, Flag::LeftBugZero, Flag::Mirror00_DelPlayer, Flag::DelPlayer},
+       {Flag::Rock00_DelRock, Flag::Event01},
+       {Flag::LeftBugZero, Flag::Mirror00_DelPlayer, Flag::DelPlayer},
+       Mode::Walk,
+       false},
+      {"at the repair end",
+       {Flag::Rock00_DelRock, Flag::Event01, Flag::LeftBugZero, Flag::AddPlayer, Flag::Mirror00_DelPlayer},
+       {Flag::Rock00_DelRock, Flag::Event01},
+       {Flag::LeftBugZero, Flag::AddPlayer, Flag::Mirror00_DelPlayer},
+       Mode::Walk,
+       false},
+  };
+  const PlayerNamed name("KOVA");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AuthoredScene scene(c.stored);
+    scene.Frames(1);
+    for (const Flag flag : c.on) {
+      EXPECT_TRUE(scene.IsOn(flag)) << Brindle::Utility::ToString(flag);
+      EXPECT_TRUE(SaveDataManager::I()->IsFlag(flag)) << Brindle::Utility::ToString(flag);
+    }
+    for (const Flag flag : c.off) {
+      EXPECT_FALSE(scene.IsOn(flag)) << Brindle::Utility::ToString(flag);
+      EXPECT_FALSE(SaveDataManager::I()->IsFlag(flag)) << Brindle::Utility::ToString(flag);
+    }
+    scene.Frames(kFadeFrames + 1);
+    ASSERT_EQ(StateOf(scene), Brindle::Utility::ToString(c.opens));
+    if (c.opens != Mode::Walk) continue;
 
-TEST_F(DeletedPlayerGameTest, TheDeletedPlayerIsAlwaysBackButAGameThatDidNotEndKeepsTheRest) {
-  scene_.Frames(1);
-  EXPECT_FALSE(scene_.IsOn(Flag::DelPlayer));
-  EXPECT_FALSE(Stored(Flag::DelPlayer));
-  EXPECT_TRUE(scene_.IsOn(Flag::AddPlayer));
+    scene.Tap(Key::Escape);
+    scene.Click("PauseCommandListButton");
+    EXPECT_EQ(ShownText(scene, "PauseCommandSlot13") == "ADD KOVA", c.playerBack) << "ADD and the name learned";
+    scene.Tap(Key::Escape);
+    scene.Click("PauseCharaListButton");
+    EXPECT_EQ(Shown(scene, "PauseCharaName9"), c.playerBack) << "the player's card";
+    EXPECT_EQ(ShownText(scene, "PauseCharaName9"), c.playerBack ? "KOVA" : "");
+    // Written back already, ADD and the name is a command like any other here.
+    scene.Tap(Key::X);
+    scene.Type("ADDKOVA");
+    scene.Tap(Key::Return);
+    EXPECT_EQ(StateOf(scene), c.playerBack ? "ConsoleFailedTalk" : "PauseConsole");
+    if (c.playerBack) {
+      EXPECT_EQ(ShownText(scene, "MessageText"), Define::ToText(Define::TextID::Not_Console));
+    }
+  }
 }
 
 TEST_F(GameFlowTest, TheConsoleRepairsWithTheTargetsCommandAndRepliesToAnythingElse) {
@@ -266,6 +364,70 @@ TEST_F(GameFlowTest, EscapeOpensThePauseMenuFromWhichBOpensTheConsoleAndEscapeCo
   EXPECT_EQ(pause.CurrentState(), App::scripts::UI::PauseUIManager::State::None);
 }
 
+TEST_F(GameFlowTest, ThePauseMenusBackButtonEndsThePauseWithTheConsoleOverIt) {
+  PastTheOpening();
+  scene_.Tap(Key::Escape);
+  scene_.Tap(Key::X);
+  ASSERT_EQ(State(), Mode::PauseConsole);
+  scene_.Click("PauseBackButton");
+  EXPECT_EQ(State(), Mode::Walk);
+  EXPECT_FALSE(ConsoleOpen()) << "the console goes with the menu";
+  EXPECT_EQ(Pause().CurrentState(), App::scripts::UI::PauseUIManager::State::None);
+  scene_.Tap(Key::Escape);
+  EXPECT_EQ(State(), Mode::Pause) << "and the menu opens again";
+  EXPECT_EQ(Pause().CurrentState(), App::scripts::UI::PauseUIManager::State::Menu);
+}
+
+// A repair with nothing to say and nothing to move is back in Walk (or, from
+// the pause console, in Pause) before the second the typed line stays up;
+// a console opened in that moment is a new one and stays open.
+TEST(QuickRepairTest, AConsoleOpenedRightAfterAQuickRepairStaysOpen) {
+  struct Case {
+    const char* what;
+    Mode back;     // where the repair returns to
+    Mode console;  // the console B opens there
+    void (*repair)(AuthoredScene&);
+  };
+  const Case cases[] = {
+      {"ADD DOOR at the missing door", Mode::Walk, Mode::Console,
+       [](AuthoredScene& scene) {
+         scene.Warp("Door00");
+         scene.Tap(Key::X);
+         scene.Type("ADDDOOR");
+         scene.Tap(Key::Return);
+       }},
+      {"ADD and the name on the character list", Mode::Pause, Mode::PauseConsole,
+       [](AuthoredScene& scene) {
+         scene.Tap(Key::Escape);
+         scene.Click("PauseCharaListButton");
+         scene.Tap(Key::X);
+         scene.Type("ADDKOVA");
+         scene.Tap(Key::Return);
+       }},
+  };
+  const PlayerNamed name("KOVA");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AuthoredScene scene({Flag::Rock00_DelRock});
+    const auto state = [&scene] { return Brindle::Utility::ToString(scene.Flow().CurrentState()); };
+    const std::string back = Brindle::Utility::ToString(c.back);
+    scene.Frames(kFadeFrames + 2);
+    ASSERT_EQ(state(), "Walk");
+    c.repair(scene);
+    ASSERT_TRUE(scene.Flow().IsRepair());
+    int frames = 0;
+    for (; frames < 60 && state() != back; ++frames) scene.Frames(1);
+    ASSERT_EQ(state(), back);
+    ASSERT_LT(frames, 50) << "back well within the second";
+    scene.Tap(Key::X);
+    ASSERT_EQ(state(), Brindle::Utility::ToString(c.console));
+    scene.Frames(30);
+    EXPECT_TRUE(ConsoleOpen()) << "the close meant for the repair's console";
+    scene.Tap(Key::Escape);
+    EXPECT_EQ(state(), back) << "Escape leaves the new console";
+  }
+}
+
 TEST_F(GameFlowTest, OnTheCharacterListThePauseConsoleWritesThePlayerBackOnce) {
   PastTheOpening();
   auto& pause = *App::scripts::UI::UIManager::I()->PauseManager();
@@ -284,6 +446,130 @@ TEST_F(GameFlowTest, OnTheCharacterListThePauseConsoleWritesThePlayerBackOnce) {
   EXPECT_EQ(pause.CurrentState(), App::scripts::UI::PauseUIManager::State::None) << "the failure closes the menu";
   scene_.Tap(Key::Z);
   EXPECT_EQ(State(), Mode::Walk);
+}
+
+// The pause console judges against what is in reach as B is pressed over the
+// menu, not against what was talked to before; ADD and the name only on the
+// character list. Whatever it refuses closes the menu and answers as the
+// console does.
+TEST(PauseConsoleTest, JudgesWhatIsInReachAsItOpensAndRefusesTheRest) {
+  struct Case {
+    const char* what;
+    void (*before)(AuthoredScene&);
+    const char* page;  // the pause menu's button pressed first, or none
+    const char* typed;
+    Define::TextID reply;  // None: repaired
+  };
+  const auto besideTheMother = [](AuthoredScene& scene) { scene.Warp("Npc02"); };
+  const auto talkedToTheMotherAndWentOn = [](AuthoredScene& scene) {
+    scene.Warp("Npc02");
+    scene.Tap(Key::Z);
+    scene.Tap(Key::Z);
+    ASSERT_EQ(StateOf(scene), "Walk");
+    scene.Warp("Npc03");
+    ASSERT_EQ(App::scripts::Gimmick::GimmickManager::I()->GetNearBugGimmick(
+                  PlayerPosition(), App::scripts::Player::PlayerManager::Length),
+              nullptr);
+  };
+  using Define::TextID;
+  const std::vector<Case> cases = {
+      {"the command of the villager in reach, nothing talked to", besideTheMother, nullptr, "ADDTALK", TextID::None},
+      {"the command of a villager talked to and out of reach", talkedToTheMotherAndWentOn, nullptr, "ADDTALK",
+       TextID::Not_Console},
+      {"another command", besideTheMother, nullptr, "DELROCK", TextID::Not_Console},
+      {"a line that is no command", besideTheMother, nullptr, "XYZ", TextID::Bad_Console},
+      {"an empty line", besideTheMother, nullptr, "", TextID::Bad_Console},
+      {"ADD and the name on the menu page", besideTheMother, nullptr, "ADDKOVA", TextID::Not_Console},
+      {"ADD and the name on the settings page", besideTheMother, "PauseSettingButton", "ADDKOVA", TextID::Not_Console},
+      {"ADD and another name on the character list", besideTheMother, "PauseCharaListButton", "ADDTAFO",
+       TextID::Bad_Console},
+  };
+  const PlayerNamed name("KOVA");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AuthoredScene scene({Flag::Rock00_DelRock});
+    ToWalk(scene);
+    c.before(scene);
+    scene.Tap(Key::Escape);
+    if (c.page != nullptr) scene.Click(c.page);
+    scene.Tap(Key::X);
+    ASSERT_EQ(StateOf(scene), "PauseConsole");
+    scene.Type(c.typed);
+    scene.Tap(Key::Return);
+    EXPECT_EQ(Pause().CurrentState(), App::scripts::UI::PauseUIManager::State::None) << "the menu closes";
+    EXPECT_FALSE(scene.IsOn(Flag::AddPlayer));
+    if (c.reply == TextID::None) {
+      EXPECT_TRUE(scene.Flow().IsRepair());
+      scene.Frames(60);
+      EXPECT_TRUE(scene.IsOn(Flag::Npc02_Mother_AddTalk));
+      continue;
+    }
+    EXPECT_EQ(StateOf(scene), "ConsoleFailedTalk");
+    EXPECT_EQ(ShownText(scene, "MessageText"), Define::ToText(c.reply));
+    EXPECT_TRUE(scene.Gimmick("Npc02").IsBug());
+    scene.Tap(Key::Z);
+    EXPECT_EQ(StateOf(scene), "Walk");
+  }
+}
+
+// Walking ends with the player standing, though the arrow is still held:
+// nothing walks on under a console, a talk or the pause.
+TEST(WalkEndTest, ThePlayerStopsWhenWalkingEndsWithTheArrowStillHeld) {
+  struct Case {
+    const char* what;
+    Key key;
+    const char* leadsTo;
+  };
+  for (const Case& c :
+       {Case{"B", Key::X, "Console"}, Case{"A", Key::Z, "Talk"}, Case{"Escape", Key::Escape, "Pause"}}) {
+    SCOPED_TRACE(c.what);
+    AuthoredScene scene({Flag::Rock00_DelRock});
+    ToWalk(scene);
+    scene.Warp("Npc03");
+    scene.input().InjectKey(Key::Right, true);
+    scene.Frames(10);
+    const float walkedTo = PlayerPosition().x;
+    scene.Tap(c.key);
+    ASSERT_EQ(StateOf(scene), c.leadsTo);
+    const float stoppedAt = PlayerPosition().x;
+    EXPECT_LT(stoppedAt - walkedTo, 0.25f) << "the frames of the press at most";
+    scene.Frames(30);
+    EXPECT_FLOAT_EQ(PlayerPosition().x, stoppedAt);
+    scene.input().InjectKey(Key::Right, false);
+  }
+}
+
+// The command list beside the console closes with it, however the console
+// ends, and its button goes with it.
+TEST(ConsoleEndTest, TheCommandListClosesWithTheConsole) {
+  struct Case {
+    const char* what;
+    const char* typed;  // entered, or none: left with Escape
+    const char* leadsTo;
+  };
+  const PlayerNamed name("KOVA");
+  for (const Case& c : {Case{"an accepted command", "ADDTALK", "RepairTalk"},
+                        Case{"a refused command", "XYZ", "ConsoleFailedTalk"}, Case{"Escape", nullptr, "Walk"}}) {
+    SCOPED_TRACE(c.what);
+    AuthoredScene scene({Flag::Rock00_DelRock});
+    ToWalk(scene);
+    scene.Warp("Npc02");
+    scene.Tap(Key::X);
+    scene.Click("LeftMenuCommandButton");
+    ASSERT_TRUE(Shown(scene, "CommandListFrame"));
+    if (c.typed != nullptr) {
+      scene.Type(c.typed);
+      scene.Tap(Key::Return);
+    } else {
+      scene.Tap(Key::Escape);
+    }
+    EXPECT_FALSE(Shown(scene, "CommandListFrame"));
+    EXPECT_FALSE(Shown(scene, "LeftMenuCommandButton"));
+    for (int i = 0; i < 120 && StateOf(scene) != c.leadsTo; ++i) scene.Frames(1);
+    ASSERT_EQ(StateOf(scene), c.leadsTo);
+    EXPECT_FALSE(Shown(scene, "CommandListFrame")) << "once the console's state is over";
+    EXPECT_FALSE(Shown(scene, "LeftMenuCommandButton"));
+  }
 }
 
 class MirrorTest : public GameFlowTest {

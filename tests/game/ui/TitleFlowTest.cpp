@@ -190,6 +190,32 @@ TEST(TitleFlowTest, BackspaceAndTheDeviceKeysEditTheName) {
   EXPECT_EQ(title.store->GetString(SaveDataManager::kNameKey), "KOA");
 }
 
+// The key that closes the name rule is the dialog's: it neither enters the
+// name again (which would bring the rule straight back) nor types.
+TEST(TitleFlowTest, TheKeyThatClosesTheNameRuleDoesNothingBehindIt) {
+  struct Case {
+    const char* name;
+    engine::Key key;
+  };
+  for (const Case& c :
+       {Case{"Return", engine::Key::Return}, Case{"Z", engine::Key::Z}, Case{"Space", engine::Key::Space}}) {
+    SCOPED_TRACE(c.name);
+    TitleScreen title;
+    title.ToNameEntry();
+    title.screen.TapKey(engine::Key::K);
+    title.screen.TapKey(engine::Key::Return);
+    ASSERT_TRUE(IsShown(title.screen.scene(), "DialogWindow"));
+    title.log.Clear();
+    title.screen.TapKey(c.key);
+    EXPECT_FALSE(IsShown(title.screen.scene(), "DialogWindow"));
+    EXPECT_TRUE(title.log.Contains("Track : Button / Dialog_Yes | Title_Error_Name"));
+    EXPECT_FALSE(title.log.Contains("Track : Button / Enter | Title_InputName")) << "the name is not entered again";
+    EXPECT_EQ(TextOf(title.screen.scene(), "InputNameText"), "K   ");
+    title.screen.TapKey(engine::Key::Escape);
+    EXPECT_EQ(title.CurrentMode(), Mode::None) << "the entry takes its keys again";
+  }
+}
+
 TEST(TitleFlowTest, EscapeInTheNameEntryReturnsToTheTitleStoringNothing) {
   TitleScreen title;
   title.ToNameEntry();

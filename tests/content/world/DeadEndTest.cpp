@@ -1,0 +1,314 @@
+// No dead ends in the game's flow: from every state that waits for the
+// player, a few presses lead back to walking, with nothing left open over it.
+//
+// Each row of WaitingStates() is one such state as a player reaches it: the
+// game it starts from (the flags stored before the scene loads; none is a new
+// game, which opens with the walking tutorial), the steps that get there, the
+// state those steps must end in, and the presses that lead back to walking.
+//
+// To add a row: name what the player sees, list the steps (Tap, Type, Warp,
+// Click, Wait) and the state they end in, then the keys that lead back, at
+// most kMaxPresses. A new state of the flow, or a new window over one (a hint,
+// the memo pad, the item window, an event, an ending), gets its row; a state
+// that only passes by itself goes in kPassingStates instead. The last test
+// names every state of the flow found in none of them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "AuthoredScene.h"
+#include "game/system/GameModeManager.h"
+#include "game/system/Nazo.h"
+#include "game/system/PlayerName.h"
+#include "game/system/SaveDataManager.h"
+#include "game/ui/CommandListUI.h"
+#include "game/ui/ConsoleWindowUI.h"
+#include "game/ui/DialogWindowUI.h"
+#include "game/ui/InputNazoWindowUI.h"
+#include "game/ui/MessageWindowUI.h"
+#include "game/ui/PauseUIManager.h"
+#include "game/ui/TutorialManager.h"
+#include "game/ui/UIManager.h"
+
+namespace {
+
+using App::scripts::UI::UIManager;
+using Define::Flag;
+using Mode = App::scripts::System::GameModeManager::State;
+using engine::Key;
+using tinkerlight::world_content::AuthoredScene;
+
+using Brindle::Utility::ToString;
+
+constexpr int kMaxPresses = 5;
+// The fade from black every game scene opens with.
+constexpr int kFadeFrames = 33;
+// A player's pace between presses, a tenth of a second.
+constexpr int kBetweenPresses = 6;
+// What the flow may take by itself after the last press: a repair, a move, a message that turns itself.
+constexpr int kSettleFrames = 300;
+
+struct Step {
+  enum class Kind { Tap, Type, Warp, Click, Wait };
+  Kind kind;
+  Key key{};
+  std::string text;
+  int frames = 0;
+};
+
+Step Tap(Key key) { return {Step::Kind::Tap, key, {}, 0}; }
+Step Type(std::string letters) { return {Step::Kind::Type, Key{}, std::move(letters), 0}; }
+Step Warp(std::string place) { return {Step::Kind::Warp, Key{}, std::move(place), 0}; }
+Step Click(std::string button) { return {Step::Kind::Click, Key{}, std::move(button), 0}; }
+Step Wait(int frames) { return {Step::Kind::Wait, Key{}, {}, frames}; }
+
+void Play(AuthoredScene& scene, const Step& step) {
+  switch (step.kind) {
+    case Step::Kind::Tap:
+      scene.Tap(step.key);
+      break;
+    case Step::Kind::Type:
+      scene.Type(step.text);
+      break;
+    case Step::Kind::Warp:
+      scene.Warp(step.text);
+      break;
+    case Step::Kind::Click:
+      scene.Click(step.text);
+      break;
+    case Step::Kind::Wait:
+      scene.Frames(step.frames);
+      break;
+  }
+}
+
+struct Row {
+  const char* what;
+  std::vector<Flag> saved;
+  std::vector<Step> reach;
+  Mode waits;
+  std::vector<Key> leave;
+};
+
+// A continued game past the first repair: it opens walking.
+const std::vector<Flag> kPastTheRock = {Flag::Rock00_DelRock};
+// A new game's walking tutorial, turned.
+const std::vector<Step> kOpening = {Tap(Key::Return), Tap(Key::Return), Tap(Key::Return)};
+
+std::vector<Step> Then(std::vector<Step> first, const std::vector<Step>& more) {
+  first.insert(first.end(), more.begin(), more.end());
+  return first;
+}
+
+// The console opened on what is in reach and a line entered.
+std::vector<Step> Command(const std::string& letters) { return {Tap(Key::X), Type(letters), Tap(Key::Return)}; }
+
+// The gardener's wife's riddle: her talk, its sheet with the sheets' tutorial, then the wheels.
+const std::vector<Step> kToTheWheels = {Warp("Npc07"), Tap(Key::Z), Tap(Key::Z), Tap(Key::Z),
+                                        Tap(Key::Z),   Tap(Key::Z), Tap(Key::Z), Tap(Key::Z)};
+
+// あいしてる on the wheels (each word's place on its wheel), confirmed, and the white flash.
+std::vector<Step> RightAnswer() {
+  std::vector<Step> steps;
+  for (const int turns : {0, 1, 3, 6, 8}) {
+    for (int i = 0; i < turns; ++i) steps.push_back(Tap(Key::Down));
+    steps.push_back(Tap(Key::Right));
+  }
+  steps.push_back(Tap(Key::Z));
+  steps.push_back(Wait(20));
+  return steps;
+}
+const std::vector<Step> kRightAnswer = RightAnswer();
+
+const std::vector<Step> kPauseOnCharacters = {Tap(Key::Escape), Click("PauseCharaListButton")};
+
+const std::vector<Row>& WaitingStates() {
+  static const std::vector<Row> rows = {
+      {"the walking tutorial", {}, {}, Mode::Tutorial, {Key::Return, Key::Return, Key::Return}},
+      {"the tutorial on the bug counter after the first repair",
+       {},
+       Then(kOpening, Then({Warp("Rock00")}, Then(Command("DELROCK"), {Wait(130)}))),
+       Mode::Tutorial2,
+       {Key::Return, Key::Return}},
+      {"walking", kPastTheRock, {}, Mode::Walk, {}},
+      {"a talk", kPastTheRock, {Warp("Npc03"), Tap(Key::Z)}, Mode::Talk, {Key::Z, Key::Z}},
+      {"a riddle sheet after a talk",
+       kPastTheRock,
+       {Warp("Npc04"), Tap(Key::Z), Tap(Key::Z), Tap(Key::Z), Tap(Key::Z)},
+       Mode::Talk,
+       {Key::Z}},
+      {"the sheets' tutorial over the first riddle with wheels",
+       kPastTheRock,
+       {Warp("Npc07"), Tap(Key::Z), Tap(Key::Z), Tap(Key::Z), Tap(Key::Z), Tap(Key::Z)},
+       Mode::Talk,
+       {Key::Z, Key::Z, Key::Z}},
+      {"the word wheels", kPastTheRock, kToTheWheels, Mode::NazoInput, {Key::Z}},
+      {"the lines after a right answer",
+       kPastTheRock,
+       Then(kToTheWheels, kRightAnswer),
+       Mode::NazoSuccessTalk,
+       {Key::Z, Key::Z}},
+      {"the console", kPastTheRock, {Tap(Key::X)}, Mode::Console, {Key::Escape}},
+      {"the console over a talk",
+       kPastTheRock,
+       {Warp("Npc03"), Tap(Key::Z), Tap(Key::X)},
+       Mode::Console,
+       {Key::Escape, Key::Z, Key::Z}},
+      {"the reply to a command that did nothing", kPastTheRock, Command("XYZ"), Mode::ConsoleFailedTalk, {Key::Z}},
+      {"the console over that reply",
+       kPastTheRock,
+       Then(Command("XYZ"), {Tap(Key::X)}),
+       Mode::Console,
+       {Key::Escape, Key::Z}},
+      {"the repaired villager's words",
+       kPastTheRock,
+       Then({Warp("Npc02")}, Then(Command("ADDTALK"), {Wait(120)})),
+       Mode::RepairTalk,
+       {Key::Z}},
+      {"the console over those words",
+       kPastTheRock,
+       Then({Warp("Npc02")}, Then(Command("ADDTALK"), {Wait(120), Tap(Key::X)})),
+       Mode::Console,
+       {Key::Escape, Key::Z}},
+      {"the bug creature shaking away",
+       kPastTheRock,
+       Then({Warp("Npc01")}, Then(Command("DELBUGY"), {Wait(50)})),
+       Mode::RepairMoveGimmick,
+       {}},
+      {"a console opened again right after a quick repair",
+       kPastTheRock,
+       Then({Warp("Door00")}, Then(Command("ADDDOOR"), {Wait(48), Tap(Key::X), Wait(30)})),
+       Mode::Console,
+       {Key::Escape}},
+      {"the pause menu", kPastTheRock, {Tap(Key::Escape)}, Mode::Pause, {Key::Escape}},
+      {"the settings page",
+       kPastTheRock,
+       {Tap(Key::Escape), Click("PauseSettingButton")},
+       Mode::Pause,
+       {Key::Escape, Key::Escape}},
+      {"the character list", kPastTheRock, kPauseOnCharacters, Mode::Pause, {Key::Escape, Key::Escape}},
+      {"the learned commands",
+       kPastTheRock,
+       {Tap(Key::Escape), Click("PauseCommandListButton")},
+       Mode::Pause,
+       {Key::Escape, Key::Escape}},
+      {"the tutorials page",
+       kPastTheRock,
+       {Tap(Key::Escape), Click("PauseTutorialButton")},
+       Mode::Pause,
+       {Key::Escape, Key::Escape}},
+      {"a tutorial replayed from the pause menu",
+       kPastTheRock,
+       {Tap(Key::Escape), Click("PauseTutorialButton"), Click("PauseTutorialButton0")},
+       Mode::Pause,
+       {Key::Return, Key::Return, Key::Return, Key::Escape, Key::Escape}},
+      {"the question before the title",
+       kPastTheRock,
+       {Tap(Key::Escape), Click("PauseToTitleButton")},
+       Mode::Pause,
+       {Key::Escape}},
+      {"the pause console",
+       kPastTheRock,
+       {Tap(Key::Escape), Tap(Key::X)},
+       Mode::PauseConsole,
+       {Key::Escape, Key::Escape}},
+      {"the pause console over the character list",
+       kPastTheRock,
+       Then(kPauseOnCharacters, {Tap(Key::X)}),
+       Mode::PauseConsole,
+       {Key::Escape, Key::Escape, Key::Escape}},
+      {"the pause console over the question before the title",
+       kPastTheRock,
+       {Tap(Key::Escape), Click("PauseToTitleButton"), Tap(Key::X)},
+       Mode::PauseConsole,
+       {Key::Escape, Key::Escape}},
+      {"the pause console whose menu was closed by its back button",
+       kPastTheRock,
+       {Tap(Key::Escape), Tap(Key::X), Click("PauseBackButton")},
+       Mode::Walk,
+       {}},
+      {"a pause console opened again right after adding oneself back",
+       kPastTheRock,
+       Then(kPauseOnCharacters, Then(Command("ADDKOVA"), {Wait(48), Tap(Key::X), Wait(30)})),
+       Mode::PauseConsole,
+       {Key::Escape, Key::Escape, Key::Escape}},
+      {"the reply to a command typed from the pause",
+       kPastTheRock,
+       Then({Tap(Key::Escape)}, Command("XYZ")),
+       Mode::ConsoleFailedTalk,
+       {Key::Z}},
+  };
+  return rows;
+}
+
+// States the flow leaves by itself, on a timer, a move or the next frame.
+const std::vector<Mode> kPassingStates = {
+    Mode::None,               // the scene's first frame
+    Mode::Setup,              // the fade from black
+    Mode::TalkMoveGiimick,    // the object talked to moves
+    Mode::TalkFlagGimmick,    // at once
+    Mode::NazoSuccessFlag,    // the next frame
+    Mode::RepairMoveGimmick,  // a move, or the bug creature's last words
+    Mode::RepairFlagGimmick,  // the next frame
+    Mode::PauseRepair,        // the next frame
+    Mode::ToTitle,            // the fade to the title scene
+};
+
+// States no way leads into yet.
+const std::vector<Mode> kNotEnteredYet = {Mode::ConsoleNoWorkTalk, Mode::Event, Mode::Hint, Mode::Item, Mode::Ending};
+
+// What keeps the player from walking: the flow's state, or a window still open over the walk.
+std::string WhatBlocksWalking(AuthoredScene& scene) {
+  const Mode mode = scene.Flow().CurrentState();
+  if (mode != Mode::Walk) return "the flow is in " + Brindle::Utility::ToString(mode);
+  const UIManager& ui = *UIManager::I();
+  if (ui.ConsoleWindow()->IsOpen()) return "the console is open";
+  if (ui.MessageWindow()->IsOpen()) return "a message is open";
+  if (ui.PauseManager()->CurrentState() != App::scripts::UI::PauseUIManager::State::None) return "the pause is open";
+  if (App::scripts::Tutorial::TutorialManager::IsShowing()) return "a tutorial shows";
+  if (ui.CommandList()->IsOpen()) return "the command list is open";
+  if (ui.NazoUIManager()->IsOpen()) return "a riddle sheet is open";
+  if (ui.InputNazoWindow()->IsOpen() || ui.InputNazoWindow2()->IsOpen()) return "the word wheels are open";
+  if (ui.Dialog()->IsOpen()) return "a dialog is open";
+  return {};
+}
+
+// Plays the row from the end of the scene's fade in and fails it where it does not hold.
+void CheckRow(const Row& row) {
+  ASSERT_LE(row.leave.size(), static_cast<std::size_t>(kMaxPresses));
+  AuthoredScene scene(row.saved);
+  scene.Frames(kFadeFrames);
+  for (const Step& step : row.reach) Play(scene, step);
+  ASSERT_EQ(ToString(scene.Flow().CurrentState()), ToString(row.waits)) << "the steps do not reach the state";
+  for (const Key key : row.leave) {
+    scene.Tap(key);
+    scene.Frames(kBetweenPresses);
+  }
+  std::string blocked = WhatBlocksWalking(scene);
+  for (int frame = 0; frame < kSettleFrames && !blocked.empty(); ++frame) {
+    scene.Frames(1);
+    blocked = WhatBlocksWalking(scene);
+  }
+  EXPECT_EQ(blocked, "") << "after the presses";
+}
+
+TEST(DeadEndTest, EveryWaitingStateLeadsBackToWalkingInAFewPresses) {
+  App::scripts::System::PlayerName::Set("KOVA");
+  for (const Row& row : WaitingStates()) {
+    SCOPED_TRACE(row.what);
+    CheckRow(row);
+  }
+}
+
+TEST(DeadEndTest, EveryStateOfTheFlowHasARowOrPassesByItself) {
+  std::vector<Mode> covered = kPassingStates;
+  covered.insert(covered.end(), kNotEnteredYet.begin(), kNotEnteredYet.end());
+  for (const Row& row : WaitingStates()) covered.push_back(row.waits);
+  for (const auto& state : Brindle::Utility::EnumTable<Mode>()) {
+    EXPECT_NE(std::find(covered.begin(), covered.end(), state.value), covered.end()) << state.name << " has no row";
+  }
+}
+
+}  // namespace
