@@ -6,6 +6,7 @@
 #include "game/ui/ConsoleWindowUI.h"
 #include "game/ui/ControllerUI.h"
 #include "game/ui/CrossKeyUI.h"
+#include "game/ui/InputNazoWindowUI.h"
 #include "game/ui/UIManager.h"
 
 namespace App::scripts::System {
@@ -31,6 +32,11 @@ void InputManager::Awake() { engine::BindDefaultActions(engine::Input::Current()
 void InputManager::Start() {
   if (UI::ControllerUI* controller = Controller()) {
     controller->Setup([this] { PressA(); }, [this] { PressB(); });
+  }
+  UI::UIManager* ui = UI::UIManager::I();
+  if (ui == nullptr) return;
+  for (UI::InputNazoWindowUI* riddle : {ui->InputNazoWindow(), ui->InputNazoWindow2()}) {
+    if (riddle != nullptr) riddle->SetupConfirm([this] { PressA(); });
   }
 }
 
