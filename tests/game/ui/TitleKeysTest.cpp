@@ -48,4 +48,33 @@ TEST(TitleKeysTest, TheStartButtonHasTheFocusAsTheTitleAppears) {
   }
 }
 
+// Reads the introduction's lines with the confirm control alone, one press a page.
+void ReadLinesWith(TitleScreen& title, const Confirm& confirm) {
+  for (int page = 0; page < 10 && IsShown(title.screen.scene(), "MessageWindow"); ++page) {
+    confirm.press(title);
+    title.Wait(0.1f);
+  }
+}
+
+TEST(TitleKeysTest, TheIntroductionAndTheLinesAfterTheNameTurnWithTheConfirmControl) {
+  for (const Confirm& confirm : kConfirms) {
+    SCOPED_TRACE(confirm.name);
+    TitleScreen title;
+    title.ToTitleScreen();
+    confirm.press(title);
+    title.Wait(1.2f);
+    ASSERT_TRUE(IsShown(title.screen.scene(), "MessageWindow"));
+    ReadLinesWith(title, confirm);
+    ASSERT_EQ(title.CurrentMode(), Mode::InputName);
+    EXPECT_TRUE(IsShown(title.screen.scene(), "InputNameWindow")) << "the introduction is read";
+
+    title.Type("KO");
+    title.screen.ClickObject("KeyboardEnterButton");
+    ASSERT_EQ(title.CurrentMode(), Mode::Next);
+    ReadLinesWith(title, confirm);
+    title.Wait(0.7f);
+    EXPECT_TRUE(title.GameLoaded()) << "the lines after the name are read";
+  }
+}
+
 }  // namespace
