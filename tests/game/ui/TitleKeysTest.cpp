@@ -77,4 +77,19 @@ TEST(TitleKeysTest, TheIntroductionAndTheLinesAfterTheNameTurnWithTheConfirmCont
   }
 }
 
+TEST(TitleKeysTest, ClosingTheNameRuleDialogByKeysTypesNothingIntoTheName) {
+  for (const Confirm& confirm : kConfirms) {
+    SCOPED_TRACE(confirm.name);
+    TitleScreen title;
+    title.ToNameEntry();
+    title.screen.TapKey(engine::Key::K);
+    title.screen.TapKey(engine::Key::Return);
+    ASSERT_TRUE(IsShown(title.screen.scene(), "DialogWindow"));
+    confirm.press(title);
+    EXPECT_FALSE(IsShown(title.screen.scene(), "DialogWindow"));
+    EXPECT_EQ(TextOf(title.screen.scene(), "InputNameText"), "K   ");
+    EXPECT_EQ(title.CurrentMode(), Mode::InputName);
+  }
+}
+
 }  // namespace
