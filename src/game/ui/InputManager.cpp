@@ -53,6 +53,10 @@ bool InputManager::IsPressB() const {
          (engine::Input::Current().GetActionDown("B") && !KeysTypeInConsole());
 }
 
+bool InputManager::IsPressConfirm() const {
+  return IsPressA() || (engine::Input::Current().GetKeyDown(engine::Key::Return) && !KeysTypeInConsole());
+}
+
 engine::Vec2 InputManager::Move() const {
   const engine::Input& input = engine::Input::Current();
   engine::Vec2 move{input.GetAxis("Horizontal"), input.GetAxis("Vertical")};

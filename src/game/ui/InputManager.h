@@ -23,6 +23,8 @@ class InputManager : public Assets::Brindle::Utility::SingletonComponent<InputMa
   // the action "A" went down.
   bool IsPressA() const;
   bool IsPressB() const;
+  // A, or Return: what turns a page or confirms a window.
+  bool IsPressConfirm() const;
   // The keyboard's, d-pad's or stick's axes plus the on-screen stick; the
   // player normalises it, so both at once walk at the usual speed.
   engine::Vec2 Move() const;
