@@ -1,7 +1,8 @@
 // The game played end to end as a player plays it: keys, clicks and the
 // screen's buttons, with `warp` only to shorten the long walks. The path is
 // split into parts, each one run of the program continuing the save the
-// parts before it left, so that a failure names the part it is in.
+// parts before it left, so that a failure names the part it is in. The first
+// start is also played by each device alone, without warp, flag or press-ui.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 #include <initializer_list>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -90,6 +93,61 @@ TEST_F(PlaythroughTest, AFirstStartReachesTheGameAndRepairsTheFirstRock) {
   EXPECT_EQ(saves->GetInt("REPAIR_Rock00_DelRock", 0), 1);
   EXPECT_EQ(saves->GetInt("REPAIR_COMMAND_DEL_ROCK", 0), 1) << "DEL ROCK was learned";
 }
+
+struct OneDevice {
+  const char* name;
+  const char* part;
+  std::set<std::string> inputs;  // the script commands that play this device
+};
+
+void PrintTo(const OneDevice& device, std::ostream* out) { *out << device.part; }
+
+// What every part may use besides its device: waiting, pictures and checks.
+bool Checks(const std::string& command) {
+  return command == "wait" || command.starts_with("expect-") || command == "shot";
+}
+
+// The commands of a part's lines, with the number of the first line each is on.
+std::vector<std::pair<std::string, int>> CommandsOf(const std::string& script) {
+  std::vector<std::pair<std::string, int>> commands;
+  std::istringstream in(script);
+  int number = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++number;
+    std::istringstream words(line);
+    std::string command;
+    if (words >> command && !command.starts_with("#")) commands.emplace_back(command, number);
+  }
+  return commands;
+}
+
+class OneDevicePlaythroughTest : public PlaythroughTest, public ::testing::WithParamInterface<OneDevice> {};
+
+TEST_P(OneDevicePlaythroughTest, AFirstStartReachesTheFirstRepairAndThePauseMenuByOneDeviceAlone) {
+  const OneDevice& device = GetParam();
+  std::ifstream in(std::filesystem::path(PLAYTHROUGH_SCRIPTS) / (std::string(device.part) + ".script"));
+  const std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(script.empty()) << device.part;
+  for (const auto& [command, line] : CommandsOf(script)) {
+    EXPECT_TRUE(Checks(command) || device.inputs.count(command) != 0)
+        << device.part << ":" << line << ": " << command << " is no input of this device";
+  }
+  ASSERT_TRUE(Play(device.part));
+  EXPECT_EQ(Report()["bug_count"], 14);
+  EXPECT_TRUE(FlagOn("Rock00_DelRock"));
+  auto saves = Saves();
+  EXPECT_EQ(saves->GetString("REPAIR_NAME"), "KOVA");
+  EXPECT_EQ(saves->GetInt("REPAIR_COMMAND_DEL_ROCK", 0), 1) << "DEL ROCK was learned";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, OneDevicePlaythroughTest,
+    ::testing::Values(OneDevice{"Keys", "first-start-by-keys", {"press", "release", "tap", "hold", "type"}},
+                      OneDevice{"Gamepad",
+                                "first-start-by-gamepad",
+                                {"pad-press", "pad-release", "pad-tap", "pad-hold", "stick", "stick-hold"}},
+                      OneDevice{"Pointer", "first-start-by-pointer", {"click", "drag"}}),
+    [](const ::testing::TestParamInfo<OneDevice>& param) { return std::string(param.param.name); });
 
 TEST_F(PlaythroughTest, AContinuedGameHasItsFlagsNameAndCommandsAndTheVillageIsRepaired) {
   ASSERT_TRUE(PlayAll({"first-start", "village"}));

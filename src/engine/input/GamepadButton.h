@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+#include <string_view>
 
 namespace engine {
 
@@ -24,5 +26,11 @@ enum class GamepadButton {
 };
 
 inline constexpr int kGamepadButtonCount = static_cast<int>(GamepadButton::Count);
+
+// The name scripts use: "A", "Start", "LeftShoulder", and for the d-pad "Up",
+// "Down", "Left", "Right".
+std::string_view GamepadButtonName(GamepadButton button);
+// Case-insensitive inverse of GamepadButtonName.
+std::optional<GamepadButton> GamepadButtonFromName(std::string_view name);
 
 }  // namespace engine

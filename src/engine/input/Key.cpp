@@ -3,6 +3,8 @@
 #include <array>
 #include <cctype>
 
+#include "engine/input/NameMatch.h"
+
 namespace engine {
 namespace {
 
@@ -46,16 +48,6 @@ constexpr std::array<std::string_view, kKeyCount - kLetters.size()> kNamedKeys =
                                                                                   "Down",
                                                                                   "Left",
                                                                                   "Right"};
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Button.h"
+#include "engine/render/InputOwner.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/UiCanvas.h"
 #include "engine/render/UiGraphic.h"
@@ -54,34 +55,40 @@ NavigationInput UiNavigation::Read(const Input& input) {
   return read;
 }
 
-void UiNavigation::Process(const NavigationInput& input) {
+void UiNavigation::Process(const NavigationInput& input, const InputOwner& owner) {
   shown_ = false;
-  // A pointer player never sees the highlight: no need to look for windows.
-  if (input.device == InputDevice::Pointer) return;
   std::vector<Candidate> candidates;
-  UiNavigationGroup* group = TopmostGroup(candidates);
-  if (group == nullptr || (input.device == InputDevice::Keyboard && !group->keyboard())) return;
-  shown_ = true;
+  UiNavigationGroup* group = TopmostGroup(owner, candidates);
+  const bool cameUp = group != group_.get();
+  group_ = group != nullptr ? group->weakRef(group) : WeakRef<UiNavigationGroup>{};
+  if (group == nullptr) return;
+  const bool worked =
+      input.device != InputDevice::Pointer && (input.device != InputDevice::Keyboard || group->keyboard());
   const bool focusShown = std::any_of(candidates.begin(), candidates.end(),
                                       [this](const Candidate& c) { return c.button == focused_.get(); });
-  if (!focusShown) {
-    // A window just came up: the highlight starts on its first button, and
-    // this frame's press is not taken as choosing it.
+  if (cameUp || !focusShown) {
+    // A window just came up: its first button has the focus at once, for a
+    // pointer player too, so the first confirm press chooses it; this
+    // frame's press is not taken as choosing it.
     Focus(FirstOf(*group, candidates));
+    shown_ = worked;
     return;
   }
+  shown_ = worked;
+  if (!worked) return;
   if (input.move != Vec2{}) MoveFocus(candidates, input.move);
   if (input.submit) focused_->Click();
 }
 
 // The frontmost group with a button to press: canvases front to back, and
 // within one the later group in the hierarchy.
-UiNavigationGroup* UiNavigation::TopmostGroup(std::vector<Candidate>& candidates) {
+UiNavigationGroup* UiNavigation::TopmostGroup(const InputOwner& owner, std::vector<Candidate>& candidates) {
   const std::vector<UiCanvas*> canvases = UiCanvas::InDrawingOrder();
   for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
     const std::vector<UiNavigationGroup*> groups = (*canvas)->gameObject().GetComponentsInChildren<UiNavigationGroup>();
     for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
-      if (!(*group)->enabled()) continue;
+      // The highlight presses buttons as a click would: it works what a click may reach.
+      if (!(*group)->enabled() || !owner.OwnsPointer(&(*group)->gameObject())) continue;
       candidates = CandidatesOf(**group);
       if (!candidates.empty()) return *group;
     }

@@ -20,7 +20,8 @@ UiGraphic* UiSystem::Raycast(Vec2 canvas) {
 }
 
 // The nearest object at or above the hit graphic with an enabled button or
-// pointer area takes the pointer; a graphic with none above it just blocks.
+// pointer area takes the pointer; a graphic with none above it just blocks,
+// and so does one the step's owner does not let act.
 UiSystem::Target UiSystem::TargetAt(Vec2 window) {
   if (!layout_.ViewportContains(window)) return {};
   const UiGraphic* hit = Raycast(layout_.WindowToCanvas(window));
@@ -29,7 +30,9 @@ UiSystem::Target UiSystem::TargetAt(Vec2 window) {
     Target target;
     if (auto* button = object->GetComponent<Button>(); button != nullptr && button->enabled()) target.button = button;
     if (auto* area = object->GetComponent<PointerArea>(); area != nullptr && area->enabled()) target.area = area;
-    if (target.button != nullptr || target.area != nullptr) return target;
+    if (target.button != nullptr || target.area != nullptr) {
+      return inputOwner_.OwnsPointer(object) ? target : Target{};
+    }
   }
   return {};
 }

@@ -99,14 +99,15 @@ SDL_Surface* Window::softwareTarget() const {
   return device_.software && window_ != nullptr ? SDL_GetWindowSurface(window_) : nullptr;
 }
 
-void Window::HandleEvent(const SDL_Event& event) {
+bool Window::HandleEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_WINDOWEVENT:
       HandleWindowEvent(event);
       break;
     case SDL_KEYDOWN:
-      if (event.key.repeat == 0 && (event.key.keysym.sym == SDLK_F11 || IsAltEnter(event.key.keysym))) {
-        ToggleFullscreen();
+      if (event.key.keysym.sym == SDLK_F11 || IsAltEnter(event.key.keysym)) {
+        if (event.key.repeat == 0) ToggleFullscreen();
+        return true;
       }
       break;
     case SDL_APP_WILLENTERBACKGROUND:
@@ -118,6 +119,7 @@ void Window::HandleEvent(const SDL_Event& event) {
     default:
       break;
   }
+  return false;
 }
 
 void Window::HandleWindowEvent(const SDL_Event& event) {

@@ -55,8 +55,10 @@ class Window {
   Vec2 CanvasToWindow(Vec2 canvas) const { return layout().CanvasToWindow(canvas); }
 
   // F11 and Alt+Enter toggle fullscreen; losing focus or being minimised (and
-  // coming back) reach the pause callback, once per change.
-  void HandleEvent(const SDL_Event& event);
+  // coming back) reach the pause callback, once per change. True when the
+  // window took the event for itself (a fullscreen key, repeats included):
+  // it then reaches nothing else.
+  bool HandleEvent(const SDL_Event& event);
   void SetPauseCallback(PauseCallback callback) { onPause_ = std::move(callback); }
   bool paused() const { return !focused_ || minimized_; }
 

@@ -44,8 +44,7 @@ void Runtime::PumpEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
     if (event.type == SDL_QUIT) RequestQuit();
-    window_->HandleEvent(event);
-    input_.HandleEvent(event);
+    if (!window_->HandleEvent(event)) input_.HandleEvent(event);
   }
   if (signals_.received()) RequestQuit();
 }

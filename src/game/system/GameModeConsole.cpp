@@ -311,7 +311,9 @@ void GameModeManager::SetupStateNazoInput() {
 }
 
 void GameModeManager::EnterNazoInput() {
-  GameWindows::OpenPadOk();
+  // The riddle window has its own confirm button: the pad's A-OK area and its
+  // stick would lie over the wheels' arrows, and its B does nothing here.
+  GameWindows::ClosePad();
   GameWindows::HideNearIcon();
   riddleAnswered_ = false;
   const Gimmick::GimmickInputUserData& input = *NearStateData_->Input;

@@ -10,6 +10,7 @@
 #include "engine/core/Service.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/render/InputOwner.h"
 #include "engine/render/UiText.h"
 #include "game/sound/SoundManager.h"
 #include "game/system/FlowReports.h"
@@ -316,13 +317,13 @@ void TitleModeManager::OnEscape() {
   StateMachine_.Change(State::None);
 }
 
-// The device's keys type the name too, while the entry is open and no dialog
-// is up or was closed by this frame's key.
+// The device's keys type the name too, while the entry owns the keys: not
+// under a dialog, and not in the step the entry opened.
 void TitleModeManager::ReadDeviceKeys() {
   const engine::Input* input = engine::Service<engine::Input>::Find();
   const UI::InputNameWindowUI* window = Windows().InputNameWindow();
-  const UI::DialogWindowUI* dialog = Windows().Dialog();
-  if (input == nullptr || window == nullptr || !window->IsOpen() || (dialog != nullptr && dialog->IsOpenThisFrame())) {
+  if (input == nullptr || window == nullptr || !window->IsOpen() ||
+      !engine::InputOwner::KeysBelongTo(&window->gameObject())) {
     return;
   }
   if (input->GetKeyDown(engine::Key::Escape)) {

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/UiImage.h"
 #include "engine/render/UiNavigationGroup.h"
+#include "engine/render/UiOverlay.h"
 #include "engine/render/UiText.h"
 #include "game/ui/ButtonUI.h"
 #include "game/ui/UiKit.h"
@@ -105,6 +106,8 @@ DialogWindowUI& BuildDialogWindow(engine::Scene& scene, const UiSkin& skin) {
 
   // Keys and pad answer it too: the highlight starts on the left (or only) button.
   window.AddComponent<engine::UiNavigationGroup>();
+  // Nothing beneath takes a key or a click while it asks.
+  window.AddComponent<engine::UiOverlay>();
   auto& dialog = window.AddComponent<DialogWindowUI>();
   dialog.Setup({message, left, LabelOf(left), right, LabelOf(right), center, LabelOf(center)});
   window.SetActive(false);

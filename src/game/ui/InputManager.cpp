@@ -6,6 +6,7 @@
 #include "game/ui/ConsoleWindowUI.h"
 #include "game/ui/ControllerUI.h"
 #include "game/ui/CrossKeyUI.h"
+#include "game/ui/InputNazoWindowUI.h"
 #include "game/ui/UIManager.h"
 
 namespace App::scripts::System {
@@ -32,6 +33,11 @@ void InputManager::Start() {
   if (UI::ControllerUI* controller = Controller()) {
     controller->Setup([this] { PressA(); }, [this] { PressB(); });
   }
+  UI::UIManager* ui = UI::UIManager::I();
+  if (ui == nullptr) return;
+  for (UI::InputNazoWindowUI* riddle : {ui->InputNazoWindow(), ui->InputNazoWindow2()}) {
+    if (riddle != nullptr) riddle->SetupConfirm([this] { PressA(); });
+  }
 }
 
 void InputManager::PressA() { pressAFrame_ = engine::Time::frameCount(); }
@@ -45,6 +51,10 @@ bool InputManager::IsPressA() const {
 bool InputManager::IsPressB() const {
   return pressBFrame_ == engine::Time::frameCount() ||
          (engine::Input::Current().GetActionDown("B") && !KeysTypeInConsole());
+}
+
+bool InputManager::IsPressConfirm() const {
+  return IsPressA() || (engine::Input::Current().GetKeyDown(engine::Key::Return) && !KeysTypeInConsole());
 }
 
 engine::Vec2 InputManager::Move() const {

@@ -11,17 +11,20 @@ namespace App::scripts::System {
 // its button was clicked in (the UI hands out clicks before any Update), so
 // every Update, delayed call and LateUpdate of that frame sees it, and it is
 // gone the frame after, whatever order the components run in.
-// It wires the pad on its first frame and binds the engine's default actions
+// It wires the pad and the riddle windows' confirm buttons (an A on the
+// screen) on its first frame and binds the engine's default actions
 // ("A": Z and the gamepad's A; "B": X and its B; "Pause"; "Item").
 class InputManager : public Assets::Brindle::Utility::SingletonComponent<InputManager> {
  public:
   void Awake() override;
   void Start() override;
 
-  // An on-screen A (A, A-OK or the search button) was clicked this frame, or
+  // An on-screen A (A, A-OK, the search button or a riddle's confirm) was clicked this frame, or
   // the action "A" went down.
   bool IsPressA() const;
   bool IsPressB() const;
+  // A, or Return: what turns a page or confirms a window.
+  bool IsPressConfirm() const;
   // The keyboard's, d-pad's or stick's axes plus the on-screen stick; the
   // player normalises it, so both at once walk at the usual speed.
   engine::Vec2 Move() const;
@@ -29,7 +32,7 @@ class InputManager : public Assets::Brindle::Utility::SingletonComponent<InputMa
   // The primary pointer went down this frame, anywhere on the screen.
   bool IsTouchScreen() const;
 
-  // The pad's buttons call these.
+  // The on-screen buttons call these.
   void PressA();
   void PressB();
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/UiImage.h"
+#include "engine/render/UiOverlay.h"
 #include "engine/render/UiText.h"
 #include "game/ui/UiKit.h"
 #include "game/ui/UiSkin.h"
@@ -61,6 +62,8 @@ InputNameWindowUI& BuildInputNameWindow(engine::Scene& scene, const UiSkin& skin
   engine::UiText& name = UiKit::MakeText(slip, "InputNameText", namePlace, "", UiStyle::kTextTitle, UiStyle::kInk,
                                          engine::HorizontalAlign::Left, engine::VerticalAlign::Middle);
   UiKit::WarmText(kLetters, UiStyle::kTextTitle);
+  // The title's flow types the device keys into it; the on-screen keyboard takes clicks.
+  canvas.AddComponent<engine::UiOverlay>().setLeaves(engine::UiOverlay::Leaves::KeysAndPointer);
   auto& window = canvas.AddComponent<InputNameWindowUI>();
   window.SetParts(message, name);
   canvas.SetActive(false);

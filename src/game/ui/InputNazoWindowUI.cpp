@@ -1,5 +1,7 @@
 #include "game/ui/InputNazoWindowUI.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -32,9 +34,10 @@ constexpr float kMargin = 12.0f * kPixel;
 constexpr float kTitleHeight = 16.0f * kPixel;
 constexpr float kTitleGap = 4.0f * kPixel;
 constexpr float kFocusOutset = 2.0f * kPixel;
+constexpr Vec2 kConfirmButton{44.0f * kPixel, 16.0f * kPixel};
+constexpr float kConfirmGap = 4.0f * kPixel;
+constexpr const char* kConfirmLabel = "けってい";
 constexpr float kWordSize = 78.0f;
-// The window sits a little above the middle, clear of the message window.
-constexpr float kWindowRaise = 60.0f;
 // Every word a wheel may show, warmed with the scene.
 constexpr const char* kWheelGlyphs =
     "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZあいうえおかきくけこさしすせそたちつてとなにぬねの"
@@ -77,13 +80,20 @@ InputNazoSetUI& MakeWheel(engine::GameObject& window, const std::string& name, V
 
 void InputNazoWindowUI::Attach(const std::vector<InputNazoSetUI*>& wheels,
                                const std::vector<engine::GameObject*>& focusRings, engine::GameObject& mask,
-                               engine::UiText& title) {
+                               engine::UiText& title, ButtonUI& confirm) {
   InputList_.clear();
   for (InputNazoSetUI* wheel : wheels) InputList_.push_back(UiKit::RefTo(*wheel));
   FocusRings_.clear();
   for (engine::GameObject* ring : focusRings) FocusRings_.emplace_back(ring, ring->lifeWatch());
   MaskObject_ = engine::WeakRef<engine::GameObject>(&mask, mask.lifeWatch());
   TitleText_ = UiKit::RefTo(title);
+  ConfirmButton_ = UiKit::RefTo(confirm);
+}
+
+void InputNazoWindowUI::SetupConfirm(std::function<void()> onConfirm) {
+  ConfirmButton_->Setup([this, onConfirm = std::move(onConfirm)] {
+    if (!IsPaused() && onConfirm) onConfirm();
+  });
 }
 
 void InputNazoWindowUI::Open(Define::TextID title, const std::vector<std::string>& wordList) {
@@ -164,9 +174,10 @@ void InputNazoWindowUI::ShowFocus() {
 InputNazoWindowUI& BuildInputNazoWindow(engine::GameObject& canvas, const std::string& name, int wheelCount,
                                         const UiSkin& skin) {
   const float row = static_cast<float>(wheelCount) * kSlot.x + static_cast<float>(wheelCount - 1) * kWheelGap;
-  const Vec2 size{row + 2.0f * kMargin, kMargin + kTitleHeight + kTitleGap + WheelHeight() + kMargin};
-  engine::UiImage& frame =
-      UiKit::MakeFrame(canvas, name, At({0.5f, 0.5f}, {0.0f, kWindowRaise}, size), skin, "frame_window");
+  const Vec2 size{row + 2.0f * kMargin,
+                  kMargin + kTitleHeight + kTitleGap + WheelHeight() + kConfirmGap + kConfirmButton.y + kMargin};
+  // In the middle, below the bug counter.
+  engine::UiImage& frame = UiKit::MakeFrame(canvas, name, At({0.5f, 0.5f}, {}, size), skin, "frame_window");
   engine::GameObject& window = frame.gameObject();
 
   engine::UiText& title = UiKit::MakeText(
@@ -179,7 +190,7 @@ InputNazoWindowUI& BuildInputNazoWindow(engine::GameObject& canvas, const std::s
 
   std::vector<InputNazoSetUI*> wheels;
   std::vector<engine::GameObject*> rings;
-  const float wheelsCentreY = -size.y * 0.5f + kMargin + WheelHeight() * 0.5f;
+  const float wheelsCentreY = -size.y * 0.5f + kMargin + kConfirmButton.y + kConfirmGap + WheelHeight() * 0.5f;
   for (int index = 0; index < wheelCount; ++index) {
     const float x = -row * 0.5f + kSlot.x * 0.5f + static_cast<float>(index) * (kSlot.x + kWheelGap);
     wheels.push_back(&MakeWheel(window, name + "Wheel" + std::to_string(index), {x, wheelsCentreY}, skin, rings));
@@ -190,8 +201,11 @@ InputNazoWindowUI& BuildInputNazoWindow(engine::GameObject& canvas, const std::s
       UiKit::MakeFill(window, name + "Mask", At({0.5f, 0.5f}, {0.0f, wheelsCentreY}, maskSize), UiStyle::kBackdrop)
           .gameObject();
 
+  ButtonUI& confirm = UiKit::MakeButton(window, name + "Confirm", At({0.5f, 0.0f}, {0.0f, kMargin}, kConfirmButton),
+                                        skin, kConfirmLabel);
+
   auto& ui = window.AddComponent<InputNazoWindowUI>();
-  ui.Attach(wheels, rings, mask, title);
+  ui.Attach(wheels, rings, mask, title, confirm);
   mask.SetActive(false);
   window.SetActive(false);
   return ui;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ class UiText;
 
 namespace App::scripts::UI {
 
+class ButtonUI;
 class InputNazoSetUI;
 class UiSkin;
 
@@ -20,12 +22,15 @@ class UiSkin;
 // whose words, read left to right, are the answer. Besides the arrows on
 // screen the keys and the pad turn the wheels: left and right pick a wheel
 // (ringed while the player uses keys or a pad), up and down turn it. The
-// game's flow confirms with A and reads GetResult.
+// game's flow confirms with A and reads GetResult; the window's own confirm
+// button is A on the screen.
 class InputNazoWindowUI : public engine::Component {
  public:
   // The window's parts, made by its builder; `focusRings` has one ring per wheel.
   void Attach(const std::vector<InputNazoSetUI*>& wheels, const std::vector<engine::GameObject*>& focusRings,
-              engine::GameObject& mask, engine::UiText& title);
+              engine::GameObject& mask, engine::UiText& title, ButtonUI& confirm);
+  // What the confirm button does; it does nothing while the window is paused.
+  void SetupConfirm(std::function<void()> onConfirm);
 
   // Shows the window unmasked with `title`'s text, every wheel at the first
   // of `wordList` (the riddle's own list, kept by reference), the first wheel picked.
@@ -52,12 +57,13 @@ class InputNazoWindowUI : public engine::Component {
   std::vector<engine::WeakRef<engine::GameObject>> FocusRings_;
   engine::WeakRef<engine::GameObject> MaskObject_;
   engine::WeakRef<engine::UiText> TitleText_;
+  engine::WeakRef<ButtonUI> ConfirmButton_;
   int Selected_ = 0;
 };
 
 // Builds a riddle window named `name` with `wheelCount` wheels, hidden, on
-// `canvas`. Parts: name + "Title", "Mask", "Wheel0".. with "Wheel0Word",
-// "Wheel0Up", "Wheel0Down" and "Wheel0Focus".
+// `canvas`. Parts: name + "Title", "Mask", "Confirm" (under the wheels),
+// "Wheel0".. with "Wheel0Word", "Wheel0Up", "Wheel0Down" and "Wheel0Focus".
 InputNazoWindowUI& BuildInputNazoWindow(engine::GameObject& canvas, const std::string& name, int wheelCount,
                                         const UiSkin& skin);
 

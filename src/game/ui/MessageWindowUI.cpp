@@ -280,10 +280,11 @@ MessageWindowUI::Feed MessageWindowUI::TakeFeed() {
       feed.timeUp = Timer_.ElapsedTime() <= kTimeTolerance;
       break;
     case Arg::FeedType::TouchScreen:
-      feed.touch = input != nullptr && input->IsTouchScreen();
+      // A player without a touch screen turns these pages with the confirm control, as every other page.
+      feed.touch = input != nullptr && (input->IsTouchScreen() || input->IsPressConfirm());
       break;
     case Arg::FeedType::PressA: {
-      feed.press = input != nullptr && input->IsPressA();
+      feed.press = input != nullptr && input->IsPressConfirm();
       UIManager* ui = UIManager::I();
       const ControllerUI* controller = ui != nullptr ? ui->Controller() : nullptr;
       if (controller != nullptr && controller->IsAButton_OK()) {

@@ -116,9 +116,9 @@ class MessageWindowUI : public engine::Component {
 
   // Which feeds fired this frame (several may at once).
   struct Feed {
-    bool press = false;   // A, A-OK, the search button, Z or the gamepad's A
+    bool press = false;   // A, A-OK, the search button, Z, Return or the gamepad's A
     bool padTap = false;  // a tap on the stick's area while A-OK is shown
-    bool touch = false;   // the screen was touched
+    bool touch = false;   // the screen was touched (or, for a touch feed, the confirm pressed)
     bool timeUp = false;  // the page's time ran out
     bool Any() const { return press || padTap || touch || timeUp; }
   };

@@ -29,7 +29,13 @@ TEST(ScriptParseTest, GoodLinesParse) {
       "drag 0 0 1919.5 1080 8\n"
       "type delrock\n"
       "screenshot out/title screen.png\n"
-      "expect-log [Flag][A][0 -> 1] # part of the text\n";
+      "expect-log [Flag][A][0 -> 1] # part of the text\n"
+      "pad-tap a\n"
+      "pad-hold Left 4\n"
+      "pad-press RightShoulder\n"
+      "pad-release start\n"
+      "stick -1 0.5\n"
+      "stick-hold 0 1 30\n";
   EXPECT_TRUE(runner.Parse(script, "smoke.txt"));
   EXPECT_TRUE(runner.errors().empty()) << ::testing::PrintToString(runner.errors());
   EXPECT_FALSE(runner.finished());
@@ -59,12 +65,26 @@ TEST(ScriptParseTest, BadLinesAreReportedWithFileAndLine) {
       {"click ten 10", "\"ten\" is not a number"},
       {"click 2000 10", "(2000, 10) is outside the 1920x1080 canvas"},
       {"click 10 -1", "(10, -1) is outside the 1920x1080 canvas"},
+      {"click nan nan", "\"nan\" is not a number"},
+      {"click 10 NaN", "\"NaN\" is not a number"},
+      {"click inf 10", "\"inf\" is not a number"},
+      {"drag 0 0 -infinity 10 4", "\"-infinity\" is not a number"},
       {"drag 0 0 10 10", "drag needs 5 arguments, got 4 (usage: drag X1 Y1 X2 Y2 N)"},
       {"drag 0 0 10 10 0", "\"0\" is not a frame count (a whole number from 1)"},
       {"type AB1", "type takes letters A to Z, got \"AB1\""},
       {"type DEL ROCK", "type needs 1 argument, got 2 (usage: type LETTERS)"},
       {"screenshot", "screenshot needs a text (usage: screenshot FILE)"},
       {"expect-log   ", "expect-log needs a text (usage: expect-log TEXT)"},
+      {"pad-tap Z", "unknown gamepad button \"Z\""},
+      {"pad-tap", "pad-tap needs 1 argument, got 0 (usage: pad-tap BUTTON)"},
+      {"pad-hold A", "pad-hold needs 2 arguments, got 1 (usage: pad-hold BUTTON N)"},
+      {"pad-hold A 0", "\"0\" is not a frame count (a whole number from 1)"},
+      {"pad-press DPadUp", "unknown gamepad button \"DPadUp\""},
+      {"stick 1", "stick needs 2 arguments, got 1 (usage: stick X Y)"},
+      {"stick 1.5 0", "(1.5, 0) is beyond the stick's reach (-1 to 1 each way)"},
+      {"stick nan 0", "\"nan\" is not a number"},
+      {"stick-hold 0 -2 10", "(0, -2) is beyond the stick's reach (-1 to 1 each way)"},
+      {"stick-hold 0 1", "stick-hold needs 3 arguments, got 2 (usage: stick-hold X Y N)"},
   };
   for (const Case& c : cases) {
     Input input;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,15 @@ struct Playback {
     return s.empty() ? "-" : s;
   }
 
+  // The same for a gamepad button.
+  std::string ButtonFrame(engine::GamepadButton button) const {
+    std::string s;
+    if (input.GetButtonDown(button)) s += 'D';
+    if (input.GetButton(button)) s += 'H';
+    if (input.GetButtonUp(button)) s += 'U';
+    return s.empty() ? "-" : s;
+  }
+
   std::string PointerFrame() const {
     const engine::PointerState* p = input.primaryPointer();
     if (p == nullptr) return "none";
@@ -80,6 +90,60 @@ TEST(ScriptTimingTest, KeyCommandsAgainstFrameNumbers) {
     EXPECT_EQ(seen, c.frames) << c.script;
     EXPECT_EQ(playback.finishedAt, c.finishedAt) << c.script;
   }
+}
+
+// The pad commands keep the key commands' frames, though every press goes
+// through SDL: a virtual gamepad plugged in and read as any controller.
+TEST(ScriptTimingTest, GamepadCommandsAgainstFrameNumbers) {
+  struct Case {
+    std::string script;
+    engine::GamepadButton button;
+    Frames frames;
+    int finishedAt;
+  };
+  using engine::GamepadButton;
+  const std::vector<Case> cases = {
+      {"pad-tap A", GamepadButton::A, {"DH", "U", "-"}, 2},
+      {"pad-hold left 3", GamepadButton::DPadLeft, {"DH", "H", "H", "U", "-"}, 4},
+      {"pad-tap Start\npad-tap Start", GamepadButton::Start, {"DH", "U", "DH", "U", "-"}, 4},
+      {"wait 2\npad-tap B", GamepadButton::B, {"-", "-", "DH", "U", "-"}, 4},
+      {"pad-press Up\nwait 2\npad-release Up", GamepadButton::DPadUp, {"DH", "H", "U", "-"}, 3},
+      {"pad-press Y\npad-release Y", GamepadButton::Y, {"DHU", "-"}, 1},
+  };
+  for (const Case& c : cases) {
+    Playback playback;
+    const Frames seen = playback.Play(c.script, static_cast<int>(c.frames.size()),
+                                      [&playback, &c] { return playback.ButtonFrame(c.button); });
+    EXPECT_EQ(seen, c.frames) << c.script;
+    EXPECT_EQ(playback.finishedAt, c.finishedAt) << c.script;
+    EXPECT_EQ(playback.input.connectedGamepads(), 1) << c.script << ": a pad SDL reports, not an injected one";
+    EXPECT_EQ(playback.input.lastDevice(), engine::InputDevice::Gamepad) << c.script;
+  }
+}
+
+TEST(ScriptTimingTest, TheStickLeansAsWrittenAndHoldingItCentresItAfter) {
+  Playback playback;
+  const Input& input = playback.input;
+  const auto tenths = [](float value) { return std::to_string(std::lround(value * 10.0f)); };
+  const Frames seen = playback.Play(
+      "stick-hold -1 0 2\nstick 0 1\nwait 1\nstick 0 -0.6\nwait 1\nstick 0 0", 6,
+      [&input, &tenths] { return tenths(input.GetAxis("Horizontal")) + "," + tenths(input.GetAxis("Vertical")); });
+  // 0.6 is half way from the dead zone (0.2) to the rim; y is up, as the Vertical axis.
+  EXPECT_EQ(seen, (Frames{"-10,0", "-10,0", "0,0", "0,10", "0,-5", "0,0"}));
+  EXPECT_EQ(playback.finishedAt, 6);
+}
+
+TEST(ScriptTimingTest, TheScriptsPadIsUnpluggedWithTheScript) {
+  Input input;
+  {
+    ScriptRunner runner(input);
+    ASSERT_TRUE(runner.Parse("pad-press A", "pad.txt"));
+    runner.Step();
+    EXPECT_TRUE(input.GetButton(engine::GamepadButton::A));
+    input.EndOfFrame();
+  }
+  EXPECT_EQ(input.connectedGamepads(), 0);
+  EXPECT_TRUE(input.GetButtonUp(engine::GamepadButton::A)) << "what it held is let go";
 }
 
 TEST(ScriptTimingTest, TypeStrikesOneLetterAFrame) {

@@ -84,9 +84,10 @@ class UiNavigationTest : public ::testing::Test {
 TEST_F(UiNavigationTest, APadMovesTheHighlightAndPressesTheButtonUnderIt) {
   Step();
   EXPECT_EQ(Focused(), "none") << "no highlight for a pointer player";
-  Pad(GamepadButton::A);
+  Pad(GamepadButton::DPadRight);
+  EXPECT_EQ(Focused(), "TopRight");
+  Pad(GamepadButton::DPadLeft);
   EXPECT_EQ(Focused(), "TopLeft");
-  EXPECT_TRUE(clicked_.empty()) << "the press that brings the highlight up chooses nothing";
   Pad(GamepadButton::DPadRight);
   EXPECT_EQ(Focused(), "TopRight");
   Pad(GamepadButton::DPadDown);
@@ -95,6 +96,24 @@ TEST_F(UiNavigationTest, APadMovesTheHighlightAndPressesTheButtonUnderIt) {
   EXPECT_EQ(Focused(), "BottomRight") << "nothing further down";
   Pad(GamepadButton::A);
   EXPECT_EQ(clicked_, std::vector<std::string>{"BottomRight"});
+}
+
+TEST_F(UiNavigationTest, TheFirstButtonHasTheFocusAsTheWindowComesUp) {
+  for (const Key confirm : {Key::Return, Key::Space, Key::Z}) {
+    window_->SetActive(false);
+    Step();
+    window_->SetActive(true);
+    input_.InjectKey(confirm, true);
+    Step();
+    input_.InjectKey(confirm, false);
+    EXPECT_TRUE(clicked_.empty()) << "the press in the frame the window comes up chooses nothing";
+    Step();
+    Tap(confirm);
+    EXPECT_EQ(clicked_, std::vector<std::string>{"TopLeft"}) << "no arrow key needed first";
+    clicked_.clear();
+  }
+  Pad(GamepadButton::A);
+  EXPECT_EQ(clicked_, std::vector<std::string>{"TopLeft"}) << "nor a pad's direction";
 }
 
 TEST_F(UiNavigationTest, AHeldDirectionOrALeaningStickMovesOnce) {

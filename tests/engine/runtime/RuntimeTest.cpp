@@ -23,7 +23,9 @@ constexpr double kStep = engine::FrameClock::kStep;
 class StepWatcher : public engine::Component {
  public:
   void Update() override {
-    zDown.push_back(engine::Input::Current().GetKeyDown(engine::Key::Z));
+    const engine::Input& input = engine::Input::Current();
+    zDown.push_back(input.GetKeyDown(engine::Key::Z));
+    if (input.GetKeyDown(engine::Key::Return) || input.GetKeyDown(engine::Key::F11)) ++fullscreenKeysSeen;
     deltas.push_back(engine::Time::deltaTime());
   }
   void OnApplicationPause(bool paused) override {
@@ -35,6 +37,7 @@ class StepWatcher : public engine::Component {
   }
 
   std::vector<bool> zDown;
+  int fullscreenKeysSeen = 0;
   std::vector<float> deltas;
   std::vector<bool> pauses;
 };
@@ -77,6 +80,37 @@ TEST_F(RuntimeTest, APressIsSeenByExactlyOneStepHoweverManyStepsAFrameRuns) {
   runtime->input().InjectKey(engine::Key::Z, true);
   EXPECT_EQ(runtime->RunFrameOf(3 * kStep).steps, 3);
   EXPECT_EQ(watcher->zDown, (std::vector<bool>{true, false, true, false, false}));
+}
+
+TEST_F(RuntimeTest, AKeyCombinationTheWindowTakesReachesNothingElse) {
+  struct Case {
+    const char* name;
+    SDL_Keycode key;
+    Uint16 mod;
+  };
+  for (const Case& c : {Case{"Alt+Enter", SDLK_RETURN, KMOD_LALT}, Case{"Alt+keypad Enter", SDLK_KP_ENTER, KMOD_RALT},
+                        Case{"F11", SDLK_F11, KMOD_NONE}}) {
+    SCOPED_TRACE(c.name);
+    runtime->RunFrameOf(kStep);
+    watcher->fullscreenKeysSeen = 0;
+    for (const bool down : {true, false}) {
+      SDL_Event event{};
+      event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+      event.key.keysym.sym = c.key;
+      event.key.keysym.scancode = SDL_GetScancodeFromKey(c.key);
+      event.key.keysym.mod = c.mod;
+      SDL_PushEvent(&event);
+      runtime->RunFrameOf(kStep);
+    }
+    EXPECT_EQ(watcher->fullscreenKeysSeen, 0) << "the game saw the key the window took";
+  }
+  SDL_Event enter{};
+  enter.type = SDL_KEYDOWN;
+  enter.key.keysym.sym = SDLK_RETURN;
+  enter.key.keysym.scancode = SDL_SCANCODE_RETURN;
+  SDL_PushEvent(&enter);
+  runtime->RunFrameOf(kStep);
+  EXPECT_EQ(watcher->fullscreenKeysSeen, 1) << "Enter alone is the game's";
 }
 
 TEST_F(RuntimeTest, EveryStepIsOneSixtiethOfASecondTimesTheTimeScale) {

@@ -158,6 +158,25 @@ TEST(InputNazoWindowTest, PausedWheelsDoNotTurn) {
   EXPECT_FALSE(riddle.window->IsPaused()) << "opening lifts the mask";
 }
 
+// The button under the wheels says what it does and does it, but not through the mask.
+TEST(InputNazoWindowTest, TheConfirmButtonConfirmsUnlessPaused) {
+  RiddleWindow riddle(4);
+  int confirmed = 0;
+  riddle.window->SetupConfirm([&confirmed] { ++confirmed; });
+  riddle.window->Open(TextID::Nazo01_Key, kDigits);
+  riddle.screen.Step();
+  EXPECT_EQ(ui_test::TextOf(riddle.screen.scene(), "InputNazoWindowConfirmLabel"), "けってい");
+  riddle.screen.ClickObject("InputNazoWindowConfirm");
+  EXPECT_EQ(confirmed, 1);
+  EXPECT_EQ(riddle.window->GetResult(), "0000") << "confirming turns no wheel";
+  riddle.window->Pause();
+  riddle.screen.ClickObject("InputNazoWindowConfirm");
+  EXPECT_EQ(confirmed, 1);
+  riddle.window->Resume();
+  riddle.screen.ClickObject("InputNazoWindowConfirm");
+  EXPECT_EQ(confirmed, 2);
+}
+
 TEST(InputNazoWindowTest, AnEmptyWordListIsRefused) {
   RiddleWindow riddle(4);
   riddle.window->Open(TextID::Nazo01_Key, kDigits);

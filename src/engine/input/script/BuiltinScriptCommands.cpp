@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/script/GamepadScriptCommands.h"
 #include "engine/input/script/ScriptCommands.h"
 
 namespace engine {
@@ -138,6 +139,7 @@ void RegisterBuiltinScriptCommands(ScriptCommands& commands) {
   commands.Register("type", "type LETTERS", Type);
   commands.Register("screenshot", "screenshot FILE", Screenshot);
   commands.Register("expect-log", "expect-log TEXT", ExpectLog);
+  RegisterGamepadScriptCommands(commands);
 }
 
 }  // namespace engine

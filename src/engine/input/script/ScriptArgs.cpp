@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -80,7 +81,9 @@ float ScriptArgs::Number(std::size_t i) const {
   const std::string& text = word(i);
   float value = 0.0f;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size()) Fail(fmt::format("\"{}\" is not a number", text));
+  if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) {
+    Fail(fmt::format("\"{}\" is not a number", text));
+  }
   return value;
 }
 
@@ -88,6 +91,12 @@ Key ScriptArgs::KeyAt(std::size_t i) const {
   const std::optional<Key> key = KeyFromName(word(i));
   if (!key) Fail(fmt::format("unknown key \"{}\"", word(i)));
   return *key;
+}
+
+GamepadButton ScriptArgs::GamepadButtonAt(std::size_t i) const {
+  const std::optional<GamepadButton> button = GamepadButtonFromName(word(i));
+  if (!button) Fail(fmt::format("unknown gamepad button \"{}\"", word(i)));
+  return *button;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/input/GamepadButton.h"
 #include "engine/input/Key.h"
 
 namespace engine {
@@ -28,8 +29,10 @@ class ScriptArgs {
   // A whole number of frames, 1 or more.
   int FrameCount(std::size_t i) const;
   int Integer(std::size_t i) const;
+  // A finite number: nan and inf are refused.
   float Number(std::size_t i) const;
   Key KeyAt(std::size_t i) const;
+  GamepadButton GamepadButtonAt(std::size_t i) const;
 
   [[noreturn]] void Fail(const std::string& message) const;
 

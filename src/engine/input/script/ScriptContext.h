@@ -1,12 +1,14 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/input/Input.h"
+#include "engine/input/VirtualGamepad.h"
 
 namespace engine {
 
@@ -31,10 +33,14 @@ struct ScriptHooks {
 // Handed to a command each frame it runs.
 class ScriptContext {
  public:
-  ScriptContext(Input& input, const LogCapture& log, const ScriptHooks& hooks, int frame)
-      : input_(input), log_(log), hooks_(hooks), frame_(frame) {}
+  ScriptContext(Input& input, std::unique_ptr<VirtualGamepad>& gamepad, const LogCapture& log, const ScriptHooks& hooks,
+                int frame)
+      : input_(input), gamepad_(gamepad), log_(log), hooks_(hooks), frame_(frame) {}
 
   Input& input() const { return input_; }
+  // The script's own gamepad, plugged in the first time a command asks for it
+  // and unplugged with the runner. Null, and the run failed, when SDL cannot make one.
+  VirtualGamepad* gamepad();
   // Every line logged since the runner was made.
   const LogCapture& log() const { return log_; }
   // Frames since the command started: 0 in its first frame.
@@ -50,6 +56,7 @@ class ScriptContext {
 
  private:
   Input& input_;
+  std::unique_ptr<VirtualGamepad>& gamepad_;
   const LogCapture& log_;
   const ScriptHooks& hooks_;
   int frame_;

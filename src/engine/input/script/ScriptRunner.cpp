@@ -49,7 +49,7 @@ void ScriptRunner::Step() {
   ++framesStepped_;
   while (next_ < lines_.size()) {
     const ScriptLine& line = lines_[next_];
-    ScriptContext context(input_, log_, hooks_, commandFrame_);
+    ScriptContext context(input_, gamepad_, log_, hooks_, commandFrame_);
     const ScriptStatus status = line.action(context);
     if (context.failed()) {
       FailAt(line, context.failure());

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,7 @@ class ScriptRunner final : public FrameParticipant {
   void FailAt(const ScriptLine& line, const std::string& message);
 
   Input& input_;
+  std::unique_ptr<VirtualGamepad> gamepad_;
   ScriptCommands commands_;
   ScriptHooks hooks_;
   LogCapture log_;

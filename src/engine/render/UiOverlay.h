@@ -1,0 +1,31 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// Marks a window that, while it is shown, takes the keys and the pointer
+// from everything beneath it (see InputOwner). Adding it to a window's root
+// is all a new window needs: no reader beneath has to know about it.
+class UiOverlay : public Component {
+ public:
+  // What the window leaves to the flow beneath every window (the game's or
+  // the title's state) and to the screen's fixed controls, which belong to
+  // no window (the pad, the side menu, the on-screen keyboard).
+  enum class Leaves {
+    Nothing,         // a modal window: a dialog, a tutorial
+    Pointer,         // the console: it types the keys; the on-screen keyboard and the side menu take clicks
+    KeysAndPointer,  // a window of the flow's own state: a talk, the pause menu, the name entry
+  };
+
+  Leaves leaves() const { return leaves_; }
+  void setLeaves(Leaves leaves) { leaves_ = leaves; }
+
+  // The overlay an object belongs to (the nearest one at or above it), or
+  // null for the flow and the fixed controls.
+  static const UiOverlay* Of(const GameObject* object);
+
+ private:
+  Leaves leaves_ = Leaves::Nothing;
+};
+
+}  // namespace engine
