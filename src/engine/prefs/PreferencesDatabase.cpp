@@ -126,6 +126,20 @@ void LimitPagesForTests(SqliteConnection& connection) {
   connection.Exec(fmt::format("PRAGMA max_page_count = {}", std::atoi(limit)), ignored);
 }
 
+// The file as an SQLite URI that opens it immutable; the characters a URI
+// gives a meaning are escaped.
+std::string ImmutableUri(const std::string& location) {
+  std::string uri = "file:";
+  for (const char c : location) {
+    if (c == '%' || c == '?' || c == '#') {
+      uri += fmt::format("%{:02x}", static_cast<unsigned char>(c));
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?immutable=1";
+}
+
 }  // namespace
 
 PreferencesDatabase::OpenResult PreferencesDatabase::Open(const std::string& location) {
@@ -161,8 +175,9 @@ PreferencesDatabase::OpenResult PreferencesDatabase::Open(const std::string& loc
 PreferenceMap PreferencesDatabase::ReadOnly(const std::string& location) {
   // A WAL file needs its -shm beside it to be read; where that cannot be made
   // (a read-only folder) the file is read as immutable: a clean close has
-  // folded everything into it.
-  const std::string uri = "file:" + location + "?immutable=1";
+  // folded everything into it (after a crash there, the journal's last saves
+  // show again once the folder can be written).
+  const std::string uri = ImmutableUri(location);
   for (const auto& [where, flags] :
        {std::pair{location, SQLITE_OPEN_READONLY}, std::pair{uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI}}) {
     SqliteConnection connection;

@@ -93,11 +93,14 @@ TEST_F(UnwritableStoreTest, ARetryWritesThePendingChangesOnceTheFileCanBeWritten
 struct ReadOnlyCase {
   const char* name;
   bool wholeFolder;  // else only the file
+  const char* folderName;
 };
 
 class ReadOnlyStoreTest : public UnwritableStoreTest, public ::testing::WithParamInterface<ReadOnlyCase> {};
 
 TEST_P(ReadOnlyStoreTest, StillShowsTheSavedGameAndSaysItCannotKeepProgress) {
+  folder_ = dir_.path() / GetParam().folderName;
+  file_ = folder_ / "prefs.sqlite";
   SaveAGame();
   const testing_support::ReadOnlyPath readOnly(GetParam().wholeFolder ? folder_ : file_);
   if (!readOnly.made()) GTEST_SKIP() << "this file system cannot make a path read-only";
@@ -115,8 +118,9 @@ TEST_P(ReadOnlyStoreTest, StillShowsTheSavedGameAndSaysItCannotKeepProgress) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, ReadOnlyStoreTest,
-                         ::testing::Values(ReadOnlyCase{"File", false}, ReadOnlyCase{"Folder", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(ReadOnlyCase{"File", false, "data"}, ReadOnlyCase{"Folder", true, "data"},
+                                           ReadOnlyCase{"FolderNamedLikeAnAddress", true, "saves #1?x=%20"}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(UnwritableStoreTest, ASecondStoreOnTheSameFileShowsItButNeverWritesOverIt) {
   SaveAGame();
