@@ -85,6 +85,7 @@ TEST_F(SaveTroubleRunTest, AReadOnlyDataFolderShowsTheSavedGameWarnsAndEndsSayin
                           "expect-text DialogMessageText セーブデータが\\n削除されますが\\nよろしいですか？\n"
                           "press-ui DialogLeftButton\n"
                           "wait 2\n"
+                          "expect-window DialogWindow closed\n"  // told once
                           "press-ui TitleContinueButton\n"
                           "wait 60\n"
                           "expect-log [Scene] load Game\n"

@@ -38,11 +38,11 @@ bool SameObstacle(const engine::StoreTrouble& a, const engine::StoreTrouble& b) 
   return a.kind == b.kind && a.folder == b.folder;
 }
 
-}  // namespace
-
-std::string SaveTroubleNotice::Text(const engine::StoreTrouble& trouble) {
+std::string NoticeText(const engine::StoreTrouble& trouble) {
   return fmt::format(kNotice, Reason(trouble.kind), trouble.folder.string());
 }
+
+}  // namespace
 
 void SaveTroubleNotice::Update() {
   const auto* store = engine::Service<engine::PreferencesStore>::Find();
@@ -54,7 +54,7 @@ void SaveTroubleNotice::Update() {
   told_ = *trouble;
   engine::Log::Infof("[Save] telling the player their progress cannot be saved in {}: {}", trouble->folder.string(),
                      trouble->detail);
-  dialog->Open(Text(*trouble), kYes, [dialog] { dialog->Close(); });
+  dialog->Open(NoticeText(*trouble), kYes, [dialog] { dialog->Close(); });
 }
 
 }  // namespace App::scripts::System

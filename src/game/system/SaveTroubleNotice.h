@@ -1,7 +1,6 @@
 #pragma once
 #include <functional>
 #include <optional>
-#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/prefs/StoreTrouble.h"
@@ -19,11 +18,6 @@ class SaveTroubleNotice : public engine::Component {
   // Whether the flow is at a point where the dialog may open over it.
   void SetQuietMoment(std::function<bool()> isQuiet) { isQuiet_ = std::move(isQuiet); }
   void Update() override;
-
-  // The dialog's text for an obstacle.
-  static std::string Text(const engine::StoreTrouble& trouble);
-  // For a test standing in for a fresh app run: an obstacle is told again.
-  static void ForgetAppRun() { told_.reset(); }
 
  private:
   static inline std::optional<engine::StoreTrouble> told_;
