@@ -18,7 +18,8 @@ namespace engine {
 // A file that cannot be written (no rights, a folder in its place, a full
 // disk, another copy of the game holding it) gives a store that still shows
 // what the file holds and works for the session: its changes stay pending,
-// trouble() says why, and flushes are tried again.
+// trouble() says why, and flushes are tried again (never over the store of
+// another copy, whose progress is newer than what this one read).
 class PreferencesStore {
  public:
   // How many steps (5 s) a failed flush waits before it is tried again.
