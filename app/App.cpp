@@ -190,6 +190,25 @@ void PrintUiNames(const engine::Scene& scene) {
   }
 }
 
+// A second copy of the game on the same data folder runs on what it finds
+// there, but can save nothing: the terminal hears it at once, the player on
+// the title.
+void SayIfAnotherCopyHoldsTheSaves(const engine::PreferencesStore& store) {
+  const engine::StoreTrouble* trouble = store.trouble();
+  if (trouble == nullptr || trouble->kind != engine::StoreTrouble::Kind::InUse) return;
+  std::cerr << "tinkerlight: the game is already running with the data folder " << trouble->folder.string()
+            << "; this copy cannot save its progress\n";
+}
+
+// Why the progress of the run did not all reach the disk, or empty.
+std::string UnsavedProgress(const engine::PreferencesStore& store) {
+  if (!store.HasUnsavedChanges()) return {};
+  const engine::StoreTrouble* trouble = store.trouble();
+  const std::string folder = trouble != nullptr ? trouble->folder.string() : std::string("the data folder");
+  const std::string reason = trouble != nullptr ? trouble->detail : std::string("it could not be written");
+  return "progress could not be saved in " + folder + " (" + reason + ")";
+}
+
 }  // namespace
 
 int RunApp(int argc, const char* const* argv) {
@@ -199,7 +218,10 @@ int RunApp(int argc, const char* const* argv) {
   const AppOptions& options = *parsed.options;
 
   const engine::AppPaths paths = engine::AppPaths::Resolve("tinkerlight", options.dataDir);
-  if (!paths.CreateAll()) return 1;
+  if (const std::string unusable = paths.CreateAll(); !unusable.empty()) {
+    std::cerr << "tinkerlight: " << unusable << '\n';
+    return 1;
+  }
   StartLogging(options, paths);
   const std::filesystem::path settingsFile = paths.config / "settings.ini";
   PlayerSettings settings = PlayerSettings::Load(settingsFile);
@@ -233,6 +255,7 @@ int RunApp(int argc, const char* const* argv) {
   }
   RunReport report;
   registry.RegisterScenes(runtime->core().scenes(), report);
+  SayIfAnotherCopyHoldsTheSaves(runtime->prefs());
 
   // The script starts before the first scene so that expect-log sees its whole log.
   std::unique_ptr<engine::ScriptRunner> script;
@@ -262,21 +285,24 @@ int RunApp(int argc, const char* const* argv) {
 
   RunLoop loop(*runtime, options, script.get(), started, readWorld,
                [&registry, &firstScene](bool wait) { return registry.WorldFailure(firstScene, wait); });
-  int exitCode = loop.Run(report);
+  const int exitCode = loop.Run(report);
   // However the run ended (window closed, a signal, a scene's quit, the end of a batch run), the scene hears
   // it is paused and the progress reaches the disk before anything else is written.
   runtime->Finish();
+  const std::string unsaved = UnsavedProgress(runtime->prefs());
+  if (!unsaved.empty()) std::cerr << "tinkerlight: " << unsaved << '\n';
+  int finalCode = unsaved.empty() ? exitCode : 1;
   RememberWindow(*runtime, settings, settingsFile);
   if (options.report) {
-    const std::string failed =
-        report.Write(*options.report, runtime->core().scenes().activeSceneName(), exitCode, loop.failure());
+    const std::string failed = report.Write(*options.report, runtime->core().scenes().activeSceneName(), finalCode,
+                                            loop.failure().empty() ? unsaved : loop.failure());
     if (!failed.empty()) {
       std::cerr << "tinkerlight: " << failed << '\n';
-      exitCode = 1;
+      finalCode = 1;
     }
   }
   engine::Log::Infof("[App] {} frames, {:.3f} ms a frame on average", report.frames(), report.averageFrameMs());
-  return exitCode;
+  return finalCode;
 }
 
 }  // namespace tinkerlight

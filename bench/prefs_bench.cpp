@@ -1,7 +1,7 @@
 // Cost of the preferences store on the frame thread: a flush of one changed
-// key (the game flushes on every flag change) beside a bare SQLite
-// upsert+commit with the same durability settings, and reading the store at
-// start-up.
+// key, the end of a repair's step (its flag, the remaining-bug flag and the
+// riddle flag saved together, once), beside a bare SQLite upsert+commit with
+// the same durability settings, and reading the store at start-up.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -71,6 +71,30 @@ void BM_FlushOneChangedKey(benchmark::State& state) {
   samples.Report(state);
 }
 BENCHMARK(BM_FlushOneChangedKey)->Iterations(2000)->Unit(benchmark::kMillisecond);
+
+// A repair asks three times for a save within one step; the step's end writes them in one transaction.
+void BM_RepairStepEnd(benchmark::State& state) {
+  BenchDir dir;
+  auto store = engine::PreferencesStore::Open(dir.File("prefs.sqlite"));
+  for (int i = 0; i < kStartupKeys; ++i) store->SetInt(FlagKey(i), 0);
+  store->Flush();
+  Samples samples;
+  int value = 0;
+  for (auto _ : state) {
+    ++value;
+    for (const int flag : {1, 2, 3}) {
+      store->SetInt(FlagKey(flag), value % 2);
+      store->SetInt("REPAIR_PlayTime", value);
+      store->RequestFlush();
+    }
+    const auto start = Clock::now();
+    store->FlushAtEndOfStep();
+    samples.Add(Clock::now() - start);
+    if (store->HasUnsavedChanges()) state.SkipWithError("flush failed");
+  }
+  samples.Report(state);
+}
+BENCHMARK(BM_RepairStepEnd)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 void Exec(sqlite3* db, const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 

@@ -25,6 +25,7 @@ void CoreRuntime::StepFrame(double realSeconds) {
   for (FrameParticipant* p : participants_) p->EndOfFrame();
   scene.CollectDestroyed();
   scenes_.ApplyPendingLoad();
+  for (FrameParticipant* p : participants_) p->AfterStep();
 }
 
 void Application::Quit() { Service<CoreRuntime>::Get().RequestQuit(); }

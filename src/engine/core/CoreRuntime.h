@@ -20,6 +20,9 @@ class FrameParticipant {
   virtual void AfterLateUpdate() {}
   // Last thing in the frame, before destroyed objects are freed.
   virtual void EndOfFrame() {}
+  // After the step is complete, a scene load included: what the step changed
+  // is final (the preferences store writes it here).
+  virtual void AfterStep() {}
 };
 
 // The object world without any platform: clock, delayed calls, scenes and
@@ -28,7 +31,8 @@ class FrameParticipant {
 // game, in the order every step runs:
 //   clock tick, Start of new components, participants' BeforeUpdate, Update,
 //   due delayed calls, LateUpdate, participants' AfterLateUpdate and
-//   EndOfFrame, freeing destroyed objects, a requested scene load.
+//   EndOfFrame, freeing destroyed objects, a requested scene load,
+//   participants' AfterStep.
 class CoreRuntime {
  public:
   CoreRuntime();

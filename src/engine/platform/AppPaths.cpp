@@ -35,17 +35,18 @@ AppPaths AppPaths::Resolve(const std::string& appName, const std::optional<std::
           XdgDir("XDG_STATE_HOME", home / ".local/state") / appName};
 }
 
-bool AppPaths::CreateAll() const {
-  bool ok = true;
+std::string AppPaths::CreateAll() const {
+  std::string unusable;
   for (const auto& dir : {data, config, state}) {
     std::error_code error;
     std::filesystem::create_directories(dir, error);
-    if (error) {
-      Log::Errorf("[Paths] cannot create {}: {}", dir.string(), error.message());
-      ok = false;
+    if (!error) continue;
+    Log::Warnf("[Paths] cannot create {}: {}", dir.string(), error.message());
+    if (dir == data && !std::filesystem::is_directory(dir)) {
+      unusable = "cannot use the data folder " + dir.string() + ": " + error.message();
     }
   }
-  return ok;
+  return unusable;
 }
 
 }  // namespace engine

@@ -15,8 +15,12 @@ struct AppPaths {
   std::filesystem::path state;
 
   static AppPaths Resolve(const std::string& appName, const std::optional<std::filesystem::path>& root = std::nullopt);
-  // Creates the three folders; false (and logged) when one cannot be made.
-  bool CreateAll() const;
+  // Creates the three folders. Returns why the data folder cannot be used (it
+  // is not there and cannot be made, or is no folder), empty when it can. A
+  // settings or log folder that cannot be made is only logged: the game runs
+  // without them, and a data folder that may only be read still shows the
+  // saved game.
+  std::string CreateAll() const;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -116,19 +117,78 @@ Outcome Inspect(const SqliteConnection& connection, bool& fresh, PreferenceMap& 
   return outcome;
 }
 
+// Tests stand in for a full disk with a page limit on the file
+// (TINKERLIGHT_PREFS_PAGE_LIMIT): a write past it fails as on a full disk.
+void LimitPagesForTests(SqliteConnection& connection) {
+  const char* limit = std::getenv("TINKERLIGHT_PREFS_PAGE_LIMIT");
+  if (limit == nullptr) return;
+  std::string ignored;
+  connection.Exec(fmt::format("PRAGMA max_page_count = {}", std::atoi(limit)), ignored);
+}
+
+// The file as an SQLite URI that opens it immutable; the characters a URI
+// gives a meaning are escaped.
+std::string ImmutableUri(const std::string& location) {
+  std::string uri = "file:";
+  for (const char c : location) {
+    if (c == '%' || c == '?' || c == '#') {
+      uri += fmt::format("%{:02x}", static_cast<unsigned char>(c));
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?immutable=1";
+}
+
 }  // namespace
 
 PreferencesDatabase::OpenResult PreferencesDatabase::Open(const std::string& location) {
   OpenResult result;
   std::unique_ptr<PreferencesDatabase> database(new PreferencesDatabase());
   SqliteConnection& connection = database->connection_;
-  if (connection.Open(location, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, result.reason) != SQLITE_OK) return result;
+  result.code = connection.Open(location, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, result.reason);
+  if (result.code != SQLITE_OK) {
+    result.systemError = connection.systemError();
+    return result;
+  }
   sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  LimitPagesForTests(connection);
   bool fresh = false;
   result.outcome = Inspect(connection, fresh, result.values, result.reason);
+  // SQLite opens a file it may not write for reading without a word.
+  if (result.outcome == Outcome::Ready && sqlite3_db_readonly(connection.get(), "main") == 1) {
+    result.reason = "the file may only be read";
+    result.code = SQLITE_READONLY;
+    result.outcome = Outcome::Unavailable;
+    return result;
+  }
   if (result.outcome == Outcome::Ready) result.outcome = database->Prepare(fresh, result.reason);
-  if (result.outcome == Outcome::Ready) result.database = std::move(database);
+  if (result.outcome == Outcome::Ready) {
+    result.database = std::move(database);
+  } else {
+    result.code = connection.LastErrorCode();
+    result.systemError = connection.systemError();
+  }
   return result;
+}
+
+PreferenceMap PreferencesDatabase::ReadOnly(const std::string& location) {
+  // A WAL file needs its -shm beside it to be read; where that cannot be made
+  // (a read-only folder) the file is read as immutable: a clean close has
+  // folded everything into it (after a crash there, the journal's last saves
+  // show again once the folder can be written).
+  const std::string uri = ImmutableUri(location);
+  for (const auto& [where, flags] :
+       {std::pair{location, SQLITE_OPEN_READONLY}, std::pair{uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI}}) {
+    SqliteConnection connection;
+    std::string reason;
+    if (connection.Open(where, flags, reason) != SQLITE_OK) continue;
+    sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    bool fresh = false;
+    PreferenceMap values;
+    if (Inspect(connection, fresh, values, reason) == Outcome::Ready) return values;
+  }
+  return {};
 }
 
 PreferencesDatabase::Outcome PreferencesDatabase::Prepare(bool fresh, std::string& reason) {
@@ -136,7 +196,7 @@ PreferencesDatabase::Outcome PreferencesDatabase::Prepare(bool fresh, std::strin
   ReadColumn(connection_.get(), "PRAGMA journal_mode = WAL", rc);
   if (rc != SQLITE_OK) return Classify(connection_, rc, reason);
   if (!connection_.Exec("PRAGMA synchronous = FULL", reason)) return Outcome::Unavailable;
-  sqlite3_wal_autocheckpoint(connection_.get(), 0);
+  sqlite3_wal_hook(connection_.get(), &PreferencesDatabase::OnWalCommit, this);
   if (fresh && !connection_.Exec(kCreateSchema, reason)) {
     std::string ignored;
     if (sqlite3_get_autocommit(connection_.get()) == 0) connection_.Exec("ROLLBACK", ignored);
@@ -167,15 +227,29 @@ bool PreferencesDatabase::PrepareStatements(std::string& reason) {
   return true;
 }
 
-bool PreferencesDatabase::Write(const PreferenceTable& table, std::string& error) {
+bool PreferencesDatabase::Write(const PreferenceTable& table, Failure& failure) {
   if (!Run(begin_)) {
-    error = connection_.LastError();
+    failure = LastFailure();
     return false;
   }
-  if (WriteChanges(table) && Run(commit_)) return true;
-  error = connection_.LastError();
+  if (WriteChanges(table) && Run(commit_)) {
+    // Folded in here, between two frames' writes, rather than by SQLite in
+    // the middle of one.
+    if (walPages_ >= kCheckpointPages) Checkpoint();
+    return true;
+  }
+  failure = LastFailure();
   if (sqlite3_get_autocommit(connection_.get()) == 0) Run(rollback_);
   return false;
+}
+
+PreferencesDatabase::Failure PreferencesDatabase::LastFailure() const {
+  return {connection_.LastErrorCode(), connection_.systemError(), connection_.LastError()};
+}
+
+int PreferencesDatabase::OnWalCommit(void* self, sqlite3* /*db*/, const char* /*name*/, int pages) {
+  static_cast<PreferencesDatabase*>(self)->walPages_ = pages;
+  return SQLITE_OK;
 }
 
 bool PreferencesDatabase::WriteChanges(const PreferenceTable& table) {
@@ -195,7 +269,10 @@ bool PreferencesDatabase::WriteChanges(const PreferenceTable& table) {
 }
 
 void PreferencesDatabase::Checkpoint() {
-  sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  if (sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) ==
+      SQLITE_OK) {
+    walPages_ = 0;
+  }
 }
 
 }  // namespace engine

@@ -45,6 +45,7 @@ int SqliteConnection::Open(const std::string& location, int flags, std::string& 
   const int rc = sqlite3_open_v2(location.c_str(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) {
     error = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    lastOpenErrno_ = db_ != nullptr ? sqlite3_system_errno(db_) : 0;
     sqlite3_close(db_);
     db_ = nullptr;
     return rc;
@@ -64,6 +65,6 @@ bool SqliteConnection::Exec(std::string_view sql, std::string& error) {
   return false;
 }
 
-std::string SqliteConnection::LastError() const { return sqlite3_errmsg(db_); }
+std::string SqliteConnection::LastError() const { return db_ != nullptr ? sqlite3_errmsg(db_) : "not open"; }
 
 }  // namespace engine

@@ -51,10 +51,13 @@ class SqliteConnection {
   // Runs SQL that returns no rows of interest; false with `error` set on failure.
   bool Exec(std::string_view sql, std::string& error);
   std::string LastError() const;
-  int LastErrorCode() const { return sqlite3_errcode(db_); }
+  int LastErrorCode() const { return db_ != nullptr ? sqlite3_extended_errcode(db_) : SQLITE_CANTOPEN; }
+  // The errno behind the last failed call (0 when there is none).
+  int systemError() const { return db_ != nullptr ? sqlite3_system_errno(db_) : lastOpenErrno_; }
 
  private:
   sqlite3* db_ = nullptr;
+  int lastOpenErrno_ = 0;
 };
 
 }  // namespace engine

@@ -31,11 +31,13 @@ Runtime::Runtime(const RuntimeOptions& options, std::string* error)
 
   // BeforeUpdate order: sound catches up, the UI takes this frame's pointer
   // presses, physics steps and reports triggers. Input comes last so that its
-  // EndOfFrame clears the latches after everything else had its look.
+  // EndOfFrame clears the latches after everything else had its look. The
+  // step's saves are written once it is over, its scene load included.
   core_.AddParticipant(*audio_);
   core_.AddParticipant(*drawing_);
   core_.AddParticipant(physics_);
   core_.AddParticipant(input_);
+  core_.AddParticipant(prefsFlusher_);
 }
 
 Runtime::~Runtime() { Finish(); }

@@ -11,6 +11,7 @@
 #include "engine/core/CoreRuntime.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/prefs/PreferencesFlusher.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/render/RenderParticipant.h"
 #include "engine/render/Renderer.h"
@@ -77,7 +78,8 @@ class Runtime {
   bool quitRequested() const { return core_.quitRequested(); }
   // Ends the run as a player leaving does: unless the game is already paused,
   // the scene hears OnApplicationPause(true) (play time is stored), then the
-  // preferences store is flushed. Only the first call does anything.
+  // preferences store is flushed. Only the first call does anything; what
+  // still could not be written then is prefs().HasUnsavedChanges().
   void Finish();
   bool headless() const { return headless_; }
 
@@ -118,6 +120,7 @@ class Runtime {
   std::unique_ptr<AudioSystem> audio_;
   std::unique_ptr<PreferencesStore> prefs_;
   std::unique_ptr<ServiceScope<PreferencesStore>> prefsScope_;
+  PreferencesFlusher prefsFlusher_;
   CoreRuntime core_;
   FrameTimer timer_;
   StepAccumulator steps_{FrameClock::kStep, kMaxStepsPerFrame};

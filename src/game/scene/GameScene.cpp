@@ -16,8 +16,10 @@
 #include "game/system/GameModeManager.h"
 #include "game/system/PlayerName.h"
 #include "game/system/SaveDataManager.h"
+#include "game/system/SaveTroubleNotice.h"
 #include "game/system/StopwatchPlayTime.h"
 #include "game/ui/GameUi.h"
+#include "game/ui/UiKit.h"
 #include "game/ui/UiSkin.h"
 #include "game/world/CameraManager.h"
 #include "game/world/GimmickManager.h"
@@ -54,7 +56,10 @@ void BuildManagers(engine::Scene& scene, const GameWorld& world, Player::PlayerB
   managers.AddComponent<FlagManager>().SetBugCounter([] { return Gimmick::GimmickManager::I()->CountBug(); });
   managers.AddComponent<Player::PlayerManager>().SetPlayer(&player);
   managers.AddComponent<CommandManager>();
-  managers.AddComponent<GameModeManager>();
+  auto& flow = managers.AddComponent<GameModeManager>();
+  // Told while the player walks, never over a talk, the console or a menu.
+  managers.AddComponent<SaveTroubleNotice>().SetQuietMoment(
+      [flow = UI::UiKit::RefTo(flow)] { return flow && flow->CurrentState() == GameModeManager::State::Walk; });
 }
 
 // The music (kept from the title when it came first), the screen fades, the

@@ -11,6 +11,7 @@
 #include "game/scene/GameStateForAnalytics.h"
 #include "game/sound/SoundManagerPrefab.h"
 #include "game/system/SaveDataManager.h"
+#include "game/system/SaveTroubleNotice.h"
 #include "game/system/TitleModeManager.h"
 #include "game/ui/CorvaneLogoUI.h"
 #include "game/ui/DialogWindowUI.h"
@@ -121,8 +122,12 @@ void BuildTitleScene(engine::Scene& scene, const TitleAssets& assets) {
   parts.titleMessage = Lines({Define::TextID::Title_m00_00});
   parts.infoMessage = Lines({Define::TextID::Title_m01_00, Define::TextID::Title_m01_01, Define::TextID::Title_m01_02,
                              Define::TextID::Title_m01_03, Define::TextID::Title_m01_04});
-  auto& flow = scene.CreateObject("TitleModeManager").AddComponent<TitleModeManager>();
+  engine::GameObject& flowObject = scene.CreateObject("TitleModeManager");
+  auto& flow = flowObject.AddComponent<TitleModeManager>();
   flow.SetParts(parts);
+  // Told over the title screen, where a saved game is continued or started anew.
+  flowObject.AddComponent<SaveTroubleNotice>().SetQuietMoment(
+      [flow = UI::UiKit::RefTo(flow)] { return flow && flow->CurrentState() == TitleModeManager::State::None; });
 }
 
 }  // namespace App::scripts::System

@@ -239,6 +239,11 @@ void GameModeManager::UpdateWalk() {
     Change(State::Ending);
     return;
   }
+  // A notice over the walk (a save that cannot be written) holds the keys until it is answered.
+  if (GameWindows::IsDialogOpen()) {
+    if (Player::PlayerBehaviour* player = ThePlayer()) player->Move({});
+    return;
+  }
   if (!IsFreshState() && engine::Input::Current().GetActionDown("Pause")) {
     OnPauseButton();
     return;

@@ -6,6 +6,7 @@
 #include "game/ui/ConsoleWindowUI.h"
 #include "game/ui/ControllerUI.h"
 #include "game/ui/CrossKeyUI.h"
+#include "game/ui/DialogWindowUI.h"
 #include "game/ui/InputNazoWindowUI.h"
 #include "game/ui/KeyboardWindowUI.h"
 #include "game/ui/LeftBugNumberUI.h"
@@ -122,6 +123,11 @@ void OpenMessage(UI::MessageWindowUI::Arg arg) {
 bool IsMessageOpen() {
   const auto* message = Find(&UI::UIManager::MessageWindow);
   return message != nullptr && message->IsOpen();
+}
+
+bool IsDialogOpen() {
+  const auto* dialog = Find(&UI::UIManager::Dialog);
+  return dialog != nullptr && dialog->IsOpen();
 }
 
 void CloseMessage() {

@@ -48,6 +48,7 @@ void ShowSearchButton(bool shown);
 
 void OpenMessage(UI::MessageWindowUI::Arg arg);
 bool IsMessageOpen();
+bool IsDialogOpen();
 void CloseMessage();
 void CloseRiddleSheets();
 // The word wheels: five for the riddles that need them, else four.

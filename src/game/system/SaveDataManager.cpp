@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "game/analytics/PlayerNameMask.h"
 #include "game/system/StopwatchPlayTime.h"
 
 namespace App::scripts::System {
@@ -64,7 +65,8 @@ void SaveDataManager::OffFlag(Define::Flag flag) {
 
 void SaveDataManager::SetName(std::string_view name) {
   Store().SetString(kNameKey, name);
-  engine::Log::Debugf("[SAVE][NAME]{} : {}", kNameKey, name);
+  // The log is the player's, but like the analytics hits it does not carry their name.
+  engine::Log::Debugf("[SAVE][NAME]{} : {}", kNameKey, Analytics::MaskPlayerName(name, name));
 }
 
 std::string SaveDataManager::GetName() const { return Store().GetString(kNameKey, kDefaultName); }
@@ -99,7 +101,7 @@ int SaveDataManager::GetPlayTime() const { return std::max(0, Store().GetInt(kPl
 
 void SaveDataManager::Save() {
   if (StopwatchPlayTime* stopwatch = StopwatchPlayTime::I()) stopwatch->UpdateTime();
-  Store().Flush();
+  Store().RequestFlush();
 }
 
 void SaveDataManager::Delete() { Store().DeleteAll(); }

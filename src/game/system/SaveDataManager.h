@@ -14,7 +14,7 @@ namespace App::scripts::System {
 
 // The only place the game's persistent state is read and written: every value
 // lives in the preferences store (engine::PreferencesStore::Current()), which
-// is the save game. Writes reach the disk when Save() flushes the store.
+// is the save game. Writes reach the disk when Save() has the store flushed.
 class SaveDataManager : public Assets::Brindle::Utility::SingletonComponent<SaveDataManager> {
  public:
   using Slot = SaveDataSlot;
@@ -55,7 +55,9 @@ class SaveDataManager : public Assets::Brindle::Utility::SingletonComponent<Save
   int GetPlayTime() const;
 
   // Brings the play time up to date (when the scene has a StopwatchPlayTime)
-  // and flushes the store.
+  // and has the store flushed at the end of this step: a step's changes (a
+  // repair's flags, its riddle flag, the command learned) reach the disk in
+  // one transaction before the next step starts.
   void Save();
   // Removes every key of the store.
   void Delete();

@@ -241,6 +241,10 @@ void TitleModeManager::DeleteSave() {
   engine::PreferencesStore::Current().DeleteAll();
   save->SetBGM(bgm);
   save->SetSE(se);
+  // Written at once: a player who said yes has given up the old game, even
+  // if the run ends before a new name is entered.
+  save->Save();
+  engine::Log::Info("[Title] the save data was deleted; the volumes are kept");
 }
 
 void TitleModeManager::SetupStateToInputNameFade() {

@@ -222,6 +222,7 @@ TEST_P(VolumeStepTest, MusicLevelIsRateTimesStepOverSevenAndTheStepIsSaved) {
   EXPECT_NEAR(VolumeOf(0), 0.5f * scale, kLevelTolerance);
   EXPECT_EQ(manager_->GetBGMVolume(), step);
   EXPECT_EQ(store_.GetInt("REPAIR_BGM", -1), step);
+  Frames(1);  // the step's saves are written at its end
   EXPECT_EQ(store_.flushes, flushes + 1);
   EXPECT_EQ(store_.unflushed, 0);
   EXPECT_TRUE(log_.Contains("[SAVE][BGM]REPAIR_BGM : " + std::to_string(step)));
@@ -240,6 +241,7 @@ TEST_P(VolumeStepTest, EffectLevelTakesTheNewStepWithTheNextEffect) {
   EXPECT_FLOAT_EQ(EffectVolumeOf(SoundManager::kSEChannel), 0.0f) << "the effect sounding falls silent at once";
   EXPECT_EQ(manager_->GetSEVolume(), step);
   EXPECT_EQ(store_.GetInt("REPAIR_SE", -1), step);
+  Frames(1);  // the step's saves are written at its end
   EXPECT_EQ(store_.flushes, flushes + 1);
   EXPECT_TRUE(log_.Contains("[SAVE][SE]REPAIR_SE : " + std::to_string(step)));
 

@@ -15,6 +15,7 @@ std::shared_ptr<const engine::AudioClip> Level(float level, float seconds, std::
 
 SoundFixture::SoundFixture() {
   runtime_.AddParticipant(audio_);
+  runtime_.AddParticipant(flusher_);
   runtime_.scene().CreateObject("SaveData").AddComponent<App::scripts::System::SaveDataManager>();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/CoreRuntime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "engine/prefs/PreferencesFlusher.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "game/sound/AudioSourceEx.h"
 #include "game/sound/SoundAssetUserData.h"
@@ -86,6 +87,7 @@ class SoundFixture : public ::testing::Test {
   CountingStore store_;
   engine::ServiceScope<engine::PreferencesStore> storeScope_{store_};
   engine::CoreRuntime runtime_;
+  engine::PreferencesFlusher flusher_;
   engine::AudioSystem audio_{engine::AudioOutput::Silent};
   engine::LogCapture log_;
   SoundManager* manager_ = nullptr;

@@ -40,6 +40,7 @@ TEST_F(FlagManagerSaveTest, EveryChangeIsStoredThenFlushedToTheFile) {
   for (const auto& c : cases) {
     log_.Clear();
     flags.SetFlag(Flag::Rock00_DelRock, c.flag);
+    runtime_.StepFrame();  // the step's saves are written at its end
     EXPECT_EQ(ReopenFile()->GetInt("REPAIR_Rock00_DelRock", -1), c.stored) << c.flagLine << ": flushed to the file";
     const auto storeLine = LineOf(c.storeLine);
     const auto flagLine = LineOf(c.flagLine);

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/core/WallClock.h"
+#include "engine/prefs/PreferencesFlusher.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "game/system/MonotonicClock.h"
 #include "game/system/SaveDataManager.h"
@@ -31,6 +32,7 @@ class SaveDataFixture : public ::testing::Test {
     setenv("TZ", "JST-9", 1);
     tzset();
     runtime_.UseWallClock(clock_);
+    runtime_.AddParticipant(flusher_);
     saveData_ = &runtime_.scene().CreateObject("SaveData").AddComponent<App::scripts::System::SaveDataManager>();
   }
 
@@ -50,6 +52,8 @@ class SaveDataFixture : public ::testing::Test {
   App::scripts::System::ManualMonotonicClock monotonic_;
   engine::ServiceScope<App::scripts::System::MonotonicClock> monotonicScope_{monotonic_};
   engine::CoreRuntime runtime_;
+  // Writes each step's saves at its end, as the program does.
+  engine::PreferencesFlusher flusher_;
   engine::LogCapture log_;
   App::scripts::System::SaveDataManager* saveData_ = nullptr;
 };

@@ -58,7 +58,8 @@ TEST_F(SaveDataManagerTest, NameVolumesAndMemoPagesHaveTheirKeysAndLogLines) {
   saveData_->SetName("TAFO");
   saveData_->SetSE(3);
   saveData_->SetBGM(0);
-  EXPECT_EQ(log_.Lines(), (std::vector<std::string>{"[SAVE][NAME]REPAIR_NAME : TAFO", "[SAVE][SE]REPAIR_SE : 3",
+  // The log keeps the player's name out, as the analytics hits do.
+  EXPECT_EQ(log_.Lines(), (std::vector<std::string>{"[SAVE][NAME]REPAIR_NAME : {0}", "[SAVE][SE]REPAIR_SE : 3",
                                                     "[SAVE][BGM]REPAIR_BGM : 0"}));
   EXPECT_EQ(saveData_->GetName(), "TAFO");
   EXPECT_EQ(saveData_->GetSE(), 3);
@@ -94,6 +95,8 @@ TEST_F(SaveDataManagerTest, SaveBringsThePlayTimeUpToDateAndFlushes) {
   EXPECT_FALSE(ReopenFile()->HasKey("REPAIR_Rock00_DelRock"));
   Advance(std::chrono::milliseconds(2500));
   saveData_->Save();
+  EXPECT_FALSE(ReopenFile()->HasKey("REPAIR_Rock00_DelRock")) << "not in the middle of the step";
+  runtime_.StepFrame();  // the step's saves are written at its end
   auto onDisk = ReopenFile();
   EXPECT_EQ(onDisk->GetInt("REPAIR_Rock00_DelRock"), 1);
   EXPECT_EQ(onDisk->GetInt("REPAIR_PlayTime"), 2500);
@@ -103,6 +106,8 @@ TEST_F(SaveDataManagerTest, SaveWithoutAStopwatchOnlyFlushes) {
   saveData_->SetName("TAFO");
   Advance(std::chrono::seconds(9));
   saveData_->Save();
+  EXPECT_FALSE(ReopenFile()->HasKey("REPAIR_NAME")) << "not in the middle of the step";
+  runtime_.StepFrame();  // the step's saves are written at its end
   auto onDisk = ReopenFile();
   EXPECT_EQ(onDisk->GetString("REPAIR_NAME"), "TAFO");
   EXPECT_FALSE(onDisk->HasKey("REPAIR_PlayTime"));
@@ -118,6 +123,7 @@ TEST_F(SaveDataManagerTest, DeleteRemovesEveryKey) {
   EXPECT_EQ(saveData_->GetName(), "KOVA");
   EXPECT_EQ(saveData_->GetMemo(0), "");
   saveData_->Save();
+  runtime_.StepFrame();
   EXPECT_FALSE(ReopenFile()->HasKey("REPAIR_NAME"));
 }
 

@@ -45,6 +45,7 @@ UiScreen::UiScreen(int width, int height)
   participant_ = std::make_unique<engine::RenderParticipant>(*window_, *renderer_);
   runtime_.AddParticipant(*participant_);
   runtime_.AddParticipant(input_);
+  runtime_.AddParticipant(flusher_);
   inputScope_.emplace(input_);
   Define::TextTable::LoadResult loaded =
       Define::TextTable::Load(testing_support::SourceDir() / "content" / "texts" / "ja.txt");

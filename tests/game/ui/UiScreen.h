@@ -7,6 +7,7 @@
 #include "engine/core/CoreRuntime.h"
 #include "engine/core/Service.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/PreferencesFlusher.h"
 #include "engine/render/Capture.h"
 #include "engine/render/RenderParticipant.h"
 #include "engine/render/Renderer.h"
@@ -50,6 +51,8 @@ class UiScreen {
  private:
   engine::CoreRuntime runtime_;
   engine::Input input_;
+  // The step's saves reach the store's file at its end, as in the program.
+  engine::PreferencesFlusher flusher_;
   std::unique_ptr<engine::Window> window_;
   std::unique_ptr<engine::Renderer> renderer_;
   std::unique_ptr<engine::RenderParticipant> participant_;

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/prefs/PreferencesFlusher.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "game/system/FlagManager.h"
 #include "game/system/SaveDataManager.h"
@@ -44,6 +45,7 @@ class CountingStore final : public engine::PreferencesStore {
 class FlagManagerTest : public ::testing::Test {
  protected:
   FlagManagerTest() {
+    runtime.AddParticipant(flusher);
     engine::Scene& scene = runtime.scene();
     scene.Instantiate(
         [](engine::GameObject& o) {
@@ -59,6 +61,7 @@ class FlagManagerTest : public ::testing::Test {
   CountingStore store;
   engine::ServiceScope<engine::PreferencesStore> storeScope{store};
   engine::CoreRuntime runtime;
+  engine::PreferencesFlusher flusher;
   engine::LogCapture log;
   FlagManager* flags = nullptr;
 };
@@ -74,15 +77,18 @@ TEST_F(FlagManagerTest, CreationHoldsEveryFlagInOrderWithOnlyNoneOnAndStored) {
   EXPECT_EQ(flags->ToFlagList(false).size(), 76u);
   EXPECT_EQ(flags->ToAllFlagList().size(), 77u);
   EXPECT_EQ(store.GetInt("REPAIR_None", 0), 1);
-  EXPECT_EQ(store.flushes, 1);
+  runtime.StepFrame();
+  EXPECT_EQ(store.flushes, 1) << "written at the end of the step";
   EXPECT_TRUE(log.Contains("[Flag][None][False -> True]"));
 }
 
 TEST_F(FlagManagerTest, AnEffectiveChangeStoresSavesAndLogsOnce) {
+  runtime.StepFrame();
   const int before = store.flushes;
   flags->SetFlag(Flag::Rock00_DelRock, true);
   EXPECT_TRUE(flags->IsFlag(Flag::Rock00_DelRock));
   EXPECT_EQ(store.GetInt("REPAIR_Rock00_DelRock", 0), 1);
+  runtime.StepFrame();
   EXPECT_EQ(store.flushes, before + 1);
   EXPECT_TRUE(log.Contains("[SAVE][SetFlag]REPAIR_Rock00_DelRock"));
   EXPECT_TRUE(log.Contains("[Flag][Rock00_DelRock][False -> True]"));
@@ -90,6 +96,7 @@ TEST_F(FlagManagerTest, AnEffectiveChangeStoresSavesAndLogsOnce) {
   // The same value again: no store, no save, no log line.
   const std::size_t lines = log.Lines().size();
   flags->SetFlag(Flag::Rock00_DelRock, true);
+  runtime.StepFrame();
   EXPECT_EQ(store.flushes, before + 1);
   EXPECT_EQ(log.Lines().size(), lines);
 
@@ -108,10 +115,27 @@ TEST_F(FlagManagerTest, NoneIsObeyedLikeAnyFlag) {
 
 TEST_F(FlagManagerTest, AValueWithoutAnEntryIsOffAndIgnored) {
   const auto stranger = static_cast<Flag>(77);
+  runtime.StepFrame();
   const int before = store.flushes;
   flags->SetFlag(stranger, true);
+  runtime.StepFrame();
   EXPECT_FALSE(flags->IsFlag(stranger));
   EXPECT_EQ(store.flushes, before);
+}
+
+// A repair turns on its flag, the remaining-bug flag and the riddle's flag
+// in one step: one transaction, written before the next step begins.
+TEST_F(FlagManagerTest, TheChangesOfOneStepAreWrittenInOneFlush) {
+  runtime.StepFrame();
+  const int before = store.flushes;
+  flags->SetFlag(Flag::Rock00_DelRock, true);
+  flags->SetFlag(Flag::LeftBugOne, true);
+  flags->SetFlag(Flag::DelBugy, true);
+  EXPECT_EQ(store.flushes, before) << "nothing is written in the middle of the step";
+  runtime.StepFrame();
+  EXPECT_EQ(store.flushes, before + 1);
+  runtime.StepFrame();
+  EXPECT_EQ(store.flushes, before + 1) << "a step without changes writes nothing";
 }
 
 TEST_F(FlagManagerTest, ListsSetFlagsInListOrderAndReadBackInTableOrder) {
