@@ -5,7 +5,6 @@
 
 #include "engine/core/FrameClock.h"
 #include "engine/core/SceneManager.h"
-#include "engine/input/Input.h"
 #include "game/system/CommandManager.h"
 #include "game/system/FlagManager.h"
 #include "game/system/FlowReports.h"
@@ -239,7 +238,7 @@ void GameModeManager::UpdateWalk() {
     Change(State::Ending);
     return;
   }
-  if (!IsFreshState() && engine::Input::Current().GetActionDown("Pause")) {
+  if (!IsFreshState() && InputManager::I()->IsPressPause()) {
     OnPauseButton();
     return;
   }

@@ -3,11 +3,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/CoreRuntime.h"
 #include "engine/core/Service.h"
 #include "engine/input/Input.h"
 #include "engine/render/Capture.h"
+#include "engine/render/InputOwner.h"
 #include "engine/render/RenderParticipant.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/UiSystem.h"
@@ -42,6 +44,10 @@ class UiScreen {
   // Clicks the middle of the named object's rectangle; fails the test when it
   // is not shown.
   void ClickObject(const std::string& name);
+  // Clicks the one shown button among `buttons` whose label (its text named
+  // after it with "Label" added) reads `label`, as a player who reads it
+  // would; fails the test when none or more than one says so.
+  void ClickButtonLabelled(const std::vector<std::string>& buttons, const std::string& label);
   // A key down in one frame and up in the next.
   void TapKey(engine::Key key);
   // Steps a frame and writes it to screenshots/<name>, returning its pixels.
@@ -50,6 +56,7 @@ class UiScreen {
  private:
   engine::CoreRuntime runtime_;
   engine::Input input_;
+  engine::InputOwner inputOwner_;
   std::unique_ptr<engine::Window> window_;
   std::unique_ptr<engine::Renderer> renderer_;
   std::unique_ptr<engine::RenderParticipant> participant_;
