@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/UiCanvas.h"
 #include "engine/render/UiOverlay.h"
-#include "engine/render/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -34,21 +33,21 @@ void InputOwner::Take() {
 }
 
 bool InputOwner::OwnsKeys(const GameObject* reader) const {
-  return Owns(owner_.get(), reader, UiOverlay::Leaves::KeysAndPointer);
+  return Owns(owner(), reader, UiOverlay::Leaves::KeysAndPointer);
 }
 
 bool InputOwner::OwnsPointer(const GameObject* reader) const {
-  return Owns(owner_.get(), reader, UiOverlay::Leaves::Pointer);
+  return Owns(owner(), reader, UiOverlay::Leaves::Pointer);
 }
 
 bool InputOwner::KeysBelongTo(const GameObject* reader) {
-  const UiSystem* ui = UiSystem::Current();
-  return ui == nullptr || ui->inputOwner().OwnsKeys(reader);
+  const InputOwner* owner = Service<InputOwner>::Find();
+  return owner == nullptr || owner->OwnsKeys(reader);
 }
 
 bool InputOwner::PointerBelongsTo(const GameObject* reader) {
-  const UiSystem* ui = UiSystem::Current();
-  return ui == nullptr || ui->inputOwner().OwnsPointer(reader);
+  const InputOwner* owner = Service<InputOwner>::Find();
+  return owner == nullptr || owner->OwnsPointer(reader);
 }
 
 }  // namespace engine

@@ -22,7 +22,6 @@ void RenderParticipant::RequestCapture(std::string path, CaptureDone done) {
 
 void RenderParticipant::BeforeUpdate() {
   renderer_.ui().SetLayout(window_.layout());
-  renderer_.ui().TakeInputOwner();
   if (const Input* input = Service<Input>::Find()) {
     renderer_.ui().ProcessPointers(input->pointers());
     renderer_.ui().ProcessNavigation(*input);

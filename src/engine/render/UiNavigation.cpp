@@ -55,10 +55,10 @@ NavigationInput UiNavigation::Read(const Input& input) {
   return read;
 }
 
-void UiNavigation::Process(const NavigationInput& input, const InputOwner& owner) {
+void UiNavigation::Process(const NavigationInput& input) {
   shown_ = false;
   std::vector<Candidate> candidates;
-  UiNavigationGroup* group = TopmostGroup(owner, candidates);
+  UiNavigationGroup* group = TopmostGroup(candidates);
   const bool cameUp = group != group_.get();
   group_ = group != nullptr ? group->weakRef(group) : WeakRef<UiNavigationGroup>{};
   if (group == nullptr) return;
@@ -82,13 +82,13 @@ void UiNavigation::Process(const NavigationInput& input, const InputOwner& owner
 
 // The frontmost group with a button to press: canvases front to back, and
 // within one the later group in the hierarchy.
-UiNavigationGroup* UiNavigation::TopmostGroup(const InputOwner& owner, std::vector<Candidate>& candidates) {
+UiNavigationGroup* UiNavigation::TopmostGroup(std::vector<Candidate>& candidates) {
   const std::vector<UiCanvas*> canvases = UiCanvas::InDrawingOrder();
   for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
     const std::vector<UiNavigationGroup*> groups = (*canvas)->gameObject().GetComponentsInChildren<UiNavigationGroup>();
     for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
       // The highlight presses buttons as a click would: it works what a click may reach.
-      if (!(*group)->enabled() || !owner.OwnsPointer(&(*group)->gameObject())) continue;
+      if (!(*group)->enabled() || !InputOwner::PointerBelongsTo(&(*group)->gameObject())) continue;
       candidates = CandidatesOf(**group);
       if (!candidates.empty()) return *group;
     }

@@ -9,7 +9,6 @@ namespace engine {
 
 class Button;
 class Input;
-class InputOwner;
 class UiNavigationGroup;
 struct UiDrawContext;
 
@@ -30,8 +29,8 @@ class UiNavigation {
   // The directions that went down this frame (d-pad, arrow keys, the stick
   // leaning past half way) and the pad's A or the confirm keys.
   NavigationInput Read(const Input& input);
-  // Works only windows the step's owner lets take presses.
-  void Process(const NavigationInput& input, const InputOwner& owner);
+  // Works only windows the step's input owner lets take presses.
+  void Process(const NavigationInput& input);
   // The highlight over the focused button, drawn over every canvas.
   void Draw(UiDrawContext& context) const;
 
@@ -44,7 +43,7 @@ class UiNavigation {
     Button* button;
     Vec2 centre;
   };
-  static UiNavigationGroup* TopmostGroup(const InputOwner& owner, std::vector<Candidate>& candidates);
+  static UiNavigationGroup* TopmostGroup(std::vector<Candidate>& candidates);
   static std::vector<Candidate> CandidatesOf(const UiNavigationGroup& group);
   static Button* FirstOf(const UiNavigationGroup& group, const std::vector<Candidate>& candidates);
   void Focus(Button* button);

@@ -8,13 +8,13 @@ namespace engine {
 // is all a new window needs: no reader beneath has to know about it.
 class UiOverlay : public Component {
  public:
-  // What the window leaves to the flow beneath every window (the game's or
-  // the title's state) and to the screen's fixed controls, which belong to
-  // no window (the pad, the side menu, the on-screen keyboard).
+  // What the window leaves to the flow beneath every window (the scene's
+  // state machine, which belongs to no window) and to the screen's fixed
+  // controls (on-screen buttons in no window).
   enum class Leaves {
-    Nothing,         // a modal window: a dialog, a tutorial
-    Pointer,         // the console: it types the keys; the on-screen keyboard and the side menu take clicks
-    KeysAndPointer,  // a window of the flow's own state: a talk, the pause menu, the name entry
+    Nothing,         // a modal window: nothing beneath acts
+    Pointer,         // a window that types every key itself; the fixed controls still take clicks
+    KeysAndPointer,  // a window of the flow's own state, which reads its keys too
   };
 
   Leaves leaves() const { return leaves_; }

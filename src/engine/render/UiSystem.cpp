@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Button.h"
+#include "engine/render/InputOwner.h"
 #include "engine/render/PointerArea.h"
 #include "engine/render/RenderMetrics.h"
 
@@ -31,7 +32,7 @@ UiSystem::Target UiSystem::TargetAt(Vec2 window) {
     if (auto* button = object->GetComponent<Button>(); button != nullptr && button->enabled()) target.button = button;
     if (auto* area = object->GetComponent<PointerArea>(); area != nullptr && area->enabled()) target.area = area;
     if (target.button != nullptr || target.area != nullptr) {
-      return inputOwner_.OwnsPointer(object) ? target : Target{};
+      return InputOwner::PointerBelongsTo(object) ? target : Target{};
     }
   }
   return {};

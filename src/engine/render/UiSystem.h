@@ -8,7 +8,6 @@
 #include "engine/core/WeakRef.h"
 #include "engine/input/PointerState.h"
 #include "engine/render/FrameLayout.h"
-#include "engine/render/InputOwner.h"
 #include "engine/render/PointerEvent.h"
 #include "engine/render/UiNavigation.h"
 #include "engine/render/UiTree.h"
@@ -32,9 +31,6 @@ class UiSystem {
   void SetLayout(const FrameLayout& layout) { layout_ = layout; }
   const FrameLayout& layout() const { return layout_; }
 
-  // First in each step: who owns this step's keys and pointer (InputOwner).
-  void TakeInputOwner() { inputOwner_.Take(); }
-  const InputOwner& inputOwner() const { return inputOwner_; }
   // Once per frame, before the game's Update, with the input layer's pointers
   // (window pixels): presses and releases of this frame reach the elements
   // under them. Handlers run inside this call.
@@ -44,7 +40,7 @@ class UiSystem {
   // Once per frame after the pointers: the pad's and keys' moves and presses
   // over the topmost window, of those the step's owner lets act, that can be
   // worked without a pointer.
-  void ProcessNavigation(const Input& input) { navigation_.Process(navigation_.Read(input), inputOwner_); }
+  void ProcessNavigation(const Input& input) { navigation_.Process(navigation_.Read(input)); }
   UiNavigation& navigation() { return navigation_; }
   // Once a frame before drawing: gathers what the canvases show. A graphic
   // that paints the whole canvas opaquely (a fade at full black) hides the
@@ -75,7 +71,6 @@ class UiSystem {
   std::optional<std::size_t> firstShown_;
   std::vector<Press> presses_;
   UiNavigation navigation_;
-  InputOwner inputOwner_;
   ServiceScope<UiSystem> scope_{*this};
 };
 

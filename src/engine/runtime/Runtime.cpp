@@ -29,10 +29,12 @@ Runtime::Runtime(const RuntimeOptions& options, std::string* error)
   prefsScope_ = std::make_unique<ServiceScope<PreferencesStore>>(*prefs_);
   if (options.seed) core_.random().Seed(*options.seed);
 
-  // BeforeUpdate order: sound catches up, the UI takes this frame's pointer
-  // presses, physics steps and reports triggers. Input comes last so that its
-  // EndOfFrame clears the latches after everything else had its look. The
-  // step's saves are written once it is over, its scene load included.
+  // BeforeUpdate order: who owns the step's input is settled, sound catches
+  // up, the UI takes this frame's pointer presses, physics steps and reports
+  // triggers. Input comes last so that its EndOfFrame clears the latches
+  // after everything else had its look. The step's saves are written once it
+  // is over, its scene load included.
+  core_.AddParticipant(inputOwner_);
   core_.AddParticipant(*audio_);
   core_.AddParticipant(*drawing_);
   core_.AddParticipant(physics_);

@@ -13,6 +13,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PreferencesFlusher.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/render/InputOwner.h"
 #include "engine/render/RenderParticipant.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
@@ -116,6 +117,7 @@ class Runtime {
   std::unique_ptr<RenderParticipant> drawing_;
   Input input_;
   ServiceScope<Input> inputScope_{input_};
+  InputOwner inputOwner_;
   PhysicsWorld physics_;
   std::unique_ptr<AudioSystem> audio_;
   std::unique_ptr<PreferencesStore> prefs_;

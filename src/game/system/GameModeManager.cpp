@@ -5,7 +5,6 @@
 
 #include "engine/core/FrameClock.h"
 #include "engine/core/SceneManager.h"
-#include "engine/input/Input.h"
 #include "game/system/CommandManager.h"
 #include "game/system/FlagManager.h"
 #include "game/system/FlowReports.h"
@@ -244,7 +243,7 @@ void GameModeManager::UpdateWalk() {
     if (Player::PlayerBehaviour* player = ThePlayer()) player->Move({});
     return;
   }
-  if (!IsFreshState() && engine::Input::Current().GetActionDown("Pause")) {
+  if (!IsFreshState() && InputManager::I()->IsPressPause()) {
     OnPauseButton();
     return;
   }

@@ -6,7 +6,6 @@
 #include "game/ui/ControllerUI.h"
 #include "game/ui/LeftMenuUI.h"
 #include "game/ui/PauseUIManager.h"
-#include "game/ui/TutorialManager.h"
 #include "game/ui/UIManager.h"
 #include "game/world/GimmickManager.h"
 
@@ -70,8 +69,7 @@ void GameModeManager::EnterPause(State prev) {
 }
 
 void GameModeManager::UpdatePause() {
-  // A tutorial played from the pause menu takes the keys while it shows.
-  if (Tutorial::TutorialManager::IsShowing() || !PressedB()) return;
+  if (!PressedB()) return;
   TargetNearestBug();
   FlowReports::Track(Category::Button, Action::Game_Console, Label::Pause, DataType::PositionAndLeftBug);
   Change(State::PauseConsole);

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/FrameClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/input/Input.h"
+#include "engine/render/InputOwner.h"
 #include "engine/render/UiImage.h"
 #include "engine/render/UiText.h"
 #include "game/ui/KeyDefine.h"
@@ -47,8 +47,8 @@ void ConsoleUI::Update() {
 }
 
 void ConsoleUI::HandleDeviceKeys(const engine::Input& input) {
-  // The X that opened the console is not its first letter.
-  if (openedFrame_ == engine::Time::frameCount()) return;
+  // Not in the step it opened (the X that opened it is no letter), nor under a window over it.
+  if (!engine::InputOwner::KeysBelongTo(&gameObject())) return;
   if (input.GetKeyDown(engine::Key::Escape)) {
     InputEscape();
   } else if (input.GetKeyDown(engine::Key::Return)) {
@@ -65,7 +65,6 @@ void ConsoleUI::HandleDeviceKeys(const engine::Input& input) {
 }
 
 void ConsoleUI::Setup(EnterCallback onEnter, std::function<void()> onEscape) {
-  openedFrame_ = engine::Time::frameCount();
   OnEnter_ = std::move(onEnter);
   OnEscape_ = std::move(onEscape);
 }

@@ -84,7 +84,6 @@ class ConsoleUI : public engine::Component {
   int CurrentIndex_ = 0;
   EnterCallback OnEnter_;
   std::function<void()> OnEscape_;
-  std::uint64_t openedFrame_ = ~std::uint64_t{0};
 };
 
 }  // namespace App::scripts::UI

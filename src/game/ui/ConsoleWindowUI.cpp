@@ -8,6 +8,7 @@
 #include "engine/render/RectTransform.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/UiImage.h"
+#include "engine/render/UiOverlay.h"
 #include "engine/render/UiText.h"
 #include "game/ui/KeyboardWindowUI.h"
 #include "game/ui/UIManager.h"
@@ -112,14 +113,11 @@ void ConsoleWindowUI::Open(const std::vector<std::string>& strList) {
 }
 
 void ConsoleWindowUI::Close() {
-  if (IsOpen()) closedFrame_ = engine::Time::frameCount();
   if (KeyboardWindowUI* keyboard = Keyboard()) keyboard->Close();
   gameObject().SetActive(false);
 }
 
 bool ConsoleWindowUI::IsOpen() const { return gameObject().activeInHierarchy(); }
-
-bool ConsoleWindowUI::IsOpenThisFrame() const { return IsOpen() || closedFrame_ == engine::Time::frameCount(); }
 
 ConsoleWindowUI& BuildConsoleWindow(engine::Scene& scene, const UiSkin& skin) {
   engine::GameObject& canvas = UiKit::MakeCanvas(scene, "ConsoleWindow", UiStyle::kOrderConsole);
@@ -152,6 +150,8 @@ ConsoleWindowUI& BuildConsoleWindow(engine::Scene& scene, const UiSkin& skin) {
 
   auto& console = lines.AddComponent<ConsoleUI>();
   console.SetTextList(texts);
+  // It types every key; the on-screen keyboard and the side menu still take clicks.
+  canvas.AddComponent<engine::UiOverlay>().setLeaves(engine::UiOverlay::Leaves::Pointer);
   auto& window = canvas.AddComponent<ConsoleWindowUI>();
   window.SetConsole(console);
   canvas.SetActive(false);

@@ -34,13 +34,9 @@ class ConsoleWindowUI : public engine::Component {
   // While open, the console owns the device's letter keys, Return, Backspace
   // and Escape: Z and X type letters then and are no A or B for the game.
   bool IsOpen() const;
-  // Open now or closed during this frame: the key that closed it (Escape,
-  // Return) is still down and belongs to it.
-  bool IsOpenThisFrame() const;
 
  private:
   engine::WeakRef<ConsoleUI> Console_;
-  std::uint64_t closedFrame_ = ~std::uint64_t{0};
 };
 
 // The console window at the top of the screen on its own canvas, hidden: a

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/core/FrameClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/UiImage.h"
 #include "engine/render/UiNavigationGroup.h"
@@ -71,14 +70,8 @@ void DialogWindowUI::Open(std::string text, std::string center, std::function<vo
   SetupButton(*CenterButton_, *CenterButtonText_, std::move(center), std::move(onCenter));
 }
 
-void DialogWindowUI::Close() {
-  if (IsOpen()) closedFrame_ = engine::Time::frameCount();
-  gameObject().SetActive(false);
-}
-
+void DialogWindowUI::Close() { gameObject().SetActive(false); }
 bool DialogWindowUI::IsOpen() const { return gameObject().activeInHierarchy(); }
-
-bool DialogWindowUI::IsOpenThisFrame() const { return IsOpen() || closedFrame_ == engine::Time::frameCount(); }
 
 void DialogWindowUI::Show(std::string text) {
   Message_->setText(std::move(text));

@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -38,9 +37,6 @@ class DialogWindowUI : public engine::Component {
   void Open(std::string text, std::string center, std::function<void()> onCenter);
   void Close();
   bool IsOpen() const;
-  // Open now or closed during this frame: the key that closed it (Return, Z)
-  // is still down and belongs to it, not to the window beneath.
-  bool IsOpenThisFrame() const;
 
  private:
   void Show(std::string text);
@@ -52,7 +48,6 @@ class DialogWindowUI : public engine::Component {
   engine::WeakRef<engine::UiText> RightButtonText_;
   engine::WeakRef<ButtonUI> CenterButton_;
   engine::WeakRef<engine::UiText> CenterButtonText_;
-  std::uint64_t closedFrame_ = ~std::uint64_t{0};
 };
 
 // Builds the dialog, hidden, on a canvas of its own over every other window:

@@ -3,7 +3,7 @@
 #include "engine/core/FrameClock.h"
 #include "engine/input/DefaultBindings.h"
 #include "engine/input/Input.h"
-#include "game/ui/ConsoleWindowUI.h"
+#include "engine/render/InputOwner.h"
 #include "game/ui/ControllerUI.h"
 #include "game/ui/CrossKeyUI.h"
 #include "game/ui/InputNazoWindowUI.h"
@@ -17,13 +17,9 @@ UI::ControllerUI* Controller() {
   return ui != nullptr ? ui->Controller() : nullptr;
 }
 
-// While the console is up, Z and X type letters and the gamepad works its
-// keyboard: neither stands for A or B.
-bool KeysTypeInConsole() {
-  const UI::UIManager* ui = UI::UIManager::I();
-  const UI::ConsoleWindowUI* console = ui != nullptr ? ui->ConsoleWindow() : nullptr;
-  return console != nullptr && console->IsOpen();
-}
+// The keys and the pad's buttons are the flow's unless a window over it owns them
+// (the console types Z and X as letters; a dialog answers the pad's A).
+bool FlowOwnsKeys() { return engine::InputOwner::KeysBelongTo(nullptr); }
 
 }  // namespace
 
@@ -44,22 +40,23 @@ void InputManager::PressA() { pressAFrame_ = engine::Time::frameCount(); }
 void InputManager::PressB() { pressBFrame_ = engine::Time::frameCount(); }
 
 bool InputManager::IsPressA() const {
-  return pressAFrame_ == engine::Time::frameCount() ||
-         (engine::Input::Current().GetActionDown("A") && !KeysTypeInConsole());
+  return pressAFrame_ == engine::Time::frameCount() || (engine::Input::Current().GetActionDown("A") && FlowOwnsKeys());
 }
 
 bool InputManager::IsPressB() const {
-  return pressBFrame_ == engine::Time::frameCount() ||
-         (engine::Input::Current().GetActionDown("B") && !KeysTypeInConsole());
+  return pressBFrame_ == engine::Time::frameCount() || (engine::Input::Current().GetActionDown("B") && FlowOwnsKeys());
 }
 
+bool InputManager::IsPressPause() const { return engine::Input::Current().GetActionDown("Pause") && FlowOwnsKeys(); }
+
 bool InputManager::IsPressConfirm() const {
-  return IsPressA() || (engine::Input::Current().GetKeyDown(engine::Key::Return) && !KeysTypeInConsole());
+  return IsPressA() || (engine::Input::Current().GetKeyDown(engine::Key::Return) && FlowOwnsKeys());
 }
 
 engine::Vec2 InputManager::Move() const {
   const engine::Input& input = engine::Input::Current();
-  engine::Vec2 move{input.GetAxis("Horizontal"), input.GetAxis("Vertical")};
+  engine::Vec2 move;
+  if (FlowOwnsKeys()) move = {input.GetAxis("Horizontal"), input.GetAxis("Vertical")};
   if (const UI::ControllerUI* controller = Controller()) move += controller->CrossKey().Move();
   return move;
 }
@@ -67,8 +64,8 @@ engine::Vec2 InputManager::Move() const {
 bool InputManager::IsMove() const {
   const engine::Input& input = engine::Input::Current();
   const UI::ControllerUI* controller = Controller();
-  return (controller != nullptr && controller->CrossKey().IsMove()) || input.IsAxisActive("Horizontal") ||
-         input.IsAxisActive("Vertical");
+  return (controller != nullptr && controller->CrossKey().IsMove()) ||
+         (FlowOwnsKeys() && (input.IsAxisActive("Horizontal") || input.IsAxisActive("Vertical")));
 }
 
 bool InputManager::IsTouchScreen() const {

@@ -19,10 +19,13 @@ class InputManager : public Assets::Brindle::Utility::SingletonComponent<InputMa
   void Awake() override;
   void Start() override;
 
-  // An on-screen A (A, A-OK, the search button or a riddle's confirm) was clicked this frame, or
-  // the action "A" went down.
+  // An on-screen A (A, A-OK, the search button or a riddle's confirm) was
+  // clicked this frame, or the action "A" went down while the flow owns the
+  // keys (engine::InputOwner): so for the other key queries and the keys' part of Move.
   bool IsPressA() const;
   bool IsPressB() const;
+  // The pause key or the pad's Start.
+  bool IsPressPause() const;
   // A, or Return: what turns a page or confirms a window.
   bool IsPressConfirm() const;
   // The keyboard's, d-pad's or stick's axes plus the on-screen stick; the

@@ -5,7 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/InputOwner.h"
 #include "engine/render/UiImage.h"
+#include "engine/render/UiOverlay.h"
 #include "engine/render/UiText.h"
 #include "game/sound/SoundManager.h"
 #include "game/system/TextTable.h"
@@ -134,7 +136,7 @@ bool InputNazoWindowUI::IsPaused() const {
 void InputNazoWindowUI::Update() {
   const engine::Input* input = engine::Service<engine::Input>::Find();
   if (input == nullptr || InputList_.empty()) return;
-  if (!IsPaused()) {
+  if (!IsPaused() && engine::InputOwner::KeysBelongTo(&gameObject())) {
     const int count = WheelCount();
     if (Pressed(*input, Key::Left, Key::A, GamepadButton::DPadLeft)) {
       Select((Selected_ + count - 1) % count);
@@ -204,6 +206,8 @@ InputNazoWindowUI& BuildInputNazoWindow(engine::GameObject& canvas, const std::s
   ButtonUI& confirm = UiKit::MakeButton(window, name + "Confirm", At({0.5f, 0.0f}, {0.0f, kMargin}, kConfirmButton),
                                         skin, kConfirmLabel);
 
+  // The flow's riddle state reads its A; the pad's A takes taps.
+  window.AddComponent<engine::UiOverlay>().setLeaves(engine::UiOverlay::Leaves::KeysAndPointer);
   auto& ui = window.AddComponent<InputNazoWindowUI>();
   ui.Attach(wheels, rings, mask, title, confirm);
   mask.SetActive(false);

@@ -11,8 +11,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/render/InputOwner.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/UiImage.h"
+#include "engine/render/UiOverlay.h"
 #include "engine/render/UiText.h"
 #include "game/analytics/GoogleAnalyticsManager.h"
 #include "game/sound/SoundManager.h"
@@ -272,6 +274,8 @@ MessageWindowUI::Feed MessageWindowUI::TakeFeed() {
   Feed feed;
   if (engine::Time::frameCount() == openedFrame_) return feed;
   const System::InputManager* input = System::InputManager::I();
+  const bool keys = engine::InputOwner::KeysBelongTo(&gameObject());
+  const bool pointer = engine::InputOwner::PointerBelongsTo(&gameObject());
   switch (Arg_.Feed) {
     case Arg::FeedType::Auto:
       // Sixtieths of a second do not add up exactly in floats: a page of 3 s
@@ -281,16 +285,16 @@ MessageWindowUI::Feed MessageWindowUI::TakeFeed() {
       break;
     case Arg::FeedType::TouchScreen:
       // A player without a touch screen turns these pages with the confirm control, as every other page.
-      feed.touch = input != nullptr && (input->IsTouchScreen() || input->IsPressConfirm());
+      feed.touch = input != nullptr && ((pointer && input->IsTouchScreen()) || (keys && input->IsPressConfirm()));
       break;
     case Arg::FeedType::PressA: {
-      feed.press = input != nullptr && input->IsPressConfirm();
+      feed.press = keys && input != nullptr && input->IsPressConfirm();
       UIManager* ui = UIManager::I();
       const ControllerUI* controller = ui != nullptr ? ui->Controller() : nullptr;
       if (controller != nullptr && controller->IsAButton_OK()) {
         const CrossKeyUI& stick = controller->CrossKey();
         const std::uint64_t release = stick.ReleaseFrame();
-        feed.padTap = stick.IsDown() && release > openedFrame_ && release != takenRelease_;
+        feed.padTap = pointer && stick.IsDown() && release > openedFrame_ && release != takenRelease_;
         if (feed.padTap) takenRelease_ = release;
       }
       break;
@@ -389,6 +393,8 @@ MessageWindowUI& BuildMessageWindow(engine::Scene& scene, const UiSkin& skin) {
   parts.nameText = &name;
 
   WarmEveryText();
+  // A talk is the flow's own state: the flow reads its B, and the pad's A-OK area takes taps.
+  root.AddComponent<engine::UiOverlay>().setLeaves(engine::UiOverlay::Leaves::KeysAndPointer);
   auto& window = root.AddComponent<MessageWindowUI>();
   window.SetParts(parts);
   root.SetActive(false);

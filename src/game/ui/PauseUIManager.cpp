@@ -6,11 +6,12 @@
 #include "engine/core/Service.h"
 #include "engine/input/Input.h"
 #include "engine/render/Button.h"
+#include "engine/render/InputOwner.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/UiImage.h"
 #include "engine/render/UiNavigationGroup.h"
+#include "engine/render/UiOverlay.h"
 #include "game/ui/ButtonUI.h"
-#include "game/ui/ConsoleWindowUI.h"
 #include "game/ui/PauseCharaListUI.h"
 #include "game/ui/PauseCommandList.h"
 #include "game/ui/PauseLayout.h"
@@ -19,7 +20,6 @@
 #include "game/ui/PauseSettingUI.h"
 #include "game/ui/PauseToTitleUI.h"
 #include "game/ui/PauseTutorialUI.h"
-#include "game/ui/TutorialManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UiKit.h"
 
@@ -27,18 +27,9 @@ namespace App::scripts::UI {
 namespace {
 
 using GA = PauseReport::GA;
-using App::scripts::Tutorial::TutorialManager;
 
 constexpr float kBackButtonWidth = 300.0f;
 constexpr float kScreenMargin = 48.0f;
-// Another window over the pause takes the keys: a tutorial it plays, or the
-// console typed into from the pause.
-bool KeysBelongElsewhere() {
-  if (TutorialManager::IsShowing()) return true;
-  const UIManager* windows = UIManager::I();
-  const ConsoleWindowUI* console = windows != nullptr ? windows->ConsoleWindow() : nullptr;
-  return console != nullptr && console->IsOpenThisFrame();
-}
 
 }  // namespace
 
@@ -73,11 +64,6 @@ void PauseUIManager::Setup(const Pages& pages) {
 void PauseUIManager::Update() {
   StateMachine_.UpdateState();
   PressBackByKey();
-  // The keys that turn a tutorial's pages must not also press the page's
-  // buttons beneath it; the tutorial's window has none to take the highlight.
-  if (auto* navigation = gameObject().GetComponent<engine::UiNavigationGroup>()) {
-    navigation->setEnabled(!TutorialManager::IsShowing());
-  }
 }
 
 void PauseUIManager::Open(std::function<void()> onEnd) {
@@ -125,7 +111,7 @@ void PauseUIManager::PressBackByKey() const {
   // In the game the gamepad's B opens the console over the menu; from the title it goes back.
   const bool pressed =
       input->GetActionDown("Pause") || (IsFromTitle_ && input->GetButtonDown(engine::GamepadButton::B));
-  if (!pressed || KeysBelongElsewhere()) return;
+  if (!pressed || !engine::InputOwner::KeysBelongTo(Veil_.get())) return;
   const bool titleBack = IsFromTitle_ && CurrentState() == State::Setting;
   if (ButtonUI* back = (titleBack ? TitleBackButton_ : BackButton_).get()) back->button().Click();
 }
@@ -278,6 +264,8 @@ void PauseUIManager::SetupStateSaveList() {
 PauseUIManager& BuildPauseUi(engine::Scene& scene, const UiSkin& skin) {
   engine::GameObject& canvas = UiKit::MakeCanvas(scene, "PauseUIManager", UiStyle::kOrderPause);
   engine::GameObject& veil = UiKit::MakeFill(canvas, "PauseVeil", {}, UiStyle::kBackdrop).gameObject();
+  // Up exactly while a page is: the pause is the flow's own state, which reads its B.
+  veil.AddComponent<engine::UiOverlay>().setLeaves(engine::UiOverlay::Leaves::KeysAndPointer);
   veil.GetComponent<engine::RectTransform>()->Stretch();
 
   PauseUIManager::Pages pages{};

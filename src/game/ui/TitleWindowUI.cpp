@@ -7,6 +7,7 @@
 #include "engine/render/RectTransform.h"
 #include "engine/render/UiImage.h"
 #include "engine/render/UiNavigationGroup.h"
+#include "engine/render/UiOverlay.h"
 #include "engine/render/UiText.h"
 #include "game/ui/ButtonUI.h"
 #include "game/ui/CorvaneButton.h"
@@ -112,6 +113,7 @@ TitleWindowUI& BuildTitleWindow(engine::Scene& scene, const UiSkin& skin) {
   mask.SetActive(false);
 
   canvas.AddComponent<engine::UiNavigationGroup>().setFirst(start.button());
+  canvas.AddComponent<engine::UiOverlay>();
   auto& window = canvas.AddComponent<TitleWindowUI>();
   window.SetParts({start, cont, menu, maskImage, version});
   canvas.SetActive(false);

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/InputOwner.h"
 #include "game/sound/SoundManager.h"
 #include "game/utility/InputManager.h"
 
@@ -14,11 +15,14 @@ namespace {
 
 using Brindle::SoundManager::Scripts::SoundManager;
 
-// A touch anywhere, as on the phone, or the confirm keys and button.
-bool IsTurnPressed() {
+// A touch anywhere, as on the phone, or the confirm keys and button, while the tutorial owns them.
+bool IsTurnPressed(const engine::GameObject& tutorial) {
   const engine::Input& input = engine::Input::Current();
-  return Assets::Brindle::Input::InputManager::IsTouch() || input.GetActionDown("A") ||
-         input.GetKeyDown(engine::Key::Return);
+  const bool touched =
+      engine::InputOwner::PointerBelongsTo(&tutorial) && Assets::Brindle::Input::InputManager::IsTouch();
+  const bool keyed = engine::InputOwner::KeysBelongTo(&tutorial) &&
+                     (input.GetActionDown("A") || input.GetKeyDown(engine::Key::Return));
+  return touched || keyed;
 }
 
 }  // namespace
@@ -45,7 +49,7 @@ void TutorialController::Play(std::function<void()> onEnd) {
 bool TutorialController::IsPlaying() const { return gameObject().activeSelf() && index_ <= pageCount(); }
 
 void TutorialController::Update() {
-  if (engine::Time::frameCount() == playedFrame_ || !IsTurnPressed()) return;
+  if (engine::Time::frameCount() == playedFrame_ || !IsTurnPressed(gameObject())) return;
   if (SoundManager* sound = SoundManager::I()) sound->PlaySE(SoundManager::SE::Button);
   ShowNext();
   if (index_ == pageCount() + 1) End();

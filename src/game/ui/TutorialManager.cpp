@@ -32,11 +32,6 @@ void TutorialManager::Play(Tutorial tutorial, std::function<void()> onEnd) {
   });
 }
 
-bool TutorialManager::IsShowing() {
-  const TutorialManager* tutorials = I();
-  return tutorials != nullptr && tutorials->IsPlaying();
-}
-
 bool TutorialManager::IsPlaying() const {
   return std::any_of(TutorialList_.begin(), TutorialList_.end(),
                      [](const auto& tutorial) { return tutorial && tutorial->IsPlaying(); });

@@ -37,8 +37,6 @@ class TutorialManager : public Assets::Brindle::Utility::SingletonComponent<Tuto
   // lifts the backdrop (unless `onEnd` started another tutorial).
   void Play(Tutorial tutorial, std::function<void()> onEnd);
   bool IsPlaying() const;
-  // Whether the running scene has a tutorial on screen (none without a manager).
-  static bool IsShowing();
 
  private:
   engine::WeakRef<engine::GameObject> fade_;

@@ -13,6 +13,7 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/UiImage.h"
+#include "engine/render/UiOverlay.h"
 #include "engine/render/UiText.h"
 #include "game/ui/ButtonPromptFollower.h"
 #include "game/ui/TutorialController.h"
@@ -170,6 +171,8 @@ TutorialController& BuildTutorial(engine::GameObject& canvas, const std::string&
     BuildPage(tutorial, fmt::format("{}Page{}", name, page + 1), pages[static_cast<std::size_t>(page)], page + 1, count,
               skin);
   }
+  // Nothing beneath takes a key or a touch while a tutorial shows.
+  tutorial.AddComponent<engine::UiOverlay>();
   auto& controller = tutorial.AddComponent<TutorialController>();
   tutorial.SetActive(false);
   return controller;

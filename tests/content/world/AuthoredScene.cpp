@@ -49,6 +49,7 @@ AuthoredScene::AuthoredScene(std::initializer_list<Define::Flag> saved)
 AuthoredScene::AuthoredScene(const std::vector<Define::Flag>& saved)
     : Texts_(AuthoredTexts()), World_(AuthoredWorld()) {
   for (const Define::Flag flag : saved) Store_->SetInt(App::scripts::System::SaveDataManager::FlagKey(flag), 1);
+  Runtime_.AddParticipant(InputOwner_);
   Runtime_.AddParticipant(Physics_);
   Runtime_.AddParticipant(Input_);
   const auto atlases = App::scripts::System::AtlasesIn(kAssets / "sprites");
@@ -64,6 +65,7 @@ AuthoredScene::~AuthoredScene() {
   Runtime_.StepFrame();
   Runtime_.RemoveParticipant(Input_);
   Runtime_.RemoveParticipant(Physics_);
+  Runtime_.RemoveParticipant(InputOwner_);
 }
 
 void AuthoredScene::SetFlag(Define::Flag flag, bool on) {

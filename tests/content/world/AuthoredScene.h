@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/render/InputOwner.h"
 #include "game/scene/GameWorld.h"
 #include "game/system/Flag.h"
 #include "game/system/TextTable.h"
@@ -69,6 +70,7 @@ class AuthoredScene {
   engine::Input Input_;
   engine::ServiceScope<engine::Input> InputScope_{Input_};
   engine::CoreRuntime Runtime_;
+  engine::InputOwner InputOwner_;
   engine::PhysicsWorld Physics_;
 };
 

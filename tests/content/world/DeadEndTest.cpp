@@ -267,7 +267,9 @@ std::string WhatBlocksWalking(AuthoredScene& scene) {
   if (ui.ConsoleWindow()->IsOpen()) return "the console is open";
   if (ui.MessageWindow()->IsOpen()) return "a message is open";
   if (ui.PauseManager()->CurrentState() != App::scripts::UI::PauseUIManager::State::None) return "the pause is open";
-  if (App::scripts::Tutorial::TutorialManager::IsShowing()) return "a tutorial shows";
+  if (const auto* tutorials = App::scripts::Tutorial::TutorialManager::I();
+      tutorials != nullptr && tutorials->IsPlaying())
+    return "a tutorial shows";
   if (ui.CommandList()->IsOpen()) return "the command list is open";
   if (ui.NazoUIManager()->IsOpen()) return "a riddle sheet is open";
   if (ui.InputNazoWindow()->IsOpen() || ui.InputNazoWindow2()->IsOpen()) return "the word wheels are open";

@@ -8,12 +8,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/DefaultBindings.h"
+#include "engine/render/UiOverlay.h"
 #include "game/analytics/GoogleAnalyticsClient.h"
 #include "game/analytics/GoogleAnalyticsManager.h"
 #include "game/sound/SoundManagerPrefab.h"
 #include "game/system/SaveDataManager.h"
 #include "game/ui/TutorialManager.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UiKit.h"
+#include "game/ui/UiStyle.h"
 
 namespace ui_test {
 namespace {
@@ -50,12 +53,15 @@ std::filesystem::path FreshStoreFile() {
   return file;
 }
 
-// Four tutorials of one page each behind one backdrop.
+// Four tutorials of one page each behind one backdrop, over the pause as in the game.
 void BuildTutorials(engine::Scene& scene, engine::GameObject& fade) {
   using App::scripts::Tutorial::TutorialController;
   std::vector<TutorialController*> controllers;
+  engine::GameObject& canvas =
+      App::scripts::UI::UiKit::MakeCanvas(scene, "TutorialCanvas", App::scripts::UI::UiStyle::kOrderTutorial);
   for (int index = 0; index < App::scripts::Tutorial::TutorialManager::kTutorialCount; ++index) {
-    engine::GameObject& tutorial = scene.CreateObject("Tutorial0" + std::to_string(index));
+    engine::GameObject& tutorial = scene.CreateObject("Tutorial0" + std::to_string(index), &canvas);
+    tutorial.AddComponent<engine::UiOverlay>();
     scene.CreateObject("Page0", &tutorial).SetActive(false);
     controllers.push_back(&tutorial.AddComponent<TutorialController>());
     tutorial.SetActive(false);

@@ -118,6 +118,9 @@ INSTANTIATE_TEST_SUITE_P(Pages, PausePageTest,
                                                      "Button / Close | Menu_CommandList \\ 0", "view Menu"}}),
                          [](const ::testing::TestParamInfo<PageCase>& param) { return std::string(param.param.page); });
 
+// The return to the title's answers, found by what they say.
+const std::vector<std::string> kToTitleAnswers{"PauseToTitleYesButton", "PauseToTitleNoButton"};
+
 TEST_F(PauseTest, NoOnTheReturnToTitleGoesBackToTheMenuAndYesRunsTheTitleAction) {
   int toTitle = 0;
   scene_.pause->SetToTitleAction([&] { ++toTitle; });
@@ -125,7 +128,7 @@ TEST_F(PauseTest, NoOnTheReturnToTitleGoesBackToTheMenuAndYesRunsTheTitleAction)
   scene_.ClearReports();
   Click("PauseToTitleButton");
   EXPECT_EQ(TextOf(scene_.screen.scene(), "PauseToTitleMessage"), "タイトルに もどりますか？");
-  Click("PauseToTitleNoButton");
+  scene_.screen.ClickButtonLabelled(kToTitleAnswers, "いいえ");
   EXPECT_EQ(scene_.CurrentState(), State::Menu);
   EXPECT_EQ(toTitle, 0);
   // The menu was the last view: coming back to it is not reported twice.
@@ -133,7 +136,7 @@ TEST_F(PauseTest, NoOnTheReturnToTitleGoesBackToTheMenuAndYesRunsTheTitleAction)
 
   scene_.ClearReports();
   Click("PauseToTitleButton");
-  Click("PauseToTitleYesButton");
+  scene_.screen.ClickButtonLabelled(kToTitleAnswers, "はい");
   EXPECT_EQ(toTitle, 1);
   EXPECT_EQ(scene_.CurrentState(), State::None);
   EXPECT_FALSE(IsShown(scene_.screen.scene(), "PauseToTitle"));

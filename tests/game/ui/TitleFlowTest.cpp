@@ -29,6 +29,9 @@ using ui_test::TitleScreen;
 
 std::string FlagKey(Define::Flag flag) { return SaveDataManager::FlagKey(flag); }
 
+// A two-answer dialog's buttons, found by what they say.
+const std::vector<std::string> kDialogAnswers{"DialogLeftButton", "DialogRightButton"};
+
 // A game started before, as the game scene leaves the store.
 void StartedBefore(engine::PreferencesStore& store) { store.SetInt(FlagKey(Define::Flag::IsStart), 1); }
 
@@ -126,14 +129,15 @@ TEST(TitleFlowTest, StartingOverAsksFirstAndDeletesAllButTheVolumes) {
   title.screen.ClickObject("TitleStartButton");
   ASSERT_TRUE(IsShown(title.screen.scene(), "DialogWindow"));
   EXPECT_EQ(TextOf(title.screen.scene(), "DialogMessageText"), "セーブデータが\n削除されますが\nよろしいですか？");
-  title.screen.ClickObject("DialogLeftButton");
+  EXPECT_FALSE(IsShown(title.screen.scene(), "DialogCenterButton")) << "two answers, no third";
+  title.screen.ClickButtonLabelled(kDialogAnswers, "いいえ");
   EXPECT_FALSE(IsShown(title.screen.scene(), "DialogWindow"));
   EXPECT_EQ(title.CurrentMode(), Mode::None);
   EXPECT_TRUE(title.store->HasKey(FlagKey(Define::Flag::Rock00_DelRock))) << "no keeps the game";
   EXPECT_TRUE(title.log.Contains("Track : Button / Dialog_No | Title_Delete_Save"));
 
   title.screen.ClickObject("TitleStartButton");
-  title.screen.ClickObject("DialogRightButton");
+  title.screen.ClickButtonLabelled(kDialogAnswers, "はい");
   EXPECT_TRUE(title.log.Contains("Track : Button / Dialog_Yes | Title_Delete_Save"));
   EXPECT_EQ(title.CurrentMode(), Mode::ToInputNameFade) << "the deleted game starts with the name entry";
   EXPECT_FALSE(title.store->HasKey(FlagKey(Define::Flag::IsStart)));

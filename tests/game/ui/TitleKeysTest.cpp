@@ -2,14 +2,20 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "TitleScreen.h"
 #include "engine/input/GamepadButton.h"
 #include "engine/input/Key.h"
+#include "engine/render/Button.h"
+#include "engine/render/UiSystem.h"
+#include "game/system/Flag.h"
+#include "game/system/SaveDataManager.h"
 
 // The title played without a mouse: by the keyboard alone or by a gamepad alone.
 namespace {
 
+using App::scripts::System::SaveDataManager;
 using ui_test::IsShown;
 using ui_test::TextOf;
 using ui_test::TitleScreen;
@@ -87,6 +93,76 @@ TEST(TitleKeysTest, ClosingTheNameRuleDialogByKeysTypesNothingIntoTheName) {
     ASSERT_TRUE(IsShown(title.screen.scene(), "DialogWindow"));
     confirm.press(title);
     EXPECT_FALSE(IsShown(title.screen.scene(), "DialogWindow"));
+    EXPECT_EQ(TextOf(title.screen.scene(), "InputNameText"), "K   ");
+    EXPECT_EQ(title.CurrentMode(), Mode::InputName);
+  }
+}
+
+// A game started before, as the game scene leaves the store.
+void StartedBefore(TitleScreen& title) {
+  title.store->SetInt(SaveDataManager::FlagKey(Define::Flag::IsStart), 1);
+  title.store->SetInt(SaveDataManager::FlagKey(Define::Flag::Rock00_DelRock), 1);
+}
+
+std::string FocusedLabel(TitleScreen& title) {
+  const engine::Button* focused = engine::UiSystem::Current()->navigation().focused();
+  return focused != nullptr ? TextOf(title.screen.scene(), focused->gameObject().name() + "Label") : "";
+}
+
+TEST(TitleKeysTest, TheDeleteQuestionAnsweredByKeysStartsOnItsNo) {
+  TitleScreen title;
+  StartedBefore(title);
+  title.ToTitleScreen();
+  title.screen.TapKey(engine::Key::Return);
+  ASSERT_TRUE(IsShown(title.screen.scene(), "DialogWindow"));
+  EXPECT_EQ(FocusedLabel(title), "いいえ") << "a second Return must not delete the game";
+  title.screen.TapKey(engine::Key::Return);
+  EXPECT_FALSE(IsShown(title.screen.scene(), "DialogWindow"));
+  EXPECT_EQ(title.CurrentMode(), Mode::None);
+  EXPECT_TRUE(title.store->HasKey(SaveDataManager::FlagKey(Define::Flag::Rock00_DelRock)));
+
+  title.screen.TapKey(engine::Key::Return);
+  title.screen.TapKey(engine::Key::Right);
+  EXPECT_EQ(FocusedLabel(title), "はい");
+  title.screen.TapKey(engine::Key::Return);
+  EXPECT_EQ(title.CurrentMode(), Mode::ToInputNameFade);
+  EXPECT_FALSE(title.store->HasKey(SaveDataManager::FlagKey(Define::Flag::Rock00_DelRock)));
+}
+
+// Keys and clicks that would act beneath a dialog if they reached there.
+void PressEverythingBeneath(TitleScreen& title, const std::vector<std::string>& clicksBeneath) {
+  for (const engine::Key key : {engine::Key::K, engine::Key::X, engine::Key::Backspace, engine::Key::Escape,
+                                engine::Key::Up, engine::Key::Down}) {
+    title.screen.TapKey(key);
+  }
+  for (const engine::GamepadButton button : {engine::GamepadButton::B, engine::GamepadButton::Start}) {
+    TapPad(title, button);
+  }
+  for (const std::string& name : clicksBeneath) title.screen.ClickObject(name);
+}
+
+TEST(TitleKeysTest, NoKeyOrClickActsBeneathADialog) {
+  {
+    SCOPED_TRACE("the delete question over the title");
+    TitleScreen title;
+    StartedBefore(title);
+    title.ToTitleScreen();
+    title.screen.ClickObject("TitleStartButton");
+    PressEverythingBeneath(title, {"TitleMenuButton", "TitleContinueButton"});
+    EXPECT_TRUE(IsShown(title.screen.scene(), "DialogWindow"));
+    EXPECT_FALSE(IsShown(title.screen.scene(), "PauseSetting"));
+    EXPECT_EQ(title.CurrentMode(), Mode::None);
+    EXPECT_TRUE(title.store->HasKey(SaveDataManager::FlagKey(Define::Flag::Rock00_DelRock)));
+  }
+  {
+    SCOPED_TRACE("the name rule over the name entry");
+    TitleScreen title;
+    title.ToNameEntry();
+    title.Type("K");
+    title.screen.ClickObject("KeyboardEnterButton");
+    ASSERT_TRUE(IsShown(title.screen.scene(), "DialogWindow"));
+    PressEverythingBeneath(title, {"A", "KeyboardBsButton", "KeyboardEscapeButton"});
+    EXPECT_TRUE(IsShown(title.screen.scene(), "DialogWindow"));
     EXPECT_EQ(TextOf(title.screen.scene(), "InputNameText"), "K   ");
     EXPECT_EQ(title.CurrentMode(), Mode::InputName);
   }

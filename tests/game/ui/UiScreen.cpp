@@ -43,6 +43,7 @@ UiScreen::UiScreen(int width, int height)
   EXPECT_NE(window_, nullptr) << error;
   renderer_ = std::make_unique<engine::Renderer>(*window_);
   participant_ = std::make_unique<engine::RenderParticipant>(*window_, *renderer_);
+  runtime_.AddParticipant(inputOwner_);
   runtime_.AddParticipant(*participant_);
   runtime_.AddParticipant(input_);
   runtime_.AddParticipant(flusher_);
@@ -61,6 +62,7 @@ UiScreen::~UiScreen() {
   runtime_.scene().CollectDestroyed();
   runtime_.RemoveParticipant(input_);
   runtime_.RemoveParticipant(*participant_);
+  runtime_.RemoveParticipant(inputOwner_);
 }
 
 void UiScreen::Step(int frames) {
@@ -82,6 +84,15 @@ void UiScreen::ClickObject(const std::string& name) {
   ASSERT_NE(object, nullptr) << name << " is not shown";
   const engine::Rect rect = engine::RectTransform::FrameOf(*object).rect;
   ClickCanvas({rect.x + rect.w / 2.0f, rect.y + rect.h / 2.0f});
+}
+
+void UiScreen::ClickButtonLabelled(const std::vector<std::string>& buttons, const std::string& label) {
+  std::vector<std::string> saying;
+  for (const std::string& button : buttons) {
+    if (IsShown(scene(), button) && TextOf(scene(), button + "Label") == label) saying.push_back(button);
+  }
+  ASSERT_EQ(saying.size(), 1u) << "buttons that say " << label;
+  ClickObject(saying.front());
 }
 
 void UiScreen::TapKey(engine::Key key) {

@@ -3,12 +3,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/CoreRuntime.h"
 #include "engine/core/Service.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PreferencesFlusher.h"
 #include "engine/render/Capture.h"
+#include "engine/render/InputOwner.h"
 #include "engine/render/RenderParticipant.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/UiSystem.h"
@@ -43,6 +45,10 @@ class UiScreen {
   // Clicks the middle of the named object's rectangle; fails the test when it
   // is not shown.
   void ClickObject(const std::string& name);
+  // Clicks the one shown button among `buttons` whose label (its text named
+  // after it with "Label" added) reads `label`, as a player who reads it
+  // would; fails the test when none or more than one says so.
+  void ClickButtonLabelled(const std::vector<std::string>& buttons, const std::string& label);
   // A key down in one frame and up in the next.
   void TapKey(engine::Key key);
   // Steps a frame and writes it to screenshots/<name>, returning its pixels.
@@ -53,6 +59,7 @@ class UiScreen {
   engine::Input input_;
   // The step's saves reach the store's file at its end, as in the program.
   engine::PreferencesFlusher flusher_;
+  engine::InputOwner inputOwner_;
   std::unique_ptr<engine::Window> window_;
   std::unique_ptr<engine::Renderer> renderer_;
   std::unique_ptr<engine::RenderParticipant> participant_;
