@@ -22,7 +22,7 @@ std::optional<std::string> ReadSourceFile(const std::filesystem::path& path, std
   std::ifstream in(path, std::ios::binary);
   if (!in) return fail("cannot be read");
   std::string text;
-  std::array<char, 64 * 1024> chunk{};
+  std::array<char, std::size_t{64} << 10> chunk{};
   // Reading stops at the limit even if the file grows meanwhile.
   while (in && text.size() <= kSourceFileLimit) {
     in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));

@@ -21,7 +21,7 @@ struct ToolRun {
 class CompactJsonToolTest : public ::testing::Test {
  protected:
   std::filesystem::path Write(const std::string& name, const std::string& text) {
-    const auto file = dir.path() / name;
+    auto file = dir.path() / name;
     std::ofstream(file, std::ios::binary) << text;
     return file;
   }

@@ -268,7 +268,7 @@ TEST(TutorialPagesFileTest, AMissingFileGivesEveryTutorialAPageSayingSo) {
   const TutorialBook book = App::scripts::Tutorial::LoadTutorialPages("/nonexistent/tutorials.json");
   for (const auto& pages : book) {
     ASSERT_EQ(pages.size(), 1u);
-    EXPECT_EQ(pages[0].error, "tutorials.json: cannot be opened (/nonexistent/tutorials.json)");
+    EXPECT_EQ(pages[0].error, "tutorials.json: cannot be read (/nonexistent/tutorials.json)");
   }
 }
 
