@@ -134,11 +134,11 @@ std::optional<engine::Color> RiddleSheetColor(std::string_view name) {
 RiddleSheetFile ReadRiddleSheets(const std::filesystem::path& file) {
   RiddleSheetFile result;
   const std::string name = file.string();
-  std::string problem;
-  const auto text = engine::ReadDataFile(file, engine::kDataFileLimit, &problem);
+  std::string unread;
+  const auto text = engine::ReadDataFile(file, engine::kDataFileLimit, &unread);
   json root;
   if (!text) {
-    FailAll(result, fmt::format("{}: {}", name, problem));
+    FailAll(result, fmt::format("{}: {}", name, unread));
   } else {
     root = json::parse(*text, nullptr, false);
     if (root.is_discarded())

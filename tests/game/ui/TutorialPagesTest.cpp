@@ -272,4 +272,12 @@ TEST(TutorialPagesFileTest, AMissingFileGivesEveryTutorialAPageSayingSo) {
   }
 }
 
+TEST(TutorialPagesFileTest, ADeviceIsRefusedInsteadOfReadForEver) {
+  const TutorialBook book = App::scripts::Tutorial::LoadTutorialPages("/dev/zero");
+  for (const auto& pages : book) {
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].error, "zero: is not a regular file (a folder, device or pipe is never read) (/dev/zero)");
+  }
+}
+
 }  // namespace
