@@ -4,37 +4,26 @@
 #include <SDL_image.h>
 
 #include <cstddef>
-#include <fstream>
-#include <sstream>
 
 #include "SheetParser.h"
+#include "SourceFile.h"
 
 namespace tinkerlight::atlas {
-namespace {
-
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-}  // namespace
 
 FrameSet LoadFrames(const std::filesystem::path& palettePath, const std::vector<std::filesystem::path>& sheets,
                     Diagnostics& diagnostics) {
   FrameSet frames;
-  std::optional<std::string> paletteText = ReadFile(palettePath);
+  std::string problem;
+  std::optional<std::string> paletteText = tools::ReadSourceFile(palettePath, &problem);
   if (!paletteText) {
-    diagnostics.push_back({palettePath.string(), 0, "cannot read the palette"});
+    diagnostics.push_back({palettePath.string(), 0, "cannot read the palette: the file " + problem});
     return frames;
   }
   const Palette palette = Palette::Parse(*paletteText, palettePath.string(), diagnostics);
   for (const std::filesystem::path& sheet : sheets) {
-    std::optional<std::string> text = ReadFile(sheet);
+    std::optional<std::string> text = tools::ReadSourceFile(sheet, &problem);
     if (!text) {
-      diagnostics.push_back({sheet.string(), 0, "cannot read the sprite sheet"});
+      diagnostics.push_back({sheet.string(), 0, "cannot read the sprite sheet: the file " + problem});
       continue;
     }
     ParseSheet(*text, sheet.string(), palette, frames, diagnostics);

@@ -5,8 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "CompactJson.h"
+#include "SourceFile.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -15,21 +16,16 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path in = argv[1];
   const std::filesystem::path out = argv[2];
-  std::ifstream input(in, std::ios::binary);
-  if (!input) {
-    std::cerr << in.string() << ": cannot be read\n";
-    return 1;
-  }
-  std::ostringstream text;
-  text << input.rdbuf();
-  const nlohmann::ordered_json document = nlohmann::ordered_json::parse(text.str(), nullptr, false);
-  if (document.is_discarded()) {
-    std::cerr << in.string() << ": is not valid JSON\n";
+  std::string problem;
+  const auto text = tinkerlight::tools::ReadSourceFile(in, &problem);
+  const auto compact = text ? tinkerlight::compactjson::Compact(*text, &problem) : std::nullopt;
+  if (!compact) {
+    std::cerr << in.string() << ": " << problem << '\n';
     return 1;
   }
   std::filesystem::create_directories(out.parent_path());
   std::ofstream output(out, std::ios::binary);
-  output << document.dump() << '\n';
+  output << *compact << '\n';
   if (!output) {
     std::cerr << out.string() << ": cannot be written\n";
     return 1;

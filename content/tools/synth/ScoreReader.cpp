@@ -1,8 +1,8 @@
 #include "synth/ScoreReader.h"
 
-#include <fstream>
-#include <sstream>
+#include <string>
 
+#include "SourceFile.h"
 #include "synth/EffectReader.h"
 #include "synth/MusicReader.h"
 #include "synth/ScoreError.h"
@@ -34,11 +34,10 @@ Score ParseScore(std::string_view text, const std::string& file) {
 }
 
 Score LoadScore(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ScoreError(file.string(), 0, "cannot read the score");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseScore(text.str(), file.string());
+  std::string problem;
+  const auto text = tinkerlight::tools::ReadSourceFile(file, &problem);
+  if (!text) throw ScoreError(file.string(), 0, "cannot read the score: the file " + problem);
+  return ParseScore(*text, file.string());
 }
 
 }  // namespace synth

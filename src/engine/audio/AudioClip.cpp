@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/audio/WavLayout.h"
+#include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -93,7 +94,9 @@ AudioClip::Result AudioClip::LoadWav(const std::filesystem::path& path) {
   Uint8* data = nullptr;
   Uint32 length = 0;
   Result result;
-  if (SDL_LoadWAV(path.string().c_str(), &spec, &data, &length) == nullptr) {
+  if (std::string problem; !CheckDataFile(path, kMediaFileLimit, &problem)) {
+    result.error = fmt::format("cannot load sound \"{}\": the file {}", path.string(), problem);
+  } else if (SDL_LoadWAV(path.string().c_str(), &spec, &data, &length) == nullptr) {
     result.error = fmt::format("cannot load sound \"{}\": {}", path.string(), SDL_GetError());
   } else {
     result = Convert(path.stem().string(), data, length, spec.format, spec.channels, spec.freq);

@@ -5,9 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -15,14 +14,6 @@ namespace {
 
 constexpr int kCheckerSize = 16;
 constexpr int kCheckerCell = 4;
-
-std::optional<std::string> ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 SDL_Surface* MakeChecker() {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kCheckerSize, kCheckerSize, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -82,9 +73,9 @@ std::shared_ptr<Atlas> Atlas::Placeholder(const RenderDeviceRef& device, std::st
 
 std::shared_ptr<Atlas> Atlas::Load(const RenderDeviceRef& device, const std::string& jsonPath,
                                    std::shared_ptr<const Atlas> placeholder) {
-  const auto text = ReadText(jsonPath);
-  if (!text) return Failed(device, jsonPath, "atlas '" + jsonPath + "': the file cannot be read");
   std::string error;
+  const auto text = ReadDataFile(jsonPath, kDataFileLimit, &error);
+  if (!text) return Failed(device, jsonPath, "atlas '" + jsonPath + "': the file " + error);
   const auto description = ParseAtlasJson(*text, jsonPath, &error);
   if (!description) return Failed(device, jsonPath, error);
   return Load(device, jsonPath, *description, std::move(placeholder));
@@ -95,6 +86,9 @@ std::shared_ptr<Atlas> Atlas::Load(const RenderDeviceRef& device, const std::str
   const std::string imagePath = (std::filesystem::path(jsonPath).parent_path() / description.image).string();
   // The game's own atlases are uncompressed BMPs, read without decoding.
   const bool bmp = std::filesystem::path(imagePath).extension() == ".bmp";
+  if (std::string problem; !CheckDataFile(imagePath, kMediaFileLimit, &problem)) {
+    return Failed(device, jsonPath, "atlas '" + jsonPath + "': field 'image': '" + imagePath + "' " + problem);
+  }
   SDL_Surface* image = bmp ? SDL_LoadBMP(imagePath.c_str()) : IMG_Load(imagePath.c_str());
   if (image == nullptr) {
     return Failed(device, jsonPath,

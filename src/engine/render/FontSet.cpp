@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -57,6 +58,12 @@ const std::string& FontSet::PathOf(FontStyle style) const {
 
 int FontSet::FaceIndex(FontStyle style) {
   if (const auto it = faceIndex_.find(style); it != faceIndex_.end()) return it->second;
+  std::string problem;
+  if (!CheckDataFile(PathOf(style), kMediaFileLimit, &problem)) {
+    Log::Errorf("[Render] font '{}' {}; its texts are not drawn", PathOf(style), problem);
+    faceIndex_.emplace(style, -1);
+    return -1;
+  }
   const FoundFace found = started_ ? FindJapaneseFace(PathOf(style)) : FoundFace{};
   const int index = found.index;
   if (found.font != nullptr) spare_.emplace(style, found.font);

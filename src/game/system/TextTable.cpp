@@ -2,11 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 
@@ -91,10 +90,10 @@ class Reader {
 }  // namespace
 
 TextTable::LoadResult TextTable::Load(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {std::nullopt, fmt::format("{}: the texts file cannot be read", file.string())};
-  const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  return Parse(content, file.string());
+  std::string problem;
+  const auto content = engine::ReadDataFile(file, engine::kDataFileLimit, &problem);
+  if (!content) return {std::nullopt, fmt::format("{}: the texts file {}", file.string(), problem)};
+  return Parse(*content, file.string());
 }
 
 TextTable::LoadResult TextTable::Parse(std::string_view content, std::string_view fileName) {

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
 #include "game/ui/UiStyle.h"
 #include "game/utility/EnumNames.h"
@@ -134,12 +134,13 @@ std::optional<engine::Color> RiddleSheetColor(std::string_view name) {
 RiddleSheetFile ReadRiddleSheets(const std::filesystem::path& file) {
   RiddleSheetFile result;
   const std::string name = file.string();
-  std::ifstream in(file);
+  std::string unread;
+  const auto text = engine::ReadDataFile(file, engine::kDataFileLimit, &unread);
   json root;
-  if (!in) {
-    FailAll(result, fmt::format("{}: cannot be read", name));
+  if (!text) {
+    FailAll(result, fmt::format("{}: {}", name, unread));
   } else {
-    root = json::parse(in, nullptr, false);
+    root = json::parse(*text, nullptr, false);
     if (root.is_discarded())
       FailAll(result, fmt::format("{}: is not valid JSON", name));
     else if (!root.is_object())

@@ -3,11 +3,10 @@
 #include <fmt/format.h>
 
 #include <cstddef>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 
+#include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
 
 namespace App::scripts::Tutorial {
@@ -193,11 +192,10 @@ TutorialBook ParseTutorialPages(std::string_view text, std::string_view fileName
 
 TutorialBook LoadTutorialPages(const std::filesystem::path& file) {
   const std::string fileName = file.filename().string();
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return EveryPageShows(fmt::format("{}: cannot be opened ({})", fileName, file.string()));
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseTutorialPages(text.str(), fileName);
+  std::string problem;
+  const auto text = engine::ReadDataFile(file, engine::kDataFileLimit, &problem);
+  if (!text) return EveryPageShows(fmt::format("{}: {} ({})", fileName, problem, file.string()));
+  return ParseTutorialPages(*text, fileName);
 }
 
 }  // namespace App::scripts::Tutorial

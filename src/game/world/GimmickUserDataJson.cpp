@@ -42,7 +42,13 @@ bool ReadGimmick(WorldDataReader& reader, const json& root, const Anim2D::Anim2D
   }
   for (std::size_t i = 0; i < list->size(); ++i) {
     GimmickStateData state;
-    if (!ReadState(reader, (*list)[i], WorldDataReader::Index("StateList", i), animations, state)) return false;
+    const std::string path = WorldDataReader::Index("StateList", i);
+    if (!ReadState(reader, (*list)[i], path, animations, state)) return false;
+    // The flag is what ends the bug: without one it would count as a bug for ever.
+    if (state.IsBug && state.RepairFlag == Define::Flag::None) {
+      return reader.Fail(WorldDataReader::Path(path, "RepairFlag"),
+                         "must name the flag its repair turns on: a buggy state without one could never be repaired");
+    }
     out.StateList.push_back(std::move(state));
   }
   return true;

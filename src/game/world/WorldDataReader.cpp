@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+
+#include "engine/core/DataFile.h"
 
 namespace App::scripts {
 
@@ -104,14 +104,10 @@ bool WorldDataReader::Vec2(const json& record, std::string_view path, const char
 }
 
 std::optional<std::string> ReadWorldDataFile(const std::filesystem::path& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error != nullptr) *error = fmt::format("world data '{}': the file cannot be read", path.string());
-    return std::nullopt;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::string problem;
+  auto text = engine::ReadDataFile(path, engine::kDataFileLimit, &problem);
+  if (!text && error != nullptr) *error = fmt::format("world data '{}': the file {}", path.string(), problem);
+  return text;
 }
 
 }  // namespace App::scripts

@@ -128,5 +128,24 @@ TEST(Atlas, LoadFramesReportsMissingFiles) {
   EXPECT_NE(diagnostics.front().message.find("cannot read the palette"), std::string::npos);
 }
 
+// A source that is a device or a folder would be read for ever or not at all.
+TEST(Atlas, LoadFramesRefusesWhatIsNoRegularFile) {
+  testing_support::TempDir dir;
+  std::ofstream(dir.path() / "palette.txt") << "r #ff0000\n";
+  Diagnostics diagnostics;
+  LoadFrames(dir.path() / "palette.txt", {"/dev/zero", dir.path()}, diagnostics);
+  ASSERT_EQ(diagnostics.size(), 2u);
+  for (const auto& diagnostic : diagnostics) {
+    EXPECT_EQ(diagnostic.message,
+              "cannot read the sprite sheet: the file is not a regular file (a folder, device or pipe)");
+  }
+  EXPECT_EQ(diagnostics[0].file, "/dev/zero");
+  diagnostics.clear();
+  LoadFrames("/dev/zero", {}, diagnostics);
+  ASSERT_EQ(diagnostics.size(), 1u);
+  EXPECT_EQ(diagnostics.front().message,
+            "cannot read the palette: the file is not a regular file (a folder, device or pipe)");
+}
+
 }  // namespace
 }  // namespace tinkerlight::atlas

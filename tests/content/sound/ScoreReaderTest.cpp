@@ -262,6 +262,14 @@ TEST(ScoreReaderTest, FilesAreNamedInTheirErrors) {
   } catch (const synth::ScoreError& error) {
     EXPECT_NE(std::string(error.what()).find("Missing.score"), std::string::npos);
   }
+  // A device would be read for ever.
+  try {
+    synth::LoadScore("/dev/zero");
+    FAIL() << "accepted";
+  } catch (const synth::ScoreError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "/dev/zero:0: cannot read the score: the file is not a regular file (a folder, device or pipe)");
+  }
 }
 
 }  // namespace

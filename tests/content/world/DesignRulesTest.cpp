@@ -64,9 +64,10 @@ TEST(DesignRules, EveryRepairFlagRepairsTheObjectTheDesignNames) {
       {Flag::Tree02_MovTree, "Tree02"},
       {Flag::Mirror00_DelPlayer, "Mirror00"},
       {Flag::Tree02_StpTree, "Tree02"},
-      // The mirror's two other ends (§8).
+      // The mirror's two other ends (§8), and the pause console's ADD {0} that refills it.
       {Flag::Del_Player_Bad_End, "Mirror00"},
       {Flag::DelPlayer, "Mirror00"},
+      {Flag::AddPlayer, "Mirror00"},
   };
   std::map<Flag, Names> named;
   ForEachState([&](const std::string& name, int, const GimmickStateData& state) {
@@ -90,6 +91,7 @@ TEST(DesignRules, EveryBuggyStateIsRepairedByACommandOrTheDesignsOneException) {
     for (const Exception& e : exceptions) {
       if (name != e.object || index != e.state) continue;
       EXPECT_EQ(state.Command, "") << Where(name, index);
+      EXPECT_EQ(state.RepairFlag, e.repairedBy) << Where(name, index);
       EXPECT_FALSE(StatesOf(name).StateList.at(static_cast<std::size_t>(IndexAfter(name, index, e.repairedBy))).IsBug)
           << Where(name, index) << " is not repaired by " << ToString(e.repairedBy);
       return;

@@ -20,11 +20,12 @@ using App::scripts::Gimmick::GimmickController;
 using App::scripts::Gimmick::GimmickManager;
 using App::scripts::System::kPlayerRadius;
 
-// The colliders the player's body meets: walls, and gimmicks while their state collides.
-bool Blocks(const engine::BoxCollider2D& box) {
+// The colliders the player's body meets: walls, and gimmicks while their state collides (when they count).
+bool Blocks(const engine::BoxCollider2D& box, Obstacles obstacles) {
   const std::string& layer = box.gameObject().layer();
-  return box.isSimulated() &&
-         (layer == App::scripts::System::kWallLayer || layer == App::scripts::System::kGimmickLayer);
+  if (!box.isSimulated()) return false;
+  return layer == App::scripts::System::kWallLayer ||
+         (obstacles == Obstacles::WallsAndGimmicks && layer == App::scripts::System::kGimmickLayer);
 }
 
 // Whether a circle overlaps an axis-aligned box given by its centre and half size; touching is not overlapping.
@@ -37,24 +38,45 @@ bool Overlaps(engine::Vec2 centre, float radius, engine::Vec2 boxCentre, engine:
 }  // namespace
 
 WalkableArea::WalkableArea(const engine::Scene& scene, const App::scripts::Map::TileMap& map, engine::Vec2 start)
-    : Columns_(static_cast<int>(std::lround(static_cast<float>(map.columns) / kStep)) + 1),
-      Rows_(static_cast<int>(std::lround(static_cast<float>(map.rows) / kStep)) + 1),
+    : WalkableArea(scene, map, Obstacles::WallsAndGimmicks, 0.0f) {
+  FillFrom(start);
+}
+
+WalkableArea::WalkableArea(const engine::Scene& scene, const App::scripts::Map::TileMap& map, Obstacles obstacles,
+                           float margin)
+    : Origin_{-margin, margin},
+      Columns_(static_cast<int>(std::lround((static_cast<float>(map.columns) + 2.0f * margin) / kStep)) + 1),
+      Rows_(static_cast<int>(std::lround((static_cast<float>(map.rows) + 2.0f * margin) / kStep)) + 1),
       Blocked_(static_cast<std::size_t>(Columns_) * static_cast<std::size_t>(Rows_), false),
       Reached_(Blocked_.size(), false) {
-  Block(scene);
+  Block(scene, obstacles);
+}
+
+void WalkableArea::FillFrom(engine::Vec2 start) {
   if (const auto first = CellOf(start)) Fill(*first);
 }
 
-void WalkableArea::Block(const engine::Scene& scene) {
+void WalkableArea::FillFromOutside(const engine::Rect& bounds) {
+  for (int row = 0; row < Rows_; ++row) {
+    for (int column = 0; column < Columns_; ++column) {
+      const engine::Vec2 spot = SpotOf({column, row});
+      const bool outside =
+          spot.x < bounds.x || spot.x > bounds.x + bounds.w || spot.y < bounds.y || spot.y > bounds.y + bounds.h;
+      if (outside && !Reached_[IndexOf({column, row})]) Fill({column, row});
+    }
+  }
+}
+
+void WalkableArea::Block(const engine::Scene& scene, Obstacles obstacles) {
   for (const engine::BoxCollider2D* box : scene.FindObjectsOfType<engine::BoxCollider2D>()) {
-    if (!Blocks(*box)) continue;
+    if (!Blocks(*box, obstacles)) continue;
     const engine::Vec2 centre = box->gameObject().transform().position().xy() + box->offset();
     const engine::Vec2 half = box->size() / 2.0f;
     const engine::Vec2 reach = half + engine::Vec2{kPlayerRadius, kPlayerRadius};
-    const Cell low{std::max(0, static_cast<int>(std::floor((centre.x - reach.x) / kStep))),
-                   std::max(0, static_cast<int>(std::floor(-(centre.y + reach.y) / kStep)))};
-    const Cell high{std::min(Columns_ - 1, static_cast<int>(std::ceil((centre.x + reach.x) / kStep))),
-                    std::min(Rows_ - 1, static_cast<int>(std::ceil(-(centre.y - reach.y) / kStep)))};
+    const Cell low{std::max(0, static_cast<int>(std::floor((centre.x - reach.x - Origin_.x) / kStep))),
+                   std::max(0, static_cast<int>(std::floor((Origin_.y - centre.y - reach.y) / kStep)))};
+    const Cell high{std::min(Columns_ - 1, static_cast<int>(std::ceil((centre.x + reach.x - Origin_.x) / kStep))),
+                    std::min(Rows_ - 1, static_cast<int>(std::ceil((Origin_.y - centre.y + reach.y) / kStep)))};
     for (int row = low.row; row <= high.row; ++row) {
       for (int column = low.column; column <= high.column; ++column) {
         const Cell cell{column, row};
@@ -83,7 +105,8 @@ void WalkableArea::Fill(Cell first) {
 }
 
 std::optional<WalkableArea::Cell> WalkableArea::CellOf(engine::Vec2 spot) const {
-  const Cell cell{static_cast<int>(std::lround(spot.x / kStep)), static_cast<int>(std::lround(-spot.y / kStep))};
+  const Cell cell{static_cast<int>(std::lround((spot.x - Origin_.x) / kStep)),
+                  static_cast<int>(std::lround((Origin_.y - spot.y) / kStep))};
   if (cell.column < 0 || cell.row < 0 || cell.column >= Columns_ || cell.row >= Rows_) return std::nullopt;
   return cell;
 }
@@ -91,6 +114,16 @@ std::optional<WalkableArea::Cell> WalkableArea::CellOf(engine::Vec2 spot) const 
 bool WalkableArea::Reaches(engine::Vec2 spot) const {
   const auto cell = CellOf(spot);
   return cell && Reached_[IndexOf(*cell)];
+}
+
+std::vector<engine::Vec2> WalkableArea::ReachedSpots() const {
+  std::vector<engine::Vec2> spots;
+  for (int row = 0; row < Rows_; ++row) {
+    for (int column = 0; column < Columns_; ++column) {
+      if (Reached_[IndexOf({column, row})]) spots.push_back(SpotOf({column, row}));
+    }
+  }
+  return spots;
 }
 
 std::optional<engine::Vec2> WalkableArea::SpotIn(const engine::Rect& rect) const {

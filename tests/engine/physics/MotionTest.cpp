@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "PhysicsFixture.h"
+#include "engine/physics/ShapeLimits.h"
 
 using engine::RigidbodyType2D;
 using engine::Vec2;
@@ -168,6 +169,22 @@ TEST_F(PhysicsTest, ChildObjectsAreMovedInWorldSpace) {
   EXPECT_NEAR(child.transform().position().x, 10.0f, 1e-4f);
   EXPECT_NEAR(child.transform().position().y, 1.0f, 1e-3f);
   EXPECT_NEAR(child.transform().localPosition().x, 0.0f, 1e-4f);
+}
+
+}  // namespace
+
+namespace {
+
+// A world built from a file keeps to this many shapes; so many still simulate, even all in one place
+// where a body touches every one of them (some 50,000 crash Box2D there).
+TEST_F(PhysicsTest, TheMostShapesAWorldIsBuiltWithStillSimulate) {
+  const int walls = static_cast<int>(engine::kMaxShapes) - 1;
+  for (int i = 0; i < walls; ++i) StaticBox("Wall", {0.0f, 10.0f}, {64.0f, 1.0f});
+  auto& body = Mover("Body", {0.0f, 0.0f});
+  body.gameObject().AddComponent<Steer>(Vec2{0.0f, 6.0f});
+  Frames(120);
+  // The walls span y 9.5 to 10.5; the body's radius is 0.5.
+  EXPECT_NEAR(PositionOf(body).y, 9.0f, 0.05f);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 namespace {
 
 using App::scripts::System::LoadGameWorld;
+using scene_test::json;
 using scene_test::TestWorld;
 
 TEST(GameWorldTest, ReadsEveryGimmicksStatesAndThePlayersAnimations) {
@@ -34,6 +35,25 @@ struct BadWorld {
 };
 
 const BadWorld kBadWorlds[] = {
+    {"state list that is a device",
+     [](TestWorld& w) {
+       for (json& object : w.Layer("gimmicks")["objects"]) {
+         if (object["name"] != "Sign00") continue;
+         for (json& property : object["properties"]) {
+           if (property["name"] == "stateList") property["value"] = "/dev/zero";
+         }
+       }
+     },
+     {"world.tmj: gimmick 'Sign00': world data '/dev/zero': the file is not a regular file"}},
+    {"animation file that is a folder",
+     [](TestWorld& w) { w.map["properties"] = {scene_test::Property("animations", "gimmicks")}; },
+     {"gimmicks': the file is not a regular file"}},
+    {"buggy state that no repair can end",
+     [](TestWorld& w) {
+       w.WriteText("world/gimmicks/sign.json",
+                   R"({ "StateList": [ { "View": "sign", "IsBug": true, "Command": "DEL SIGN" } ] })");
+     },
+     {"gimmick 'Sign00': ", "field 'StateList[0].RepairFlag' must name the flag its repair turns on"}},
     {"missing state list",
      [](TestWorld& w) { std::filesystem::remove(w.root / "world" / "gimmicks" / "sign.json"); },
      {"world.tmj: gimmick 'Sign00': ", "sign.json"}},

@@ -140,6 +140,18 @@ json& ObjectNamed(TestWorld& world, const std::string& layer, const std::string&
   throw std::out_of_range(name);
 }
 
+// The standard walls and `count` more, small ones side by side.
+void AddWalls(TestWorld& world, int count) {
+  json& walls = world.Layer("walls")["objects"];
+  for (int i = 0; i < count; ++i) {
+    walls.push_back(scene_test::Rectangle(1000 + i, "wall", (i % 600) * 1.0, (i / 600) * 16.0, 1, 1));
+    walls.back()["type"] = "Wall";
+  }
+}
+
+// Beyond 32 bits: read narrowed, the number 2^32 + 40 would be the 40 of the standard map.
+constexpr std::uint64_t kWrappingForty = (std::uint64_t{1} << 32) + 40;
+
 const BadMap kBadMaps[] = {
     {"isometric", [](TestWorld& w) { w.map["orientation"] = "isometric"; }, {"world.tmj: ", "isometric"}},
     {"big tiles", [](TestWorld& w) { w.map["tilewidth"] = 32; }, {"world.tmj: ", "16x16"}},
@@ -192,6 +204,63 @@ const BadMap kBadMaps[] = {
     {"decoration frame not in the atlas",
      [](TestWorld& w) { ObjectNamed(w, "gimmicks", "Lamp")["properties"][0]["value"] = "torch"; },
      {"object 'Lamp' (id 14)", "atlas 'objects' has no frame 'torch'"}},
+    {"tileset that is a device",
+     [](TestWorld& w) {
+       w.map["tilesets"] = {{{"firstgid", 1}, {"source", "/dev/zero"}}};
+     },
+     {"/dev/zero: is not a regular file"}},
+    {"tileset that is a folder",
+     [](TestWorld& w) {
+       w.map["tilesets"] = {{{"firstgid", 1}, {"source", "."}}};
+     },
+     {"world/.: is not a regular file"}},
+    {"width beyond 32 bits",
+     [](TestWorld& w) {
+       w.map["width"] = kWrappingForty;
+       for (json& layer : w.map["layers"]) {
+         if (layer["type"] == "tilelayer") layer["width"] = kWrappingForty;
+       }
+     },
+     {"world.tmj: field 'width' must be a whole number from 1 to 1024, not 4294967336"}},
+    {"layer height beyond 32 bits",
+     [](TestWorld& w) { w.Layer("over")["height"] = (std::uint64_t{1} << 32) + 24; },
+     {"world.tmj: layer 'over': field 'height' must be a whole number from 1 to 1024, not 4294967320"}},
+    {"map too large for memory",
+     [](TestWorld& w) {
+       w.map["width"] = 100000;
+       w.map["height"] = 100000;
+     },
+     {"world.tmj: field 'width' must be a whole number from 1 to 1024, not 100000"}},
+    {"tileset of too many tiles",
+     [](TestWorld& w) { w.map["tilesets"][0]["tilecount"] = 1 << 20; },
+     {"world.tmj: tileset 'tiles': field 'tilecount' must be a whole number from 0 to 65536"}},
+    {"opacity above 1",
+     [](TestWorld& w) { w.Layer("over")["opacity"] = 1.5; },
+     {"world.tmj: layer 'over': field 'opacity' must be from 0 to 1, not 1.5"}},
+    {"negative opacity",
+     [](TestWorld& w) { w.Layer("over")["opacity"] = -0.25; },
+     {"world.tmj: layer 'over': field 'opacity' must be from 0 to 1, not -0.25"}},
+    {"more tile layers than the game draws",
+     [](TestWorld& w) {
+       for (int i = 0; i < 31; ++i) {
+         json layer = w.Layer("over");
+         layer["name"] = "over" + std::to_string(i);
+         w.map["layers"].push_back(layer);
+       }
+     },
+     {"world.tmj: layer 'over30': is one tile layer too many; the game draws at most 32"}},
+    {"more colliders than the physics takes",
+     [](TestWorld& w) { AddWalls(w, 8187); },
+     {"world.tmj: has 8193 colliders (walls, gimmicks and event zones); the game builds at most 8192"}},
+    {"more objects than the game holds",
+     [](TestWorld& w) {
+       json& points = w.Layer("gimmicks")["objects"];
+       for (int i = 0; i < 16384; ++i) {
+         points.push_back(scene_test::PointObject(20000 + i, "Far" + std::to_string(i), 8, 8));
+         points.back()["type"] = "Point";
+       }
+     },
+     {"world.tmj: layer 'gimmicks': object 'Far16378' (id 36378): is object 16385; a map holds at most 16384"}},
     {"missing tileset file",
      [](TestWorld& w) {
        w.map["tilesets"] = {{{"firstgid", 1}, {"source", "gone.tsj"}}};

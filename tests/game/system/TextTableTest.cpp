@@ -167,6 +167,13 @@ TEST(TextTableTest, AFileThatCannotBeReadIsNamed) {
   const auto loaded = TextTable::Load(dir.path() / "en.txt");
   EXPECT_FALSE(loaded.table.has_value());
   EXPECT_EQ(loaded.error, (dir.path() / "en.txt").string() + ": the texts file cannot be read");
+  // A device would be read for ever, a folder not at all.
+  for (const std::filesystem::path& odd : {std::filesystem::path("/dev/zero"), dir.path()}) {
+    const auto refused = TextTable::Load(odd);
+    EXPECT_FALSE(refused.table.has_value());
+    EXPECT_EQ(refused.error,
+              odd.string() + ": the texts file is not a regular file (a folder, device or pipe is never read)");
+  }
 }
 
 struct DamagedTextsCase {

@@ -268,7 +268,15 @@ TEST(TutorialPagesFileTest, AMissingFileGivesEveryTutorialAPageSayingSo) {
   const TutorialBook book = App::scripts::Tutorial::LoadTutorialPages("/nonexistent/tutorials.json");
   for (const auto& pages : book) {
     ASSERT_EQ(pages.size(), 1u);
-    EXPECT_EQ(pages[0].error, "tutorials.json: cannot be opened (/nonexistent/tutorials.json)");
+    EXPECT_EQ(pages[0].error, "tutorials.json: cannot be read (/nonexistent/tutorials.json)");
+  }
+}
+
+TEST(TutorialPagesFileTest, ADeviceIsRefusedInsteadOfReadForEver) {
+  const TutorialBook book = App::scripts::Tutorial::LoadTutorialPages("/dev/zero");
+  for (const auto& pages : book) {
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].error, "zero: is not a regular file (a folder, device or pipe is never read) (/dev/zero)");
   }
 }
 

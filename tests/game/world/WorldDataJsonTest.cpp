@@ -166,6 +166,12 @@ INSTANTIATE_TEST_SUITE_P(
                        "'StateList[0].IsColision' is not a field of a gimmick state"},
         BadGimmickCase{"WrongType", R"({"StateList": [{"IsBug": "yes"}]})",
                        "'StateList[0].IsBug' must be true or false"},
+        BadGimmickCase{"BugNoRepairEnds", R"({"StateList": [{}, {"IsBug": true, "Command": "DEL ROCK"}]})",
+                       "'StateList[1].RepairFlag' must name the flag its repair turns on: a buggy state without one "
+                       "could never be repaired"},
+        BadGimmickCase{"BugRepairedByNone", R"({"StateList": [{"IsBug": true, "RepairFlag": "None"}]})",
+                       "'StateList[0].RepairFlag' must name the flag its repair turns on: a buggy state without one "
+                       "could never be repaired"},
         BadGimmickCase{"MoveWithOneNumber", R"({"StateList": [{"Move": [1]}]})",
                        "'StateList[0].Move' must be [x, y] with two numbers"},
         BadGimmickCase{"MovedBeyondTheFloatRange", R"({"StateList": [{"IsMoved": true, "MovedPos": [1e39, -3]}]})",
@@ -260,7 +266,8 @@ TEST(WorldDataFiles, LoadFromDiskAndNameAMissingFile) {
   const auto animationsPath = dir.path() / "animations.json";
   const auto gimmickPath = dir.path() / "rock.json";
   std::ofstream(animationsPath) << kAnimations;
-  std::ofstream(gimmickPath) << R"({"_comment": "the yard gate", "StateList": [{"View": "Rock00", "IsBug": true}]})";
+  std::ofstream(gimmickPath)
+      << R"({"_comment": "the yard gate", "StateList": [{"View": "Rock00", "IsBug": true, "RepairFlag": "Rock00_DelRock"}]})";
 
   std::string error;
   const auto animations = App::scripts::Anim2D::LoadAnim2DUserDataSet(animationsPath, &error);

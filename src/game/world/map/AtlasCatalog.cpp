@@ -1,7 +1,6 @@
 #include "game/world/map/AtlasCatalog.h"
 
-#include <fstream>
-#include <sstream>
+#include "engine/core/DataFile.h"
 
 namespace App::scripts::Map {
 
@@ -18,14 +17,13 @@ const engine::AtlasDescription* AtlasCatalog::Description(std::string_view atlas
 const AtlasCatalog::Entry* AtlasCatalog::Read(std::string_view atlas, std::string* error) {
   if (const auto it = loaded_.find(atlas); it != loaded_.end()) return &it->second;
   const std::filesystem::path file = FileOf(atlas);
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    *error = "atlas '" + std::string(atlas) + "' has no file " + file.string();
+  std::string problem;
+  const auto text = engine::ReadDataFile(file, engine::kDataFileLimit, &problem);
+  if (!text) {
+    *error = "atlas '" + std::string(atlas) + "': " + file.string() + " " + problem;
     return nullptr;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  auto description = engine::ParseAtlasJson(text.str(), file.string(), error);
+  auto description = engine::ParseAtlasJson(*text, file.string(), error);
   if (!description) return nullptr;
   Entry entry{std::move(*description), {}};
   for (const engine::AtlasFrameInfo& frame : entry.description.frames) entry.names.insert(frame.name);

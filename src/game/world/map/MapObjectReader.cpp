@@ -6,6 +6,7 @@
 #include "game/world/map/AtlasCatalog.h"
 #include "game/world/map/MapCoordinates.h"
 #include "game/world/map/MapFormatError.h"
+#include "game/world/map/MapLimits.h"
 #include "game/world/map/TiledJson.h"
 #include "game/world/map/TiledProperties.h"
 
@@ -125,7 +126,14 @@ bool MapObjectReader::ReadLayer(const json& layer, const std::string& where) {
   const json& objects = RequireField(layer, "objects", where);
   if (!objects.is_array()) throw MapFormatError(where, "field 'objects' must be a list");
   bool drawn = false;
-  for (const json& item : objects) drawn = Read(Parse(item, where)) || drawn;
+  for (const json& item : objects) {
+    // Checked before the object is built, so a huge map stops early.
+    if (++objectCount_ > kMaxObjects) {
+      throw MapFormatError(ObjectWhere(item, where), "is object " + std::to_string(objectCount_) +
+                                                         "; a map holds at most " + std::to_string(kMaxObjects));
+    }
+    drawn = Read(Parse(item, where)) || drawn;
+  }
   return drawn;
 }
 
@@ -260,6 +268,13 @@ void MapObjectReader::ReadMirrorGlass(const EditorObject& object) {
 }
 
 void MapObjectReader::Finish(const std::string& where) {
+  std::size_t colliders = map_.gimmicks.size() + map_.events.size();
+  for (const MapWall& wall : map_.walls) colliders += (wall.blocksMovement ? 1 : 0) + (wall.blocksSight ? 1 : 0);
+  if (colliders > kMaxColliders) {
+    throw MapFormatError(where, "has " + std::to_string(colliders) +
+                                    " colliders (walls, gimmicks and event zones); the game builds at most " +
+                                    std::to_string(kMaxColliders));
+  }
   if (!hasPlayer_) throw MapFormatError(where, "has no point 'PlayerStart' (where the player starts)");
   if (!mirrorGlass_) return;
   if (!map_.mirror) throw MapFormatError(glassWhere_, "needs a 'MirrorLine' to reflect the player about");

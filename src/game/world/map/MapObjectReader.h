@@ -16,7 +16,8 @@ class TiledProperties;
 // type: Wall, RayWall, Gimmick, Decoration, EventTrigger or Point; the
 // objects PlayerStart, MirrorLine and MirrorGlass by their names (see
 // docs/map-format.md). Gimmicks, event zones and points are found by their
-// names, so each name may be used once. Throws MapFormatError.
+// names, so each name may be used once. Refuses more objects and colliders than
+// MapLimits.h allows. Throws MapFormatError.
 class MapObjectReader {
  public:
   // With `atlases`, decoration frames are checked against their atlas.
@@ -47,6 +48,7 @@ class MapObjectReader {
   TileMap& map_;
   AtlasCatalog* atlases_;
   std::set<std::string, std::less<>> names_;
+  std::size_t objectCount_ = 0;
   bool hasPlayer_ = false;
   std::optional<engine::Rect> mirrorGlass_;
   std::string glassWhere_;

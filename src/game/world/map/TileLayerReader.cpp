@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "game/world/map/MapFormatError.h"
+#include "game/world/map/MapLimits.h"
 #include "game/world/map/TiledJson.h"
 #include "game/world/map/TilesetTable.h"
 
@@ -36,8 +37,8 @@ std::uint32_t TileId(const json& value, std::size_t index, const std::string& wh
 MapTileLayer ReadTileLayer(const json& layer, int columns, int rows, const TilesetTable& tilesets,
                            const std::string& where) {
   CheckEncoding(layer, where);
-  const int width = IntField(layer, "width", where);
-  const int height = IntField(layer, "height", where);
+  const int width = IntField(layer, "width", 1, kMaxMapSide, where);
+  const int height = IntField(layer, "height", 1, kMaxMapSide, where);
   if (width != columns || height != rows) {
     throw MapFormatError(where, "is " + std::to_string(width) + "x" + std::to_string(height) + " tiles, the map " +
                                     std::to_string(columns) + "x" + std::to_string(rows));
@@ -50,7 +51,12 @@ MapTileLayer ReadTileLayer(const json& layer, int columns, int rows, const Tiles
 
   MapTileLayer out;
   out.name = StringField(layer, "name", where);
-  out.opacity = static_cast<float>(OptionalNumber(layer, "opacity", 1.0, where));
+  const double opacity = OptionalNumber(layer, "opacity", 1.0, where);
+  if (opacity < 0.0 || opacity > 1.0) {
+    throw MapFormatError(where,
+                         "field 'opacity' must be from 0 to 1, not " + RequireField(layer, "opacity", where).dump());
+  }
+  out.opacity = static_cast<float>(opacity);
   out.cells.assign(count, kNoTile);
   for (std::size_t i = 0; i < count; ++i) {
     const std::uint32_t gid = TileId(data[i], i, where);

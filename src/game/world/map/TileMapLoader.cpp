@@ -1,10 +1,10 @@
 #include "game/world/map/TileMapLoader.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
+#include "engine/core/DataFile.h"
 #include "game/world/map/MapFormatError.h"
+#include "game/world/map/MapLimits.h"
 #include "game/world/map/MapObjectReader.h"
 #include "game/world/map/TileLayerReader.h"
 #include "game/world/map/TiledJson.h"
@@ -55,6 +55,10 @@ void ReadLayers(const json& root, const TilesetTable& tilesets, AtlasCatalog* at
     const std::string type = StringField(layer, "type", layerWhere);
     CheckPlacement(layer, layerWhere);
     if (type == "tilelayer") {
+      if (map.tileLayers.size() == kMaxTileLayers) {
+        throw MapFormatError(layerWhere,
+                             "is one tile layer too many; the game draws at most " + std::to_string(kMaxTileLayers));
+      }
       AddToDrawOrder(map, name, layerWhere);
       map.tileLayers.push_back(ReadTileLayer(layer, map.columns, map.rows, tilesets, layerWhere));
     } else if (type == "objectgroup") {
@@ -109,9 +113,8 @@ TileMap Parse(std::string_view text, const std::filesystem::path& file, AtlasCat
   CheckGrid(root, where);
   TileMap map;
   map.file = file;
-  map.columns = IntField(root, "width", where);
-  map.rows = IntField(root, "height", where);
-  if (map.columns <= 0 || map.rows <= 0) throw MapFormatError(where, "has no tiles");
+  map.columns = IntField(root, "width", 1, kMaxMapSide, where);
+  map.rows = IntField(root, "height", 1, kMaxMapSide, where);
   ReadMapProperties(root, map, where);
   TilesetTable tilesets(root, file, where, atlases);
   ReadLayers(root, tilesets, atlases, map, where);
@@ -132,14 +135,13 @@ std::optional<TileMap> ParseTileMap(std::string_view text, const std::filesystem
 }
 
 std::optional<TileMap> LoadTileMap(const std::filesystem::path& file, AtlasCatalog* atlases, std::string* error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    if (error != nullptr) *error = file.string() + ": cannot be read";
+  std::string problem;
+  const auto text = engine::ReadDataFile(file, engine::kDataFileLimit, &problem);
+  if (!text) {
+    if (error != nullptr) *error = file.string() + ": " + problem;
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseTileMap(text.str(), file, atlases, error);
+  return ParseTileMap(*text, file, atlases, error);
 }
 
 }  // namespace App::scripts::Map

@@ -1,9 +1,10 @@
 #include "game/world/map/TiledJson.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <cstdint>
+#include <limits>
 
+#include "engine/core/DataFile.h"
 #include "game/world/map/MapFormatError.h"
 
 namespace App::scripts::Map {
@@ -22,9 +23,21 @@ const json& RequireField(const json& record, const char* key, const std::string&
 }
 
 int IntField(const json& record, const char* key, const std::string& where) {
+  return IntField(record, key, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), where);
+}
+
+int IntField(const json& record, const char* key, int low, int high, const std::string& where) {
   const json& value = RequireField(record, key, where);
   if (!value.is_number_integer()) throw MapFormatError(where, Field(key) + " must be a whole number");
-  return value.get<int>();
+  // Compared at full width: narrowed first, 4294967360 would read as 64.
+  const bool fits = !value.is_number_unsigned() ||
+                    value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+  const std::int64_t number = fits ? value.get<std::int64_t>() : 0;
+  if (!fits || number < low || number > high) {
+    throw MapFormatError(where, Field(key) + " must be a whole number from " + std::to_string(low) + " to " +
+                                    std::to_string(high) + ", not " + value.dump());
+  }
+  return static_cast<int>(number);
 }
 
 double NumberField(const json& record, const char* key, const std::string& where) {
@@ -64,11 +77,10 @@ json ParseJsonObject(std::string_view text, const std::string& where) {
 }
 
 json ReadJsonFile(const std::filesystem::path& file, const std::string& where) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw MapFormatError(where, "cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseJsonObject(text.str(), where);
+  std::string problem;
+  const auto text = engine::ReadDataFile(file, engine::kDataFileLimit, &problem);
+  if (!text) throw MapFormatError(where, problem);
+  return ParseJsonObject(*text, where);
 }
 
 }  // namespace App::scripts::Map

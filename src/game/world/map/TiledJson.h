@@ -10,6 +10,8 @@ namespace App::scripts::Map {
 // naming `where` and the field when it is absent or of the wrong kind.
 const nlohmann::json& RequireField(const nlohmann::json& record, const char* key, const std::string& where);
 int IntField(const nlohmann::json& record, const char* key, const std::string& where);
+// A whole number from `low` to `high`.
+int IntField(const nlohmann::json& record, const char* key, int low, int high, const std::string& where);
 double NumberField(const nlohmann::json& record, const char* key, const std::string& where);
 std::string StringField(const nlohmann::json& record, const char* key, const std::string& where);
 // Absent reads as `fallback`.

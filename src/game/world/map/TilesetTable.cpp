@@ -4,6 +4,7 @@
 
 #include "game/world/map/AtlasCatalog.h"
 #include "game/world/map/MapFormatError.h"
+#include "game/world/map/MapLimits.h"
 #include "game/world/map/TiledJson.h"
 #include "game/world/map/TiledProperties.h"
 
@@ -37,6 +38,10 @@ TilesetTable::TilesetTable(const json& map, const std::filesystem::path& mapFile
                            AtlasCatalog* atlases) {
   const json& list = RequireField(map, "tilesets", mapWhere);
   if (!list.is_array()) throw MapFormatError(mapWhere, "field 'tilesets' must be a list");
+  if (list.size() > kMaxTilesets) {
+    throw MapFormatError(mapWhere, "has " + std::to_string(list.size()) + " tilesets; a map uses at most " +
+                                       std::to_string(kMaxTilesets));
+  }
   for (const json& reference : list) Read(reference, mapFile, mapWhere, atlases);
   std::sort(tilesets_.begin(), tilesets_.end(),
             [](const Tileset& a, const Tileset& b) { return a.firstgid < b.firstgid; });
@@ -63,8 +68,7 @@ void TilesetTable::Read(const json& reference, const std::filesystem::path& mapF
   if (!reference.contains("source")) where += " '" + name + "'";
   tileset.where = where;
   CheckTileSize(*data, where);
-  const int count = IntField(*data, "tilecount", where);
-  if (count < 0) throw MapFormatError(where, "field 'tilecount' must not be negative");
+  const int count = IntField(*data, "tilecount", 0, kMaxTilesetTiles, where);
   tileset.count = static_cast<std::uint32_t>(count);
 
   const TiledProperties properties(*data, where);
