@@ -1,6 +1,8 @@
 #include "game/world/PlayerBody.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/core/GameObject.h"
 #include "game/world/Anim2DBehavior.h"
@@ -17,6 +19,9 @@ constexpr Facing kDown{0, 2};
 constexpr Facing kLeft{1, 3};
 constexpr Facing kUp{2, 0};
 constexpr Facing kRight{3, 1};
+
+// In the order of the player's animation list.
+constexpr engine::Vec2 kLooks[] = {{0.0f, -1.0f}, {-1.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 0.0f}};
 
 }  // namespace
 
@@ -36,6 +41,14 @@ void PlayerBody::Move(engine::Vec2 move) {
   const float scale = still ? kIdleScale : kWalkScale;
   if (Anim2D_ != nullptr) Anim2D_->SetScale(scale);
   if (MirrorAnim2D_ != nullptr) MirrorAnim2D_->SetScale(scale);
+}
+
+engine::Vec2 PlayerBody::LookDirection() const {
+  if (Anim2D_ == nullptr) return kLooks[kDown.player];
+  const auto& list = Anim2D_->Anim2DDataList();
+  const auto shown = std::find(list.begin(), list.end(), Anim2D_->CurrentData());
+  const auto index = shown - list.begin();
+  return shown != list.end() && index < std::ssize(kLooks) ? kLooks[index] : kLooks[kDown.player];
 }
 
 }  // namespace App::scripts::Player

@@ -20,6 +20,9 @@ class PlayerBody : public engine::Component {
   // Without a given animation, the one on this object or a child plays.
   void Awake() override;
   void Move(engine::Vec2 move);
+  // The way the player looks, as a unit vector down, left, up or right: the
+  // walking animation shown, so a pose an event gave counts too.
+  engine::Vec2 LookDirection() const;
 
   void SetAnim2D(Anim2D::Anim2DBehavior* anim) { Anim2D_ = anim; }
   // May stay null: then there is no reflection to drive.
