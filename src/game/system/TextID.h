@@ -121,7 +121,10 @@ namespace Define {
   X(Title_m01_01, 99)                                                                                \
   X(Title_m01_02, 100)                                                                               \
   X(Title_m01_03, 101)                                                                               \
-  X(Title_m01_04, 102)
+  X(Title_m01_04, 102)                                                                               \
+  /* The word wheels' answers: a wrong one, and the cell's lock that opens. */                       \
+  X(NazoWrong, 103)                                                                                  \
+  X(Key01_s01_00, 104)
 BRINDLE_NAMED_ENUM(TextID, std::int32_t, TEXT_ID_MEMBERS)
 #undef TEXT_ID_MEMBERS
 
