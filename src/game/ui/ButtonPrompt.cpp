@@ -54,8 +54,8 @@ const std::array<Caps, 14>& CapTable() {
       {{"key_cap_wide", "Esc", 2, true}, {"screen_key_wide", "ESC", 2, true}, {"screen_key_wide", "ESC", 2, true}},
       {{"key_cap_wide", "Esc", 2, true}, {"pad_pill", "START", 0, false, true}, {"touch_button", "II"}},
       {{"key_cap", "Q", 2, true}, {"pad_button", "Y"}, {"touch_button", "ITEM", 0, false, true}},
-      {{"key_arrows", ""}, {"pad_pill", "十字", 0, false, true}, {"touch_button", "▲▼", 0, false, true}},
-      {{"key_arrows", ""}, {"pad_pill", "十字", 0, false, true}, {"touch_tap", ""}},
+      {{"key_cap_wide", "↑ ↓", 2, true}, {"pad_pill", "↑↓", 0, false, true}, {"touch_button", "▲▼", 0, false, true}},
+      {{"key_cap_wide", "← →", 2, true}, {"pad_pill", "←→", 0, false, true}, {"touch_tap", ""}},
       {{"key_cap", "Z", 2, true}, {"pad_button", "A"}, {"touch_tap", ""}},
       {{"key_cap", "X", 2, true}, {"pad_button", "B"}, {"touch_tap", ""}},
   }};
