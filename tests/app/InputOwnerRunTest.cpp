@@ -79,9 +79,9 @@ TEST(InputOwnerRunTest, NoKeyActsBeneathATalkOrWhatItShows) {
       "expect-window Tutorial03 open\ntap X\ntap Q\ntap Escape\nwait 2\nexpect-mode Talk\n"
       "expect-window Tutorial03 open\nexpect-window ConsoleWindow closed\n"
       "tap Z\nwait 2\ntap Z\nwait 2\nexpect-window Tutorial03 closed\nwait 2\n"
-      // The word wheels: X and the pause key act on nothing beneath them.
-      "expect-mode NazoInput\ntap X\ntap Escape\nwait 2\nexpect-mode NazoInput\nexpect-window PauseVeil closed\n"
-      "expect-window ConsoleWindow closed\n";
+      // The word wheels: the item key acts on nothing beneath them; X leaves them and opens no console.
+      "expect-mode NazoInput\ntap Q\nwait 2\nexpect-mode NazoInput\nexpect-window PauseVeil closed\n"
+      "tap X\nwait 2\nexpect-mode Walk\nexpect-window ConsoleWindow closed\nexpect-window PauseVeil closed\n";
   testing_support::TempDir dir;
   const std::filesystem::path file = dir.path() / "owner.script";
   std::ofstream(file) << script;

@@ -11,6 +11,7 @@
 #include "game/system/GameModeManager.h"
 #include "game/system/GameWindows.h"
 #include "game/system/PlayerName.h"
+#include "game/system/SaveDataManager.h"
 #include "game/ui/ConsoleWindowUI.h"
 #include "game/ui/InputNazoWindowUI.h"
 #include "game/ui/PauseUIManager.h"
@@ -311,8 +312,8 @@ void GameModeManager::SetupStateNazoInput() {
 }
 
 void GameModeManager::EnterNazoInput() {
-  // The riddle window has its own confirm button: the pad's A-OK area and its
-  // stick would lie over the wheels' arrows, and its B does nothing here.
+  // The riddle window has its own confirm and leave buttons: the pad's A-OK
+  // area and its stick would lie over the wheels' arrows.
   GameWindows::ClosePad();
   GameWindows::HideNearIcon();
   riddleAnswered_ = false;
@@ -320,24 +321,52 @@ void GameModeManager::EnterNazoInput() {
   if (UI::InputNazoWindowUI* window = GameWindows::RiddleWindow(input.IsFive))
     window->Open(input.Title, input.WordList);
   GameWindows::ShowMemoButton(true);
+  // The first wheels a player meets are explained over them, once a game
+  // (after the letter, they were explained with its sheet already).
+  SaveDataManager* save = SaveDataManager::I();
+  if (save != nullptr && !save->IsWheelsExplained()) {
+    save->SetWheelsExplained();
+    save->Save();
+    GameWindows::PlayTutorial(Tutorial::TutorialManager::Tutorial::Tutorial03, [] {});
+  }
 }
 
 void GameModeManager::UpdateNazoInput() {
-  if (riddleAnswered_ || !PressedA()) return;
-  const Gimmick::GimmickInputUserData& input = *NearStateData_->Input;
-  const UI::InputNazoWindowUI* window = GameWindows::RiddleWindow(input.IsFive);
-  const std::string result = window != nullptr ? window->GetResult() : std::string();
-  if (result != input.Success) {
-    FlowReports::Track(Category::Nazo, Action::Failed, input.Success + "_" + result, DataType::PositionAndLeftBug);
+  if (riddleAnswered_) return;
+  if (PressedBack()) {
+    // Left without an answer: the riddle waits for the next talk.
     Change(State::Walk);
     return;
   }
-  // The flash runs a moment: later presses do not answer again.
+  if (!PressedConfirm()) return;
+  const Gimmick::GimmickInputUserData& input = *NearStateData_->Input;
+  const UI::InputNazoWindowUI* window = GameWindows::RiddleWindow(input.IsFive);
+  const std::string result = window != nullptr ? window->GetResult() : std::string();
+  // From here the wheels wait for the line or the flash: later presses do not answer again.
   riddleAnswered_ = true;
+  if (result != input.Success) {
+    FlowReports::Track(Category::Nazo, Action::Failed, input.Success + "_" + result, DataType::PositionAndLeftBug);
+    AnswerWrong();
+    return;
+  }
   FlowReports::Track(Category::Nazo, Action::Success, input.Success, DataType::PositionAndLeftBug);
   GameWindows::FlashWhite(kFlashTime, [this] {
     if (CurrentState() == State::NazoInput) Change(State::NazoSuccessFlag);
   });
+}
+
+// The player says it is not the answer over the held wheels; the window
+// closes with the line.
+void GameModeManager::AnswerWrong() {
+  if (UI::InputNazoWindowUI* window = GameWindows::RiddleWindow(NearStateData_->Input->IsFive)) window->Pause();
+  GameWindows::PlaySE(SoundManager::SE::NoCommand);
+  GameWindows::OpenPadOk();
+  UI::MessageWindowUI::Arg arg = UI::MessageWindowUI::Arg::CreateFailedArg();
+  arg.MessageIDList = {Define::TextID::NazoWrong};
+  arg.OnExit = [this] {
+    if (CurrentState() == State::NazoInput) Change(State::Walk);
+  };
+  GameWindows::OpenMessage(std::move(arg));
 }
 
 void GameModeManager::SetupStateNazoSuccessFlag() {

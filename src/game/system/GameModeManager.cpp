@@ -49,15 +49,6 @@ bool Drop(std::vector<Flag>& list, Flag flag) {
   return true;
 }
 
-void PlayTutorial(TutorialManager::Tutorial tutorial, std::function<void()> onEnd) {
-  FlowReports::Track(View::Tutorial);
-  if (TutorialManager* tutorials = TutorialManager::I()) {
-    tutorials->Play(tutorial, std::move(onEnd));
-  } else {
-    onEnd();
-  }
-}
-
 }  // namespace
 
 void GameModeManager::Awake() {
@@ -103,6 +94,16 @@ engine::Vec3 GameModeManager::PlayerPosition() {
 engine::Vec2 GameModeManager::PlayerFacing() {
   const Player::PlayerBehaviour* player = ThePlayer();
   return player != nullptr ? player->Facing() : engine::Vec2{0.0f, -1.0f};
+}
+
+bool GameModeManager::PressedConfirm() const {
+  const InputManager* input = InputManager::I();
+  return !IsFreshState() && input != nullptr && input->IsPressConfirm();
+}
+
+bool GameModeManager::PressedBack() const {
+  const InputManager* input = InputManager::I();
+  return !IsFreshState() && input != nullptr && input->IsPressBack();
 }
 
 bool GameModeManager::IsFreshState() const { return stateFrame_ == engine::Time::frameCount(); }
@@ -345,7 +346,7 @@ void GameModeManager::SetupStateTutorial() {
   StateMachine_.Add(
       State::Tutorial,
       [this](State) {
-        PlayTutorial(TutorialManager::Tutorial::Tutorial00, [this] {
+        GameWindows::PlayTutorial(TutorialManager::Tutorial::Tutorial00, [this] {
           if (CurrentState() == State::Tutorial) Change(State::Walk);
         });
       },
@@ -366,7 +367,7 @@ void GameModeManager::UpdateTutorial2() {
   Tutorial2Timer_.UpdateTimer();
   if (!Tutorial2Timer_.IsTimeUp() || tutorial2Started_) return;
   tutorial2Started_ = true;
-  PlayTutorial(TutorialManager::Tutorial::Tutorial02, [this] {
+  GameWindows::PlayTutorial(TutorialManager::Tutorial::Tutorial02, [this] {
     if (CurrentState() == State::Tutorial2) Change(State::Walk);
   });
 }

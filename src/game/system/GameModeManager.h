@@ -143,6 +143,7 @@ class GameModeManager : public engine::Component {
   void UpdateRepairTalk();
   void EnterNazoInput();
   void UpdateNazoInput();
+  void AnswerWrong();
   void EnterNazoSuccessTalk(State prev);
   void OnceNextFrame(State next);
 
@@ -160,9 +161,12 @@ class GameModeManager : public engine::Component {
   static void PlayDoorSE(Define::Flag flag);
   static bool CheckEnd();
   bool HasEnding() const { return static_cast<bool>(EndingHandOver_); }
-  // A press of A or B that did not already act in the frame the state began.
+  // A press of A or B that did not already act in the frame the state began;
+  // with Return as A, with Escape as B.
   bool PressedA() const;
   bool PressedB() const;
+  bool PressedConfirm() const;
+  bool PressedBack() const;
   bool IsFreshState() const;
   // B opens the console on the nearest buggy object; what Walk and Pause share.
   void TargetNearestBug();

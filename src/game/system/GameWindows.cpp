@@ -1,6 +1,7 @@
 #include "game/system/GameWindows.h"
 
 #include "game/effects/FadeManager.h"
+#include "game/system/FlowReports.h"
 #include "game/system/Nazo.h"
 #include "game/ui/CommandListUI.h"
 #include "game/ui/ConsoleWindowUI.h"
@@ -179,6 +180,15 @@ void FlashWhite(float time, std::function<void()> onEnd) {
     return;
   }
   fade->Flash(time, std::move(onEnd), engine::Color::White());
+}
+
+void PlayTutorial(Tutorial::TutorialManager::Tutorial tutorial, std::function<void()> onEnd) {
+  FlowReports::Track(FlowReports::View::Tutorial);
+  if (Tutorial::TutorialManager* tutorials = Tutorial::TutorialManager::I()) {
+    tutorials->Play(tutorial, std::move(onEnd));
+  } else {
+    onEnd();
+  }
 }
 
 }  // namespace App::scripts::System::GameWindows

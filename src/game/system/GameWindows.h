@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "game/sound/SoundManager.h"
 #include "game/ui/MessageWindowUI.h"
+#include "game/ui/TutorialManager.h"
 
 namespace App::scripts::Gimmick {
 class GimmickController;
@@ -64,6 +65,9 @@ void PlaySE(SE se);
 void FadeFromBlack(float time, std::function<void()> onEnd);
 void FadeToBlack(float time, std::function<void()> onEnd);
 void FlashWhite(float time, std::function<void()> onEnd);
+// Reports the tutorial view and plays `tutorial`; `onEnd` runs once it is over
+// (at once without tutorials in the scene).
+void PlayTutorial(Tutorial::TutorialManager::Tutorial tutorial, std::function<void()> onEnd);
 
 }  // namespace GameWindows
 

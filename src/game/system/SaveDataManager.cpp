@@ -71,6 +71,13 @@ void SaveDataManager::SetName(std::string_view name) {
 
 std::string SaveDataManager::GetName() const { return Store().GetString(kNameKey, kDefaultName); }
 
+bool SaveDataManager::IsWheelsExplained() const { return Store().GetInt(kWheelsExplainedKey, 0) != 0; }
+
+void SaveDataManager::SetWheelsExplained() {
+  Store().SetInt(kWheelsExplainedKey, 1);
+  engine::Log::Debugf("[SAVE][SetFlag]{}", kWheelsExplainedKey);
+}
+
 void SaveDataManager::SetSE(int val) {
   Store().SetInt(kSEKey, val);
   engine::Log::Debugf("[SAVE][SE]{} : {}", kSEKey, val);

@@ -26,6 +26,9 @@ class SaveDataManager : public Assets::Brindle::Utility::SingletonComponent<Save
   static constexpr std::string_view kMemoPrefix = "REPAIR_Memo_";
   static constexpr std::string_view kPlayTimeKey = "REPAIR_PlayTime";
   static constexpr std::string_view SLOT_PREFS_KEY = "SLOT_{0}";
+  // Our own, beside the design's keys: the word wheels' tutorial was shown
+  // (after the letter, or at the first wheels met), so it is not shown again.
+  static constexpr std::string_view kWheelsExplainedKey = "TINKERLIGHT_WheelsExplained";
   static constexpr std::string_view kDefaultName = "KOVA";
   static constexpr int kDefaultVolume = 5;
 
@@ -45,6 +48,8 @@ class SaveDataManager : public Assets::Brindle::Utility::SingletonComponent<Save
   void SetBGM(int val);
   int GetSE() const;
   int GetBGM() const;
+  bool IsWheelsExplained() const;
+  void SetWheelsExplained();
   void SetMemo(std::string_view json, int index);
   std::string GetMemo(int index) const;
 

@@ -131,7 +131,10 @@ namespace Define {
   X(Chair01_s01_00, 108)                                                                             \
   X(Tree00_s00_00, 109)                                                                              \
   X(Tree02_s00_00, 110)                                                                              \
-  X(Mirror00_s00_00, 111)
+  X(Mirror00_s00_00, 111)                                                                            \
+  /* The word wheels' answers: a wrong one, and the cell's lock that opens. */                       \
+  X(NazoWrong, 112)                                                                                  \
+  X(Key01_s01_00, 113)
 BRINDLE_NAMED_ENUM(TextID, std::int32_t, TEXT_ID_MEMBERS)
 #undef TEXT_ID_MEMBERS
 

@@ -17,7 +17,7 @@ struct Words {
 
 // In PromptAction order. With a gamepad, typing is done on the on-screen
 // keyboard, so its editing keys are named as the pointer's.
-constexpr std::array<Words, 10> kWords{{
+constexpr std::array<Words, 14> kWords{{
     {"Z キー", "A ボタン", "がめんの A ボタン"},
     {"X キー", "B ボタン", "がめんの B ボタン"},
     {"やじるしキー", "左スティック か 十字キー", "がめんの スティック"},
@@ -28,6 +28,10 @@ constexpr std::array<Words, 10> kWords{{
     {"Esc キー", "がめんの ESC", "がめんの ESC"},
     {"Esc キー", "START ボタン", "がめんの ポーズボタン"},
     {"Q キー", "Y ボタン", "がめんの アイテムボタン"},
+    {"↑↓ キー", "十字キーの ↑↓", "▲▼ ボタン"},
+    {"←→ キー", "十字キーの ←→", "ダイヤルごとの ▲▼"},
+    {"Z キー か Enter キー", "A ボタン", "けってい ボタン"},
+    {"X キー か Esc キー", "B ボタン", "やめる ボタン"},
 }};
 
 struct Caps {
@@ -36,8 +40,8 @@ struct Caps {
   PromptCap pointer;
 };
 
-const std::array<Caps, 10>& CapTable() {
-  static const std::array<Caps, 10> table{{
+const std::array<Caps, 14>& CapTable() {
+  static const std::array<Caps, 14> table{{
       {{"key_cap", "Z", 2, true}, {"pad_button", "A"}, {"touch_button", "A"}},
       {{"key_cap", "X", 2, true}, {"pad_button", "B"}, {"touch_button", "B"}},
       {{"key_arrows", ""}, {"pad_stick", ""}, {"touch_stick", ""}},
@@ -50,6 +54,10 @@ const std::array<Caps, 10>& CapTable() {
       {{"key_cap_wide", "Esc", 2, true}, {"screen_key_wide", "ESC", 2, true}, {"screen_key_wide", "ESC", 2, true}},
       {{"key_cap_wide", "Esc", 2, true}, {"pad_pill", "START", 0, false, true}, {"touch_button", "II"}},
       {{"key_cap", "Q", 2, true}, {"pad_button", "Y"}, {"touch_button", "ITEM", 0, false, true}},
+      {{"key_cap_wide", "↑ ↓", 2, true}, {"pad_pill", "↑↓", 0, false, true}, {"touch_button", "▲▼", 0, false, true}},
+      {{"key_cap_wide", "← →", 2, true}, {"pad_pill", "←→", 0, false, true}, {"touch_tap", ""}},
+      {{"key_cap", "Z", 2, true}, {"pad_button", "A"}, {"touch_tap", ""}},
+      {{"key_cap", "X", 2, true}, {"pad_button", "B"}, {"touch_tap", ""}},
   }};
   return table;
 }

@@ -11,6 +11,8 @@ namespace App::scripts::UI {
 
 // What a prompt asks the player to do; authored texts name them in braces
 // ("{A} で はなす"), and ButtonPrompt puts in the words of the device in use.
+// Turn, Pick, Confirm and Leave are the word wheels' own: turning a wheel,
+// moving to the next one, answering and leaving without an answer.
 #define PROMPT_ACTION_MEMBERS(X) \
   X(A, 0)                        \
   X(B, 1)                        \
@@ -21,7 +23,11 @@ namespace App::scripts::UI {
   X(BackSpace, 6)                \
   X(Escape, 7)                   \
   X(Pause, 8)                    \
-  X(Item, 9)
+  X(Item, 9)                     \
+  X(Turn, 10)                    \
+  X(Pick, 11)                    \
+  X(Confirm, 12)                 \
+  X(Leave, 13)
 BRINDLE_NAMED_ENUM(PromptAction, std::int32_t, PROMPT_ACTION_MEMBERS)
 #undef PROMPT_ACTION_MEMBERS
 

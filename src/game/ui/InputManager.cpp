@@ -32,7 +32,9 @@ void InputManager::Start() {
   UI::UIManager* ui = UI::UIManager::I();
   if (ui == nullptr) return;
   for (UI::InputNazoWindowUI* riddle : {ui->InputNazoWindow(), ui->InputNazoWindow2()}) {
-    if (riddle != nullptr) riddle->SetupConfirm([this] { PressA(); });
+    if (riddle == nullptr) continue;
+    riddle->SetupConfirm([this] { PressA(); });
+    riddle->SetupLeave([this] { PressB(); });
   }
 }
 
@@ -45,6 +47,10 @@ bool InputManager::IsPressA() const {
 
 bool InputManager::IsPressB() const {
   return pressBFrame_ == engine::Time::frameCount() || (engine::Input::Current().GetActionDown("B") && FlowOwnsKeys());
+}
+
+bool InputManager::IsPressBack() const {
+  return IsPressB() || (engine::Input::Current().GetKeyDown(engine::Key::Escape) && FlowOwnsKeys());
 }
 
 bool InputManager::IsPressPause() const { return engine::Input::Current().GetActionDown("Pause") && FlowOwnsKeys(); }

@@ -11,8 +11,8 @@ namespace App::scripts::System {
 // its button was clicked in (the UI hands out clicks before any Update), so
 // every Update, delayed call and LateUpdate of that frame sees it, and it is
 // gone the frame after, whatever order the components run in.
-// It wires the pad and the riddle windows' confirm buttons (an A on the
-// screen) on its first frame and binds the engine's default actions
+// It wires the pad and the riddle windows' confirm and leave buttons (an A
+// and a B on the screen) on its first frame and binds the engine's default actions
 // ("A": Z and the gamepad's A; "B": X and its B; "Pause"; "Item").
 class InputManager : public Assets::Brindle::Utility::SingletonComponent<InputManager> {
  public:
@@ -24,6 +24,8 @@ class InputManager : public Assets::Brindle::Utility::SingletonComponent<InputMa
   // keys (engine::InputOwner): so for the other key queries and the keys' part of Move.
   bool IsPressA() const;
   bool IsPressB() const;
+  // B, or Escape: what leaves a window of the flow's own without an answer.
+  bool IsPressBack() const;
   // The pause key or the pad's Start.
   bool IsPressPause() const;
   // A, or Return: what turns a page or confirms a window.

@@ -38,7 +38,10 @@ constexpr float kTitleGap = 4.0f * kPixel;
 constexpr float kFocusOutset = 2.0f * kPixel;
 constexpr Vec2 kConfirmButton{44.0f * kPixel, 16.0f * kPixel};
 constexpr float kConfirmGap = 4.0f * kPixel;
+// From the window's middle to each bottom button's middle.
+constexpr float kButtonSpread = 26.0f * kPixel;
 constexpr const char* kConfirmLabel = "けってい";
+constexpr const char* kLeaveLabel = "やめる";
 constexpr float kWordSize = 78.0f;
 // Every word a wheel may show, warmed with the scene.
 constexpr const char* kWheelGlyphs =
@@ -82,7 +85,7 @@ InputNazoSetUI& MakeWheel(engine::GameObject& window, const std::string& name, V
 
 void InputNazoWindowUI::Attach(const std::vector<InputNazoSetUI*>& wheels,
                                const std::vector<engine::GameObject*>& focusRings, engine::GameObject& mask,
-                               engine::UiText& title, ButtonUI& confirm) {
+                               engine::UiText& title, ButtonUI& confirm, ButtonUI& leave) {
   InputList_.clear();
   for (InputNazoSetUI* wheel : wheels) InputList_.push_back(UiKit::RefTo(*wheel));
   FocusRings_.clear();
@@ -90,11 +93,18 @@ void InputNazoWindowUI::Attach(const std::vector<InputNazoSetUI*>& wheels,
   MaskObject_ = engine::WeakRef<engine::GameObject>(&mask, mask.lifeWatch());
   TitleText_ = UiKit::RefTo(title);
   ConfirmButton_ = UiKit::RefTo(confirm);
+  LeaveButton_ = UiKit::RefTo(leave);
 }
 
 void InputNazoWindowUI::SetupConfirm(std::function<void()> onConfirm) {
   ConfirmButton_->Setup([this, onConfirm = std::move(onConfirm)] {
     if (!IsPaused() && onConfirm) onConfirm();
+  });
+}
+
+void InputNazoWindowUI::SetupLeave(std::function<void()> onLeave) {
+  LeaveButton_->Setup([this, onLeave = std::move(onLeave)] {
+    if (!IsPaused() && onLeave) onLeave();
   });
 }
 
@@ -203,13 +213,16 @@ InputNazoWindowUI& BuildInputNazoWindow(engine::GameObject& canvas, const std::s
       UiKit::MakeFill(window, name + "Mask", At({0.5f, 0.5f}, {0.0f, wheelsCentreY}, maskSize), UiStyle::kBackdrop)
           .gameObject();
 
-  ButtonUI& confirm = UiKit::MakeButton(window, name + "Confirm", At({0.5f, 0.0f}, {0.0f, kMargin}, kConfirmButton),
-                                        skin, kConfirmLabel);
+  // Leaving on the left, answering on the right, as the keyboard's やめる and けってい.
+  ButtonUI& leave = UiKit::MakeButton(window, name + "Leave",
+                                      At({0.5f, 0.0f}, {-kButtonSpread, kMargin}, kConfirmButton), skin, kLeaveLabel);
+  ButtonUI& confirm = UiKit::MakeButton(
+      window, name + "Confirm", At({0.5f, 0.0f}, {kButtonSpread, kMargin}, kConfirmButton), skin, kConfirmLabel);
 
-  // The flow's riddle state reads its A; the pad's A takes taps.
+  // The flow's riddle state reads its A and B.
   window.AddComponent<engine::UiOverlay>().setLeaves(engine::UiOverlay::Leaves::KeysAndPointer);
   auto& ui = window.AddComponent<InputNazoWindowUI>();
-  ui.Attach(wheels, rings, mask, title, confirm);
+  ui.Attach(wheels, rings, mask, title, confirm, leave);
   mask.SetActive(false);
   window.SetActive(false);
   return ui;

@@ -22,15 +22,16 @@ class UiSkin;
 // whose words, read left to right, are the answer. Besides the arrows on
 // screen the keys and the pad turn the wheels: left and right pick a wheel
 // (ringed while the player uses keys or a pad), up and down turn it. The
-// game's flow confirms with A and reads GetResult; the window's own confirm
-// button is A on the screen.
+// game's flow confirms with A and reads GetResult, and leaves with B; the
+// window's own confirm and leave buttons are A and B on the screen.
 class InputNazoWindowUI : public engine::Component {
  public:
   // The window's parts, made by its builder; `focusRings` has one ring per wheel.
   void Attach(const std::vector<InputNazoSetUI*>& wheels, const std::vector<engine::GameObject*>& focusRings,
-              engine::GameObject& mask, engine::UiText& title, ButtonUI& confirm);
-  // What the confirm button does; it does nothing while the window is paused.
+              engine::GameObject& mask, engine::UiText& title, ButtonUI& confirm, ButtonUI& leave);
+  // What the confirm and leave buttons do; they do nothing while the window is paused.
   void SetupConfirm(std::function<void()> onConfirm);
+  void SetupLeave(std::function<void()> onLeave);
 
   // Shows the window unmasked with `title`'s text, every wheel at the first
   // of `wordList` (the riddle's own list, kept by reference), the first wheel picked.
@@ -58,11 +59,12 @@ class InputNazoWindowUI : public engine::Component {
   engine::WeakRef<engine::GameObject> MaskObject_;
   engine::WeakRef<engine::UiText> TitleText_;
   engine::WeakRef<ButtonUI> ConfirmButton_;
+  engine::WeakRef<ButtonUI> LeaveButton_;
   int Selected_ = 0;
 };
 
 // Builds a riddle window named `name` with `wheelCount` wheels, hidden, on
-// `canvas`. Parts: name + "Title", "Mask", "Confirm" (under the wheels),
+// `canvas`. Parts: name + "Title", "Mask", "Leave" and "Confirm" (under the wheels),
 // "Wheel0".. with "Wheel0Word", "Wheel0Up", "Wheel0Down" and "Wheel0Focus".
 InputNazoWindowUI& BuildInputNazoWindow(engine::GameObject& canvas, const std::string& name, int wheelCount,
                                         const UiSkin& skin);

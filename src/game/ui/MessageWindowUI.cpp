@@ -213,20 +213,25 @@ void MessageWindowUI::UpdateDispNazo() {
   const Feed feed = TakeFeed();
   if (!feed.Any()) return;
   TrackTapEvent(feed, Brindle::Utility::ToString(Arg_.NazoID));
-  switch (Arg_.NazoID) {
-    case Nazo::Nazo10_Mail:
-      PlayTutorial(true);
-      break;
-    case Nazo::Nazo2_DelRock:
-      PlayTutorial(false);
-      break;
-    default: {
-      const std::function<void()> onExit = Arg_.OnExit;
-      onExit();
-      if (StateMachine_.CurrentState() == State::DispNazo) StateMachine_.Change(State::None);
-      break;
-    }
+  if (Arg_.NazoID == Nazo::Nazo2_DelRock) {
+    PlayTutorial(false);
+  } else if (Arg_.NazoID == Nazo::Nazo10_Mail && TakeWheelsExplanation()) {
+    PlayTutorial(true);
+  } else {
+    const std::function<void()> onExit = Arg_.OnExit;
+    onExit();
+    if (StateMachine_.CurrentState() == State::DispNazo) StateMachine_.Change(State::None);
   }
+}
+
+// The letter's tutorial explains the wheels that follow it: once a game, as
+// the wheels met first elsewhere explain themselves.
+bool MessageWindowUI::TakeWheelsExplanation() {
+  System::SaveDataManager* save = System::SaveDataManager::I();
+  if (save == nullptr || save->IsWheelsExplained()) return false;
+  save->SetWheelsExplained();
+  save->Save();
+  return true;
 }
 
 void MessageWindowUI::ExitDispNazo() {

@@ -113,6 +113,7 @@ class MessageWindowUI : public engine::Component {
   // The talk is over: the window closes first, then OnExit runs.
   void Finish();
   void PlayTutorial(bool endsTalk);
+  static bool TakeWheelsExplanation();
 
   // Which feeds fired this frame (several may at once).
   struct Feed {

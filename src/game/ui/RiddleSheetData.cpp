@@ -8,6 +8,7 @@
 
 #include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
+#include "game/ui/ButtonPrompt.h"
 #include "game/ui/UiStyle.h"
 #include "game/utility/EnumNames.h"
 
@@ -53,6 +54,9 @@ std::string ReadEntry(const json& value, RiddleSheetText& out) {
   for (const json& line : *lines) {
     if (!line.is_string()) return "\"lines\" must be a list of texts";
     out.lines.push_back(line.get<std::string>());
+    for (const std::string& unknown : ButtonPrompt::UnknownPlaceholders(out.lines.back())) {
+      return fmt::format("a line names the unknown control {{{}}}", unknown);
+    }
   }
 
   if (const auto words = value.find("words"); words != value.end()) {

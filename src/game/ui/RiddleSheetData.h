@@ -25,7 +25,8 @@ struct RiddleSheetRun {
 };
 
 // One riddle sheet as content/ui/sheets.json writes it: the title, the body
-// lines (each shown on a line of its own), the words shown in colour (the
+// lines (each shown on a line of its own; a control is named by its
+// "{Action}", shown as the device in use calls it), the words shown in colour (the
 // command words in their verb's colour), the colour of the rule under the
 // title and the drawings, at `scale` art pixels per sprite pixel.
 struct RiddleSheetText {

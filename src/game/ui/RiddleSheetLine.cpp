@@ -5,12 +5,14 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/UiCanvas.h"
 #include "engine/render/UiText.h"
 #include "engine/render/Utf8.h"
+#include "game/ui/ButtonPrompt.h"
 #include "game/ui/UiKit.h"
 
 namespace App::scripts::UI {
@@ -33,7 +35,18 @@ float MeasuredWidth(const engine::UiText& text, float uiScale) {
 
 void RiddleSheetLine::Setup(const std::vector<engine::UiText*>& runs, engine::HorizontalAlign align) {
   runs_.clear();
-  for (engine::UiText* run : runs) runs_.push_back(UiKit::RefTo(*run));
+  authored_.clear();
+  namesControls_ = false;
+  for (engine::UiText* run : runs) {
+    runs_.push_back(UiKit::RefTo(*run));
+    authored_.push_back(run->text());
+    if (ButtonPrompt::Fill(run->text(), engine::InputDevice::Keyboard) == run->text()) continue;
+    namesControls_ = true;
+    for (engine::InputDevice device : ButtonPrompt::kDevices) {
+      UiKit::WarmText(ButtonPrompt::Fill(run->text(), device), run->fontSize());
+    }
+  }
+  device_.reset();
   align_ = align;
   // Laid out when first shown (LateUpdate, before that frame is drawn):
   // measuring every sheet's lines while the scene is built would rasterise
@@ -45,8 +58,21 @@ void RiddleSheetLine::Setup(const std::vector<engine::UiText*>& runs, engine::Ho
 void RiddleSheetLine::OnEnable() { LateUpdate(); }
 
 void RiddleSheetLine::LateUpdate() {
+  const bool rewritten = FollowDevice();
   const float scale = engine::UiCanvas::scaleFactor();
-  if (scale != laidOutScale_) Layout(scale);
+  if (rewritten || scale != laidOutScale_) Layout(scale);
+}
+
+bool RiddleSheetLine::FollowDevice() {
+  if (!namesControls_) return false;
+  const engine::Input* input = engine::Service<engine::Input>::Find();
+  const engine::InputDevice device = input != nullptr ? input->lastDevice() : engine::InputDevice::Pointer;
+  if (device_ == device) return false;
+  device_ = device;
+  for (std::size_t index = 0; index < runs_.size(); ++index) {
+    if (engine::UiText* run = runs_[index].get()) run->setText(ButtonPrompt::Fill(authored_[index], device));
+  }
+  return true;
 }
 
 void RiddleSheetLine::Layout(float uiScale) {

@@ -17,8 +17,9 @@ namespace App::scripts::Tutorial {
 class TutorialController;
 
 // Plays the game's four tutorials over a dimmed backdrop, one at a time,
-// reached as TutorialManager::I(). Which tutorials were seen is not kept: the
-// game's flow decides when each plays, and the pause menu replays any.
+// reached as TutorialManager::I(). Which tutorials were seen is not kept here:
+// the game's flow decides when each plays (it remembers in the save that the
+// word wheels' one was shown), and the pause menu replays any.
 class TutorialManager : public Assets::Brindle::Utility::SingletonComponent<TutorialManager> {
  public:
   // Also the index into the tutorial list.

@@ -133,6 +133,13 @@ TutorialPageText ReadPage(const json& value) {
       Fail("\"frame\" must be \"frame_paper\" or \"frame_window\"");
     }
   }
+  if (value.contains("waitsFor")) {
+    const json& window = value["waitsFor"];
+    const std::optional<UI::SideWindow> waited =
+        window.is_string() ? Brindle::Utility::FromString<UI::SideWindow>(window.get<std::string>()) : std::nullopt;
+    if (!waited) Fail("\"waitsFor\" must be MemoPad or ItemWindow");
+    page.waitsFor = waited;
+  }
   if (value.contains("pictures")) {
     if (!value["pictures"].is_array()) Fail("\"pictures\" must be a list");
     for (const json& picture : value["pictures"]) page.pictures.push_back(ReadPicture(picture));
@@ -188,6 +195,14 @@ TutorialBook ParseTutorialPages(std::string_view text, std::string_view fileName
     }
   }
   return book;
+}
+
+std::vector<TutorialPageText> ShownPages(const std::vector<TutorialPageText>& pages) {
+  std::vector<TutorialPageText> shown;
+  for (const TutorialPageText& page : pages) {
+    if (!page.waitsFor || UI::IsBuilt(*page.waitsFor)) shown.push_back(page);
+  }
+  return shown;
 }
 
 TutorialBook LoadTutorialPages(const std::filesystem::path& file) {

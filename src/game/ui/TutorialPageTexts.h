@@ -1,11 +1,13 @@
 #pragma once
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/ui/ButtonPrompt.h"
+#include "game/ui/SideWindows.h"
 #include "game/ui/TutorialManager.h"
 
 namespace App::scripts::Tutorial {
@@ -33,6 +35,9 @@ struct TutorialPageText {
   std::string heading;
   std::vector<std::string> lines;  // may hold "{Action}" prompts
   std::vector<TutorialPicture> pictures;
+  // The window the page explains, when it is one still to come: the page is
+  // not shown until the game has it.
+  std::optional<UI::SideWindow> waitsFor;
   std::string error;
 };
 
@@ -45,5 +50,9 @@ using TutorialBook = std::array<std::vector<TutorialPageText>, TutorialManager::
 // a page that shows the message, so every tutorial keeps at least one page.
 TutorialBook LoadTutorialPages(const std::filesystem::path& file);
 TutorialBook ParseTutorialPages(std::string_view json, std::string_view fileName);
+
+// The pages of `pages` a player sees now: those waiting for a window the game
+// does not have yet are left out.
+std::vector<TutorialPageText> ShownPages(const std::vector<TutorialPageText>& pages);
 
 }  // namespace App::scripts::Tutorial

@@ -191,8 +191,8 @@ TutorialManager& BuildTutorials(engine::Scene& scene, const UiSkin& skin, const 
   fade.SetActive(false);
   std::vector<TutorialController*> controllers;
   for (const auto& entry : Brindle::Utility::EnumTable<TutorialManager::Tutorial>()) {
-    controllers.push_back(
-        &BuildTutorial(canvas, std::string(entry.name), book[static_cast<std::size_t>(entry.value)], skin));
+    controllers.push_back(&BuildTutorial(canvas, std::string(entry.name),
+                                         Tutorial::ShownPages(book[static_cast<std::size_t>(entry.value)]), skin));
   }
   auto& manager = scene.CreateObject("TutorialManager").AddComponent<TutorialManager>();
   manager.Setup(fade, controllers);

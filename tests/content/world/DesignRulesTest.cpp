@@ -180,7 +180,7 @@ TEST(DesignRules, TheThreeRiddlesAreAnswerableOnTheirWheels) {
        Flag::Nazo_GardWife,
        true,
        {TextID::Npc07_s01_00, TextID::Npc07_s01_01}},
-      {"Door01", 1, TextID::Nazo01_Key, "3142", Flag::Nazo_KingNumLock, false, {}},
+      {"Door01", 1, TextID::Nazo01_Key, "3142", Flag::Nazo_KingNumLock, false, {TextID::Key01_s01_00}},
       {"Npc08", 1, TextID::Nazo02_King, "LILY", Flag::Nazo_TellQueenName, false, {TextID::Npc08_s02_00}},
   };
   std::set<std::string> asked;

@@ -316,12 +316,14 @@ TEST_F(GameFlowTest, TheCommandListButtonIsIgnoredWhileACommandIsApplied) {
   EXPECT_FALSE(windows.CommandList()->IsOpen());
 }
 
-TEST_F(GameFlowTest, ARightRiddleAnswerSetsItsFlagAfterTheFlashAndAWrongOneJustEndsTheTalk) {
+TEST_F(GameFlowTest, ARightRiddleAnswerSetsItsFlagAfterTheFlashAndAWrongOneIsSaidSo) {
   PastTheOpening();
   scene_.Warp("Npc07");
   TalkThrough(Mode::NazoInput);
   scene_.Tap(Key::Z);
-  EXPECT_EQ(State(), Mode::Walk) << "the wheels as they start are no answer";
+  EXPECT_EQ(MessageText(), Define::ToText(Define::TextID::NazoWrong)) << "the wheels as they start are no answer";
+  scene_.Tap(Key::Z);
+  EXPECT_EQ(State(), Mode::Walk);
   EXPECT_FALSE(scene_.IsOn(Flag::Nazo_GardWife));
 
   TalkThrough(Mode::NazoInput);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -158,23 +159,34 @@ TEST(InputNazoWindowTest, PausedWheelsDoNotTurn) {
   EXPECT_FALSE(riddle.window->IsPaused()) << "opening lifts the mask";
 }
 
-// The button under the wheels says what it does and does it, but not through the mask.
-TEST(InputNazoWindowTest, TheConfirmButtonConfirmsUnlessPaused) {
-  RiddleWindow riddle(4);
-  int confirmed = 0;
-  riddle.window->SetupConfirm([&confirmed] { ++confirmed; });
-  riddle.window->Open(TextID::Nazo01_Key, kDigits);
-  riddle.screen.Step();
-  EXPECT_EQ(ui_test::TextOf(riddle.screen.scene(), "InputNazoWindowConfirmLabel"), "けってい");
-  riddle.screen.ClickObject("InputNazoWindowConfirm");
-  EXPECT_EQ(confirmed, 1);
-  EXPECT_EQ(riddle.window->GetResult(), "0000") << "confirming turns no wheel";
-  riddle.window->Pause();
-  riddle.screen.ClickObject("InputNazoWindowConfirm");
-  EXPECT_EQ(confirmed, 1);
-  riddle.window->Resume();
-  riddle.screen.ClickObject("InputNazoWindowConfirm");
-  EXPECT_EQ(confirmed, 2);
+struct BottomButton {
+  const char* name;
+  const char* label;
+  void (InputNazoWindowUI::*setup)(std::function<void()>);
+};
+
+// The buttons under the wheels say what they do and do it, but not through the mask.
+TEST(InputNazoWindowTest, TheConfirmAndLeaveButtonsActUnlessPaused) {
+  for (const BottomButton& button :
+       {BottomButton{"InputNazoWindowConfirm", "けってい", &InputNazoWindowUI::SetupConfirm},
+        BottomButton{"InputNazoWindowLeave", "やめる", &InputNazoWindowUI::SetupLeave}}) {
+    SCOPED_TRACE(button.name);
+    RiddleWindow riddle(4);
+    int pressed = 0;
+    (riddle.window->*button.setup)([&pressed] { ++pressed; });
+    riddle.window->Open(TextID::Nazo01_Key, kDigits);
+    riddle.screen.Step();
+    EXPECT_EQ(ui_test::TextOf(riddle.screen.scene(), std::string(button.name) + "Label"), button.label);
+    riddle.screen.ClickObject(button.name);
+    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(riddle.window->GetResult(), "0000") << "the button turns no wheel";
+    riddle.window->Pause();
+    riddle.screen.ClickObject(button.name);
+    EXPECT_EQ(pressed, 1);
+    riddle.window->Resume();
+    riddle.screen.ClickObject(button.name);
+    EXPECT_EQ(pressed, 2);
+  }
 }
 
 TEST(InputNazoWindowTest, AnEmptyWordListIsRefused) {
@@ -253,6 +265,24 @@ TEST_P(RiddleWindowScreenTest, WordsShowInTheirSlots) {
   const engine::Rect rect = engine::RectTransform::FrameOf(*window).rect;
   EXPECT_TRUE(rect.x >= 0.0f && rect.y >= 0.0f && rect.x + rect.w <= 1920.0f && rect.y + rect.h <= 1080.0f);
   EXPECT_TRUE(riddle.Ringed(1));
+  // やめる on the left and けってい on the right, side by side inside the window, each with its label drawn.
+  const engine::Rect leave =
+      engine::RectTransform::FrameOf(*riddle.screen.scene().FindObject("InputNazoWindowLeave")).rect;
+  const engine::Rect confirm =
+      engine::RectTransform::FrameOf(*riddle.screen.scene().FindObject("InputNazoWindowConfirm")).rect;
+  EXPECT_LE(leave.x + leave.w, confirm.x);
+  EXPECT_GE(leave.x, rect.x);
+  EXPECT_LE(confirm.x + confirm.w, rect.x + rect.w);
+  for (const engine::Rect& button : {leave, confirm}) {
+    int ink = 0;
+    for (int y = static_cast<int>((1080.0f - button.y - button.h) * scale);
+         y < static_cast<int>((1080.0f - button.y) * scale); ++y) {
+      for (int x = static_cast<int>(button.x * scale); x < static_cast<int>((button.x + button.w) * scale); ++x) {
+        ink += frame.At(x, y) == kInk;
+      }
+    }
+    EXPECT_GT(ink, 30) << "a button's label is drawn";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Riddles, RiddleWindowScreenTest,

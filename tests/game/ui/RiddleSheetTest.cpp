@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -304,6 +305,78 @@ TEST(SheetOpeningTest, ASheetOpenedDuringAFrameIsLaidOutBeforeThatFrameIsDrawn) 
   }
   EXPECT_GT(end, 0.0f);
 }
+
+struct DeviceCase {
+  const char* name;
+  int width;
+  int height;
+  std::function<void(ui_test::UiScreen&)> use;
+  const char* line;
+};
+
+void PrintTo(const DeviceCase& device, std::ostream* out) { *out << device.name << " " << device.width; }
+
+void UsePad(ui_test::UiScreen& screen) {
+  screen.input().InjectGamepadButton(engine::GamepadButton::DPadLeft, true);
+  screen.Step();
+  screen.input().InjectGamepadButton(engine::GamepadButton::DPadLeft, false);
+  screen.Step();
+}
+
+class SheetDeviceTest : public ::testing::TestWithParam<DeviceCase> {};
+
+// The rock's sheet tells how to open the console with the device in use, and
+// the line still fits the paper with each device's words.
+TEST_P(SheetDeviceTest, TheRocksSheetNamesTheButtonOfTheDeviceInUse) {
+  const DeviceCase& device = GetParam();
+  ui_test::UiScreen screen(device.width, device.height);
+  NazoUIManager& manager = BuildRiddleSheets(screen.scene(), screen.skin());
+  screen.Step();
+  device.use(screen);
+  manager.Open(Nazo::Nazo2_DelRock);
+  const engine::CapturedFrame frame =
+      screen.Capture(std::string("sheet-rock-") + device.name + "-" + std::to_string(device.width) + ".png");
+  const std::string name = RiddleSheetName(static_cast<int>(Nazo::Nazo2_DelRock));
+  engine::GameObject& line = Find(screen.scene(), name + "Line3");
+  std::string shown;
+  for (engine::GameObject* run : line.children()) shown += run->GetComponent<engine::UiText>()->text();
+  EXPECT_EQ(shown, device.line);
+  const auto* laidOut = line.GetComponent<RiddleSheetLine>();
+  EXPECT_NEAR(laidOut->Width() * static_cast<float>(device.width) / 1920.0f,
+              WholeLineWidth(line, static_cast<float>(device.width) / 1920.0f),
+              static_cast<float>(line.children().size()))
+      << "laid out for the words it shows";
+  EXPECT_LE(laidOut->Width(), RectOf(line).w);
+  EXPECT_GT(CountPixels(frame, RectOf(line), UiStyle::kInk), 10);
+}
+
+TEST(SheetDeviceTest, AChangeOfDeviceWhileTheSheetShowsRewritesTheLine) {
+  ui_test::UiScreen screen(1280, 720);
+  NazoUIManager& manager = BuildRiddleSheets(screen.scene(), screen.skin());
+  screen.TapKey(engine::Key::Left);
+  manager.Open(Nazo::Nazo2_DelRock);
+  screen.Step();
+  const std::string line = RiddleSheetName(static_cast<int>(Nazo::Nazo2_DelRock)) + "Line3Run0";
+  EXPECT_EQ(ui_test::TextOf(screen.scene(), line), "X キー で コンソールを ひらいて うちこもう");
+  UsePad(screen);
+  EXPECT_EQ(ui_test::TextOf(screen.scene(), line), "B ボタン で コンソールを ひらいて うちこもう");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, SheetDeviceTest,
+    ::testing::Values(DeviceCase{"keys", 1280, 720, [](ui_test::UiScreen& screen) { screen.TapKey(engine::Key::Left); },
+                                 "X キー で コンソールを ひらいて うちこもう"},
+                      DeviceCase{"keys", 1920, 1080,
+                                 [](ui_test::UiScreen& screen) { screen.TapKey(engine::Key::Left); },
+                                 "X キー で コンソールを ひらいて うちこもう"},
+                      DeviceCase{"gamepad", 1280, 720, UsePad, "B ボタン で コンソールを ひらいて うちこもう"},
+                      DeviceCase{"gamepad", 1920, 1080, UsePad, "B ボタン で コンソールを ひらいて うちこもう"},
+                      DeviceCase{"pointer", 1280, 720,
+                                 [](ui_test::UiScreen& screen) {
+                                   screen.ClickCanvas({960.0f, 540.0f});
+                                 },
+                                 "がめんの B ボタン で コンソールを ひらいて うちこもう"}),
+    [](const auto& test) { return std::string(test.param.name) + std::to_string(test.param.width); });
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, SheetScreenTest, ::testing::Values(Screen{1280, 720}, Screen{1920, 1080}),
                          [](const auto& test) { return std::to_string(test.param.width); });

@@ -150,7 +150,10 @@ TEST_P(TutorialScreenshotTest, EveryPageFitsItsPanel) {
   const Shot shot = GetParam();
   UseDevice();
   for (const auto& entry : Brindle::Utility::EnumTable<Tutorial>()) {
-    if (shot.device == InputDevice::Pointer && entry.value != Tutorial::Tutorial01) continue;
+    // With the pointer, the console's and the wheels' pages name on-screen controls of their own.
+    if (shot.device == InputDevice::Pointer && entry.value != Tutorial::Tutorial01 &&
+        entry.value != Tutorial::Tutorial03)
+      continue;
     manager_->Play(entry.value, [] {});
     screen_.Step();
     int number = 1;

@@ -13,6 +13,7 @@
 #include "engine/input/DefaultBindings.h"
 #include "engine/render/UiImage.h"
 #include "game/ui/ButtonPrompt.h"
+#include "game/ui/SideWindows.h"
 #include "game/ui/TutorialController.h"
 #include "game/ui/TutorialManager.h"
 #include "game/ui/TutorialPageTexts.h"
@@ -72,10 +73,23 @@ class TutorialPagesTest : public ::testing::Test {
   TutorialManager* manager_ = nullptr;
 };
 
+// The authored pages a player sees now: a page waiting for a window still to come is left out.
+nlohmann::json ShownAuthoredPages(const nlohmann::json& pages) {
+  nlohmann::json shown = nlohmann::json::array();
+  for (const nlohmann::json& page : pages) {
+    const auto waitsFor = page.find("waitsFor");
+    if (waitsFor == page.end() || App::scripts::UI::IsBuilt(*Brindle::Utility::FromString<App::scripts::UI::SideWindow>(
+                                      waitsFor->get<std::string>()))) {
+      shown.push_back(page);
+    }
+  }
+  return shown;
+}
+
 TEST_F(TutorialPagesTest, PagesComeInTheAuthoredCountAndOrder) {
   const nlohmann::json authored = AuthoredPages();
   for (const auto& entry : Brindle::Utility::EnumTable<Tutorial>()) {
-    const nlohmann::json& pages = authored.at(std::string(entry.name));
+    const nlohmann::json pages = ShownAuthoredPages(authored.at(std::string(entry.name)));
     ASSERT_GE(pages.size(), 2u) << entry.name;
     Play(entry.value);
     for (std::size_t page = 0; page < pages.size(); ++page) {
@@ -261,8 +275,42 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{
             "SpriteWithoutAtlas",
             WithTutorial00(R"([{"heading": "a", "lines": ["b"], "pictures": [{"sprite": "rock", "at": [0, 0]}]}])"),
-            Tutorial::Tutorial00, 1, "tutorials.json: Tutorial00 page 1: \"sprite\" must be \"atlas:frame\""}),
+            Tutorial::Tutorial00, 1, "tutorials.json: Tutorial00 page 1: \"sprite\" must be \"atlas:frame\""},
+        BrokenCase{"WaitsForNoWindow", WithTutorial00(R"([{"heading": "a", "lines": ["b"], "waitsFor": "Compass"}])"),
+                   Tutorial::Tutorial00, 1,
+                   "tutorials.json: Tutorial00 page 1: \"waitsFor\" must be MemoPad or ItemWindow"}),
     [](const auto& shown) { return shown.param.what; });
+
+// The memo pad and the item window are still to come: their pages are kept but not shown.
+TEST(TutorialPagesFileTest, PagesWaitingForAWindowStillToComeAreLeftOut) {
+  const TutorialBook book = App::scripts::Tutorial::ParseTutorialPages(
+      WithTutorial00(R"([{"heading": "a", "lines": ["1"]}, {"heading": "memo", "lines": ["2"], "waitsFor": "MemoPad"},
+                         {"heading": "item", "lines": ["3"], "waitsFor": "ItemWindow"}, {"heading": "b", "lines": ["4"]}])"),
+      "tutorials.json");
+  const auto& authored = book[static_cast<std::size_t>(Tutorial::Tutorial00)];
+  ASSERT_EQ(authored.size(), 4u);
+  EXPECT_EQ(authored[1].waitsFor, App::scripts::UI::SideWindow::MemoPad);
+  ASSERT_FALSE(App::scripts::UI::IsBuilt(App::scripts::UI::SideWindow::MemoPad));
+  ASSERT_FALSE(App::scripts::UI::IsBuilt(App::scripts::UI::SideWindow::ItemWindow));
+  std::vector<std::string> shown;
+  for (const auto& page : App::scripts::Tutorial::ShownPages(authored)) shown.push_back(page.heading);
+  EXPECT_EQ(shown, (std::vector<std::string>{"a", "b"}));
+}
+
+// The dial riddle's tutorial shows what the wheels need, and nothing of the windows still to come.
+TEST(TutorialPagesFileTest, TheDialRiddlesTutorialExplainsTheWheels) {
+  const TutorialBook book =
+      App::scripts::Tutorial::LoadTutorialPages(std::string(TINKERLIGHT_BUILD_ASSETS_DIR) + "/ui/tutorials.json");
+  std::string shown;
+  for (const auto& page : App::scripts::Tutorial::ShownPages(book[static_cast<std::size_t>(Tutorial::Tutorial03)])) {
+    ASSERT_EQ(page.error, "");
+    for (const std::string& line : page.lines) shown += line + "\n";
+  }
+  for (const char* control : {"{Turn}", "{Pick}", "{Confirm}", "{Leave}"}) {
+    EXPECT_NE(shown.find(control), std::string::npos) << control;
+  }
+  for (const char* promise : {"{Item}", "メモ"}) EXPECT_EQ(shown.find(promise), std::string::npos) << promise;
+}
 
 TEST(TutorialPagesFileTest, AMissingFileGivesEveryTutorialAPageSayingSo) {
   const TutorialBook book = App::scripts::Tutorial::LoadTutorialPages("/nonexistent/tutorials.json");
