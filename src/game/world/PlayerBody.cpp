@@ -8,15 +8,16 @@
 namespace App::scripts::Player {
 namespace {
 
-struct Facing {
+// The animation entries that show one way of facing.
+struct Pose {
   int player;
   int mirror;
 };
 
-constexpr Facing kDown{0, 2};
-constexpr Facing kLeft{1, 3};
-constexpr Facing kUp{2, 0};
-constexpr Facing kRight{3, 1};
+constexpr Pose kDown{0, 2};
+constexpr Pose kLeft{1, 3};
+constexpr Pose kUp{2, 0};
+constexpr Pose kRight{3, 1};
 
 }  // namespace
 
@@ -29,13 +30,20 @@ void PlayerBody::Move(engine::Vec2 move) {
   if (!still) {
     // An exact diagonal counts as horizontal.
     const bool vertical = std::fabs(move.x) < std::fabs(move.y);
-    const Facing facing = vertical ? (move.y < 0.0f ? kDown : kUp) : (move.x > 0.0f ? kRight : kLeft);
-    if (Anim2D_ != nullptr) Anim2D_->Play(facing.player);
-    if (MirrorAnim2D_ != nullptr) MirrorAnim2D_->Play(facing.mirror);
+    Face(vertical ? (move.y < 0.0f ? Direction::Down : Direction::Up)
+                  : (move.x > 0.0f ? Direction::Right : Direction::Left));
   }
   const float scale = still ? kIdleScale : kWalkScale;
   if (Anim2D_ != nullptr) Anim2D_->SetScale(scale);
   if (MirrorAnim2D_ != nullptr) MirrorAnim2D_->SetScale(scale);
+}
+
+void PlayerBody::Face(Direction direction) {
+  constexpr Pose kPoses[] = {kDown, kLeft, kUp, kRight};
+  const Pose pose = kPoses[static_cast<int>(direction)];
+  facing_ = direction;
+  if (Anim2D_ != nullptr) Anim2D_->Play(pose.player);
+  if (MirrorAnim2D_ != nullptr) MirrorAnim2D_->Play(pose.mirror);
 }
 
 }  // namespace App::scripts::Player
