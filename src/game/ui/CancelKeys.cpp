@@ -6,7 +6,7 @@ namespace App::scripts::UI {
 
 bool IsCancelDown(const engine::Input& input) {
   return input.GetKeyDown(engine::Key::Escape) || input.GetKeyDown(engine::Key::X) ||
-         input.GetButtonDown(engine::GamepadButton::B);
+         input.GetButtonDown(engine::GamepadButton::B) || input.GetButtonDown(engine::GamepadButton::Start);
 }
 
 }  // namespace App::scripts::UI

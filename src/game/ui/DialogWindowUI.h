@@ -24,7 +24,7 @@ class UiSkin;
 //
 // Of two choices the caller names the one that cannot be taken back: it gets
 // the warning look, and the other one, the safe answer, has the keys' focus
-// and is what Escape, X or the gamepad's B answer. With one button those keys
+// and is what the cancel keys (CancelKeys.h) answer. With one button those keys
 // press it.
 class DialogWindowUI : public engine::Component {
  public:

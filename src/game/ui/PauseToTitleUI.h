@@ -15,7 +15,7 @@ class UiSkin;
 
 // The question before going back to the title, with a yes and a no button.
 // Yes, which leaves the game, has the warning look; no has the keys' focus
-// and is what Escape, X or the gamepad's B answer, closing only the question.
+// and is what the cancel keys (CancelKeys.h) answer, closing only the question.
 class PauseToTitleUI : public engine::Component {
  public:
   void SetButtons(ButtonUI& yes, ButtonUI& no);

@@ -142,10 +142,17 @@ TEST_F(DialogWindowTest, EscapeXAndThePadsBAnswerWithTheSafeChoiceOrTheOnlyButto
     screen.input().InjectGamepadButton(engine::GamepadButton::B, false);
     screen.Step();
   };
+  const auto padStart = [this] {
+    screen.input().InjectGamepadButton(engine::GamepadButton::Start, true);
+    screen.Step();
+    screen.input().InjectGamepadButton(engine::GamepadButton::Start, false);
+    screen.Step();
+  };
   const std::vector<std::pair<const char*, std::function<void()>>> cancels{
       {"Escape", [this] { screen.TapKey(engine::Key::Escape); }},
       {"X", [this] { screen.TapKey(engine::Key::X); }},
-      {"the pad's B", padB}};
+      {"the pad's B", padB},
+      {"the pad's Start", padStart}};
   for (const auto& [name, cancel] : cancels) {
     SCOPED_TRACE(name);
     ran.clear();

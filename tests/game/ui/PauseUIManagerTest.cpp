@@ -163,7 +163,8 @@ TEST_F(PauseTest, TheKeysAnswerTheReturnToTitleQuestionNoAndKeepThePause) {
   const std::vector<std::pair<const char*, std::function<void()>>> cancels{
       {"Escape", [this] { scene_.screen.TapKey(engine::Key::Escape); }},
       {"X", [this] { scene_.screen.TapKey(engine::Key::X); }},
-      {"the pad's B", [this] { TapButton(engine::GamepadButton::B); }}};
+      {"the pad's B", [this] { TapButton(engine::GamepadButton::B); }},
+      {"the pad's Start", [this] { TapButton(engine::GamepadButton::Start); }}};
   OpenFromGame();
   for (const auto& [name, cancel] : cancels) {
     SCOPED_TRACE(name);

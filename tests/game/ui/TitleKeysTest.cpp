@@ -130,12 +130,11 @@ TEST(TitleKeysTest, TheDeleteQuestionAnsweredByKeysStartsOnItsNo) {
 }
 
 // Keys and clicks that would act beneath a dialog if they reached there
-// (Escape, X and the pad's B answer the dialog itself, below).
+// (Escape, X and the pad's B and Start answer the dialog itself, below).
 void PressEverythingBeneath(TitleScreen& title, const std::vector<std::string>& clicksBeneath) {
   for (const engine::Key key : {engine::Key::K, engine::Key::Backspace, engine::Key::Up, engine::Key::Down}) {
     title.screen.TapKey(key);
   }
-  TapPad(title, engine::GamepadButton::Start);
   for (const std::string& name : clicksBeneath) title.screen.ClickObject(name);
 }
 
@@ -144,6 +143,7 @@ const Confirm kCancels[] = {
     ByKey("Escape", engine::Key::Escape),
     ByKey("X", engine::Key::X),
     {"the pad's B", [](TitleScreen& title) { TapPad(title, engine::GamepadButton::B); }},
+    {"the pad's Start", [](TitleScreen& title) { TapPad(title, engine::GamepadButton::Start); }},
 };
 
 TEST(TitleKeysTest, EscapeXOrThePadsBAnswersTheDeleteQuestionNoAndClosesOnlyIt) {
