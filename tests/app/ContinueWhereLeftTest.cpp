@@ -118,7 +118,9 @@ TEST_F(ContinueWhereLeftTest, AStoredPlaceTheWorldNowCoversOrThatIsDamagedStarts
     const Spot expected = c.restored ? Spot{43.5, -30.5} : start;
     EXPECT_NEAR(at.x, expected.x, 1e-3);
     EXPECT_NEAR(at.y, expected.y, 1e-3);
-    if (!c.restored) EXPECT_NE(run.output.find(c.logLine), std::string::npos) << run.output;
+    if (!c.restored) {
+      EXPECT_NE(run.output.find(c.logLine), std::string::npos) << run.output;
+    }
   }
 }
 
