@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Installs what the project needs, checks the format and that each library
-# links what it includes, then builds and runs the whole test suite twice: a
-# plain Debug build (build/test), which clang-tidy also checks, then under
-# AddressSanitizer and UndefinedBehaviorSanitizer (build/asan). A format, link
-# or lint finding, a failing test, a sanitizer finding or a suite without tests
-# fails the script.
+# links what it includes, then builds the game, its tools, the benchmarks and
+# the whole test suite once, in Debug under AddressSanitizer and
+# UndefinedBehaviorSanitizer (build/test), runs the suite and checks the code
+# with clang-tidy. A format, link or lint finding, a failing test, a sanitizer
+# finding or a suite without tests fails the script.
+#
+# One sanitized build rather than a plain one and a sanitized one: the
+# sanitized run finds everything the plain one would, and the whole command
+# stays well under 45 minutes on a busy 2-core machine (docs/performance.md).
 set -euo pipefail
 # shellcheck source=scripts/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -39,12 +43,10 @@ scripts/install-deps.sh
 scripts/check-format.sh
 scripts/check-links.py
 
-run_suite build/test -DTINKERLIGHT_SANITIZE=OFF -DTINKERLIGHT_BENCH=ON
-scripts/check-lint.sh build/test
-
 # The options make every finding fatal; the suppressions cover leaks inside
 # system libraries only.
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:report_error_type=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 export LSAN_OPTIONS="suppressions=$repo_root/scripts/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-run_suite build/asan -DTINKERLIGHT_SANITIZE=ON -DTINKERLIGHT_BENCH=OFF
+run_suite build/test -DTINKERLIGHT_SANITIZE=ON -DTINKERLIGHT_BENCH=ON
+scripts/check-lint.sh build/test

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -27,6 +28,14 @@ std::string KeyLine(std::string_view key, std::string_view value) {
 
 IniFile IniFile::Load(const std::filesystem::path& file) {
   IniFile ini;
+  std::error_code unknown;
+  if (!std::filesystem::exists(file, unknown)) return ini;  // a first start
+  std::string problem;
+  if (!CheckDataFile(file, kDataFileLimit, &problem)) {
+    Log::Warnf("[Settings] {} {}; the defaults are used and the file is left as it is", file.string(), problem);
+    ini.refused_ = true;
+    return ini;
+  }
   std::ifstream in(file);
   if (!in) return ini;
   std::string section;
@@ -64,6 +73,10 @@ void IniFile::ReadLine(std::string line, const std::filesystem::path& file, int 
 }
 
 bool IniFile::Save(const std::filesystem::path& file) const {
+  if (refused_) {
+    Log::Warnf("[Settings] not writing {}: it could not be read, so it is kept as it is", file.string());
+    return false;
+  }
   const std::filesystem::path temp = file.string() + ".tmp";
   {
     std::ofstream out(temp, std::ios::trunc);

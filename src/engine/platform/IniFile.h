@@ -28,7 +28,9 @@ class IniFile {
 
   // Unreadable or malformed lines are kept and skipped with a warning naming
   // the line; a missing file is an empty one. A UTF-8 byte-order mark at the
-  // start is read past (and written back).
+  // start is read past (and written back). What is no regular file of a sane
+  // size (a folder, /dev/zero, a runaway file) is not read, with a warning,
+  // and then never saved over: the player's file stays as it is.
   static IniFile Load(const std::filesystem::path& file);
   bool Save(const std::filesystem::path& file) const;
 
@@ -64,6 +66,8 @@ class IniFile {
   void ReadLine(std::string line, const std::filesystem::path& file, int number, std::string& section);
 
   Lines lines_;
+  // The file was there but refused unread.
+  bool refused_ = false;
   ByName<Section> sections_;
   bool byteOrderMark_ = false;
 };

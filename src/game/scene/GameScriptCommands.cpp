@@ -144,8 +144,8 @@ ScriptAction ParseExpectNear(const ScriptArgs& args, const Names& names) {
   return [expected = args.word(0)](ScriptContext& ctx) {
     Player::PlayerBehaviour* player = ThePlayer(ctx, "expect-near");
     if (player == nullptr || !HasWorld(ctx, "expect-near")) return ScriptStatus::Next;
-    const Gimmick::GimmickController* near =
-        Gimmick::GimmickManager::I()->GetNearIconGimmick(player->Position(), Player::PlayerManager::Length);
+    const Gimmick::GimmickController* near = Gimmick::GimmickManager::I()->GetNearIconGimmick(
+        player->Position(), Player::PlayerManager::Length, player->Facing());
     const std::string found = near != nullptr ? near->gameObject().name() : std::string(kNothingNear);
     if (found != expected)
       ctx.Fail(fmt::format("expect-near: the nearest talkable gimmick is {}, not {}", found, expected));

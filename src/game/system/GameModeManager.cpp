@@ -106,6 +106,11 @@ engine::Vec3 GameModeManager::PlayerPosition() {
   return player != nullptr ? player->transform().position() : engine::Vec3{};
 }
 
+engine::Vec2 GameModeManager::PlayerFacing() {
+  const Player::PlayerBehaviour* player = ThePlayer();
+  return player != nullptr ? player->Facing() : engine::Vec2{0.0f, -1.0f};
+}
+
 bool GameModeManager::IsFreshState() const { return stateFrame_ == engine::Time::frameCount(); }
 
 // A press that ended the previous state (the A that closed a message) must
@@ -164,7 +169,9 @@ void GameModeManager::Capture(Gimmick::GimmickController* gimmick) {
 
 void GameModeManager::TargetNearestBug() {
   const Gimmick::GimmickManager* gimmicks = Gimmick::GimmickManager::I();
-  Capture(gimmicks != nullptr ? gimmicks->GetNearBugGimmick(PlayerPosition(), Player::PlayerManager::Length) : nullptr);
+  Capture(gimmicks != nullptr
+              ? gimmicks->GetNearBugGimmick(PlayerPosition(), Player::PlayerManager::Length, PlayerFacing())
+              : nullptr);
 }
 
 // --- Setup: the fade from black and the load of the saved game ---
@@ -257,7 +264,9 @@ void GameModeManager::UpdateWalk() {
   }
   const Gimmick::GimmickManager* gimmicks = Gimmick::GimmickManager::I();
   Gimmick::GimmickController* icon =
-      gimmicks != nullptr ? gimmicks->GetNearIconGimmick(PlayerPosition(), Player::PlayerManager::Length) : nullptr;
+      gimmicks != nullptr
+          ? gimmicks->GetNearIconGimmick(PlayerPosition(), Player::PlayerManager::Length, PlayerFacing())
+          : nullptr;
   if (PressedB()) {
     TargetNearestBug();
     FlowReports::Track(Category::Button, Action::Game_Console, Label::Normal, DataType::PositionAndLeftBug);

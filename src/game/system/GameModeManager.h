@@ -173,6 +173,7 @@ class GameModeManager : public engine::Component {
   // B opens the console on the nearest buggy object; what Walk and Pause share.
   void TargetNearestBug();
   static engine::Vec3 PlayerPosition();
+  static engine::Vec2 PlayerFacing();
   void Change(State next);
 
   Machine StateMachine_;

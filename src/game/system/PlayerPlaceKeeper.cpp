@@ -17,6 +17,16 @@ Player::PlayerBehaviour* ThePlayer() {
   return players != nullptr ? players->Player() : nullptr;
 }
 
+// The ways of facing as the player's body looks, in the order of PlayerPlace::Facing.
+constexpr engine::Vec2 kLooks[] = {{0.0f, -1.0f}, {-1.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 0.0f}};
+
+PlayerPlace::Facing FacingOf(engine::Vec2 look) {
+  for (int i = 0; i < 4; ++i) {
+    if (kLooks[i] == look) return static_cast<PlayerPlace::Facing>(i);
+  }
+  return PlayerPlace::Facing::Down;
+}
+
 }  // namespace
 
 void PlayerPlaceKeeper::Keep() {
@@ -25,9 +35,7 @@ void PlayerPlaceKeeper::Keep() {
   if (!keeping_ || player == nullptr || save == nullptr) return;
   PlayerPlace place;
   place.position = player->Position().xy();
-  if (const Player::PlayerBody* body = player->Body()) {
-    place.facing = static_cast<PlayerPlace::Facing>(body->Facing());
-  }
+  if (const Player::PlayerBody* body = player->Body()) place.facing = FacingOf(body->LookDirection());
   save->SetPlayerPlace(place);
 }
 
@@ -45,8 +53,10 @@ void PlayerPlaceKeeper::Restore() {
   }
   player->transform().setPosition(engine::Vec3(place->position, player->Position().z));
   player->Stop();
+  // Turned that way, standing still.
   if (Player::PlayerBody* body = player->Body()) {
-    body->Face(static_cast<Player::PlayerBody::Direction>(place->facing));
+    body->Move(kLooks[static_cast<int>(place->facing)]);
+    body->Move({});
   }
   // The fade from black opens on the player, not on the map's start.
   if (auto* camera = CameraManager::I()) camera->FollowPlayer();

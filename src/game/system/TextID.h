@@ -121,7 +121,17 @@ namespace Define {
   X(Title_m01_01, 99)                                                                                \
   X(Title_m01_02, 100)                                                                               \
   X(Title_m01_03, 101)                                                                               \
-  X(Title_m01_04, 102)
+  X(Title_m01_04, 102)                                                                               \
+  /* What the broken objects a puzzle needs say when talked to. */                                   \
+  X(Road00_s00_00, 103)                                                                              \
+  X(Road03_s00_00, 104)                                                                              \
+  X(Door00_s00_00, 105)                                                                              \
+  X(Door02_s00_00, 106)                                                                              \
+  X(Chair00_s01_00, 107)                                                                             \
+  X(Chair01_s01_00, 108)                                                                             \
+  X(Tree00_s00_00, 109)                                                                              \
+  X(Tree02_s00_00, 110)                                                                              \
+  X(Mirror00_s00_00, 111)
 BRINDLE_NAMED_ENUM(TextID, std::int32_t, TEXT_ID_MEMBERS)
 #undef TEXT_ID_MEMBERS
 

@@ -1,6 +1,7 @@
 #include "game/world/GimmickManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/PhysicsWorld.h"
 #include "game/world/GimmickController.h"
@@ -19,6 +20,17 @@ bool HiddenByWall(engine::Vec3 from, engine::Vec3 to) {
       .Raycast(from.xy(), ray, ray.Length(), GimmickManager::kRayWallLayer)
       .has_value();
 }
+
+// Within 45 degrees either side of the way the player faces.
+bool Ahead(engine::Vec3 from, engine::Vec2 facing, const GimmickController& gimmick) {
+  const engine::Vec2 to = gimmick.Position().xy() - from.xy();
+  const float along = to.x * facing.x + to.y * facing.y;
+  const float across = std::fabs(to.x * facing.y - to.y * facing.x);
+  return along > 0.0f && across <= along;
+}
+
+bool Talkable(const GimmickController& gimmick) { return gimmick.CurrentData().IsIcon; }
+bool Buggy(const GimmickController& gimmick) { return gimmick.IsBug(); }
 
 }  // namespace
 
@@ -53,16 +65,33 @@ GimmickController* GimmickManager::Nearest(engine::Vec3 pos, float length, Filte
   return nearest;
 }
 
+template <class Filter>
+GimmickController* GimmickManager::NearestFacing(engine::Vec3 pos, float length, engine::Vec2 facing,
+                                                 Filter isCandidate) const {
+  GimmickController* ahead = Nearest(pos, length, [&](const GimmickController& gimmick) {
+    return isCandidate(gimmick) && Ahead(pos, facing, gimmick);
+  });
+  return ahead != nullptr ? ahead : Nearest(pos, length, isCandidate);
+}
+
 GimmickController* GimmickManager::GetNear(engine::Vec3 pos, float length) const {
   return Nearest(pos, length, [](const GimmickController&) { return true; });
 }
 
 GimmickController* GimmickManager::GetNearIconGimmick(engine::Vec3 pos, float length) const {
-  return Nearest(pos, length, [](const GimmickController& g) { return g.CurrentData().IsIcon; });
+  return Nearest(pos, length, Talkable);
 }
 
 GimmickController* GimmickManager::GetNearBugGimmick(engine::Vec3 pos, float length) const {
-  return Nearest(pos, length, [](const GimmickController& g) { return g.IsBug(); });
+  return Nearest(pos, length, Buggy);
+}
+
+GimmickController* GimmickManager::GetNearIconGimmick(engine::Vec3 pos, float length, engine::Vec2 facing) const {
+  return NearestFacing(pos, length, facing, Talkable);
+}
+
+GimmickController* GimmickManager::GetNearBugGimmick(engine::Vec3 pos, float length, engine::Vec2 facing) const {
+  return NearestFacing(pos, length, facing, Buggy);
 }
 
 void GimmickManager::OpenDoor() {

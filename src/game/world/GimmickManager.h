@@ -31,6 +31,13 @@ class GimmickManager : public Assets::Brindle::Utility::SingletonComponent<Gimmi
   GimmickController* GetNear(engine::Vec3 pos, float length) const;
   GimmickController* GetNearIconGimmick(engine::Vec3 pos, float length) const;
   GimmickController* GetNearBugGimmick(engine::Vec3 pos, float length) const;
+  // The same two queries for a player facing `facing` (a unit vector): the
+  // nearest candidate ahead, within 45 degrees either side, is examined
+  // first, so that an object beside the player (a sign moved next to a door)
+  // does not shadow the one they face; with none ahead in reach and in
+  // sight, the nearest one is examined as above.
+  GimmickController* GetNearIconGimmick(engine::Vec3 pos, float length, engine::Vec2 facing) const;
+  GimmickController* GetNearBugGimmick(engine::Vec3 pos, float length, engine::Vec2 facing) const;
 
   // Closed doors show the open-door animation; states and collision stay.
   void OpenDoor();
@@ -41,6 +48,8 @@ class GimmickManager : public Assets::Brindle::Utility::SingletonComponent<Gimmi
  private:
   template <class Filter>
   GimmickController* Nearest(engine::Vec3 pos, float length, Filter isCandidate) const;
+  template <class Filter>
+  GimmickController* NearestFacing(engine::Vec3 pos, float length, engine::Vec2 facing, Filter isCandidate) const;
 
   std::vector<GimmickController*> GimmickList_;
   Anim2D::Anim2DUserDataRef OpenDoor_;

@@ -42,6 +42,10 @@ void PlayerBehaviour::OnTriggerEnter2D(engine::Collider2D& other) {
 
 engine::Vec3 PlayerBehaviour::Position() const { return transform().position(); }
 
+engine::Vec2 PlayerBehaviour::Facing() const {
+  return Body_ != nullptr ? Body_->LookDirection() : engine::Vec2{0.0f, -1.0f};
+}
+
 void PlayerBehaviour::SetVelocity(engine::Vec2 velocity) {
   if (Rigidbody_ != nullptr) Rigidbody_->setVelocity(velocity);
 }

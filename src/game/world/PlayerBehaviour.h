@@ -29,6 +29,8 @@ class PlayerBehaviour : public engine::Component {
   void OnTriggerEnter2D(engine::Collider2D& other) override;
 
   engine::Vec3 Position() const;
+  // The way the player looks (a unit vector); down without a body.
+  engine::Vec2 Facing() const;
   void Setup(TriggerCallback onTrigger) { OnTrigger_ = std::move(onTrigger); }
   // Walks at PlayerManager::Speed along `move` (a zero vector stands still)
   // and faces that way; ignored once the player is deleted.

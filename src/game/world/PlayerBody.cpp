@@ -1,6 +1,8 @@
 #include "game/world/PlayerBody.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/core/GameObject.h"
 #include "game/world/Anim2DBehavior.h"
@@ -8,16 +10,18 @@
 namespace App::scripts::Player {
 namespace {
 
-// The animation entries that show one way of facing.
-struct Pose {
+struct Facing {
   int player;
   int mirror;
 };
 
-constexpr Pose kDown{0, 2};
-constexpr Pose kLeft{1, 3};
-constexpr Pose kUp{2, 0};
-constexpr Pose kRight{3, 1};
+constexpr Facing kDown{0, 2};
+constexpr Facing kLeft{1, 3};
+constexpr Facing kUp{2, 0};
+constexpr Facing kRight{3, 1};
+
+// In the order of the player's animation list.
+constexpr engine::Vec2 kLooks[] = {{0.0f, -1.0f}, {-1.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 0.0f}};
 
 }  // namespace
 
@@ -30,20 +34,21 @@ void PlayerBody::Move(engine::Vec2 move) {
   if (!still) {
     // An exact diagonal counts as horizontal.
     const bool vertical = std::fabs(move.x) < std::fabs(move.y);
-    Face(vertical ? (move.y < 0.0f ? Direction::Down : Direction::Up)
-                  : (move.x > 0.0f ? Direction::Right : Direction::Left));
+    const Facing facing = vertical ? (move.y < 0.0f ? kDown : kUp) : (move.x > 0.0f ? kRight : kLeft);
+    if (Anim2D_ != nullptr) Anim2D_->Play(facing.player);
+    if (MirrorAnim2D_ != nullptr) MirrorAnim2D_->Play(facing.mirror);
   }
   const float scale = still ? kIdleScale : kWalkScale;
   if (Anim2D_ != nullptr) Anim2D_->SetScale(scale);
   if (MirrorAnim2D_ != nullptr) MirrorAnim2D_->SetScale(scale);
 }
 
-void PlayerBody::Face(Direction direction) {
-  constexpr Pose kPoses[] = {kDown, kLeft, kUp, kRight};
-  const Pose pose = kPoses[static_cast<int>(direction)];
-  facing_ = direction;
-  if (Anim2D_ != nullptr) Anim2D_->Play(pose.player);
-  if (MirrorAnim2D_ != nullptr) MirrorAnim2D_->Play(pose.mirror);
+engine::Vec2 PlayerBody::LookDirection() const {
+  if (Anim2D_ == nullptr) return kLooks[kDown.player];
+  const auto& list = Anim2D_->Anim2DDataList();
+  const auto shown = std::find(list.begin(), list.end(), Anim2D_->CurrentData());
+  const auto index = shown - list.begin();
+  return shown != list.end() && index < std::ssize(kLooks) ? kLooks[index] : kLooks[kDown.player];
 }
 
 }  // namespace App::scripts::Player

@@ -17,15 +17,12 @@ class PlayerBody : public engine::Component {
   static constexpr float kWalkScale = 10.0f;
   static constexpr float kIdleScale = 1.0f;
 
-  // The way the player faces, numbered as the player's list.
-  enum class Direction { Down = 0, Left = 1, Up = 2, Right = 3 };
-
   // Without a given animation, the one on this object or a child plays.
   void Awake() override;
   void Move(engine::Vec2 move);
-  Direction Facing() const { return facing_; }
-  // Turns the player (and the reflection) without walking.
-  void Face(Direction direction);
+  // The way the player looks, as a unit vector down, left, up or right: the
+  // walking animation shown, so a pose an event gave counts too.
+  engine::Vec2 LookDirection() const;
 
   void SetAnim2D(Anim2D::Anim2DBehavior* anim) { Anim2D_ = anim; }
   // May stay null: then there is no reflection to drive.
@@ -34,7 +31,6 @@ class PlayerBody : public engine::Component {
  private:
   Anim2D::Anim2DBehavior* Anim2D_ = nullptr;
   Anim2D::Anim2DBehavior* MirrorAnim2D_ = nullptr;
-  Direction facing_ = Direction::Down;
 };
 
 }  // namespace App::scripts::Player

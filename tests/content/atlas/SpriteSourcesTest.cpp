@@ -67,5 +67,40 @@ TEST(SpriteSources, EveryAnimationFrameExists) {
   }
 }
 
+// The holes in the roads look like the path torn open, not like a blob: every frame fills its tile, its
+// rim is the path's sand, its middle is the dark pit, and no purple is left in it.
+TEST(SpriteSources, TheRoadHoleIsAPitInThePath) {
+  constexpr Rgba kSand{0xd9, 0xb2, 0x7c, 0xff};
+  const Rgba dark[] = {{0x1b, 0x1a, 0x26, 0xff}, {0x3b, 0x33, 0x47, 0xff}};
+  const Rgba purple[] = {{0xb0, 0x5c, 0xc8, 0xff}, {0x5a, 0x2d, 0x7a, 0xff}};
+  for (const char* name : {"road_bug_0", "road_bug_1"}) {
+    const auto& frames = PackedAtlases().at("objects").frames;
+    const auto frame = std::find_if(frames.begin(), frames.end(), [&](const Frame& f) { return f.name == name; });
+    ASSERT_NE(frame, frames.end()) << name;
+    ASSERT_EQ(frame->width, kPixelsPerUnit);
+    ASSERT_EQ(frame->height, kPixelsPerUnit);
+    const auto at = [&](int x, int y) { return frame->pixels[static_cast<std::size_t>(y * frame->width + x)]; };
+    int rim = 0;
+    int sand = 0;
+    for (int y = 0; y < frame->height; ++y) {
+      for (int x = 0; x < frame->width; ++x) {
+        const Rgba pixel = at(x, y);
+        EXPECT_EQ(pixel.a, 0xff) << name << " has a see-through pixel at " << x << ", " << y;
+        EXPECT_EQ(std::count(std::begin(purple), std::end(purple), pixel), 0)
+            << name << " is purple at " << x << ", " << y;
+        if (x == 0 || y == 0 || x == frame->width - 1 || y == frame->height - 1) {
+          ++rim;
+          sand += pixel == kSand ? 1 : 0;
+        }
+      }
+    }
+    EXPECT_GE(sand * 4, rim * 3) << name << ": the rim is not the path";
+    for (int y = 7; y < 11; ++y)
+      for (int x = 6; x < 10; ++x)
+        EXPECT_EQ(std::count(std::begin(dark), std::end(dark), at(x, y)), 1)
+            << name << " is not dark at " << x << ", " << y;
+  }
+}
+
 }  // namespace
 }  // namespace tinkerlight::atlas

@@ -47,9 +47,13 @@ AuthoredScene::AuthoredScene(std::initializer_list<Define::Flag> saved)
     : AuthoredScene(std::vector<Define::Flag>(saved)) {}
 
 AuthoredScene::AuthoredScene(const std::vector<Define::Flag>& saved)
-    : Texts_(AuthoredTexts()), World_(AuthoredWorld()) {
+    : AuthoredScene(saved, engine::PreferencesStore::InMemory()) {}
+
+AuthoredScene::AuthoredScene(const std::vector<Define::Flag>& saved, std::unique_ptr<engine::PreferencesStore> store)
+    : Texts_(AuthoredTexts()), World_(AuthoredWorld()), Store_(std::move(store)), StoreScope_(*Store_) {
   for (const Define::Flag flag : saved) Store_->SetInt(App::scripts::System::SaveDataManager::FlagKey(flag), 1);
   Runtime_.AddParticipant(InputOwner_);
+  Runtime_.AddParticipant(Navigation_);
   Runtime_.AddParticipant(Physics_);
   Runtime_.AddParticipant(Input_);
   const auto atlases = App::scripts::System::AtlasesIn(kAssets / "sprites");
@@ -65,6 +69,7 @@ AuthoredScene::~AuthoredScene() {
   Runtime_.StepFrame();
   Runtime_.RemoveParticipant(Input_);
   Runtime_.RemoveParticipant(Physics_);
+  Runtime_.RemoveParticipant(Navigation_);
   Runtime_.RemoveParticipant(InputOwner_);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/render/InputOwner.h"
+#include "engine/render/UiNavigation.h"
 #include "game/scene/GameWorld.h"
 #include "game/system/Flag.h"
 #include "game/system/TextTable.h"
@@ -34,6 +35,8 @@ class AuthoredScene {
   // A continued game: these flags are stored before the scene loads.
   explicit AuthoredScene(std::initializer_list<Define::Flag> saved);
   explicit AuthoredScene(const std::vector<Define::Flag>& saved);
+  // The same, saving into `store` (one that fails, say) instead of memory.
+  AuthoredScene(const std::vector<Define::Flag>& saved, std::unique_ptr<engine::PreferencesStore> store);
   ~AuthoredScene();
   AuthoredScene(const AuthoredScene&) = delete;
   AuthoredScene& operator=(const AuthoredScene&) = delete;
@@ -65,12 +68,23 @@ class AuthoredScene {
   Define::TextTable Texts_;
   engine::ServiceScope<Define::TextTable> TextsScope_{Texts_};
   std::shared_ptr<const App::scripts::System::GameWorld> World_;
-  std::unique_ptr<engine::PreferencesStore> Store_ = engine::PreferencesStore::InMemory();
-  engine::ServiceScope<engine::PreferencesStore> StoreScope_{*Store_};
+  std::unique_ptr<engine::PreferencesStore> Store_;
+  engine::ServiceScope<engine::PreferencesStore> StoreScope_;
   engine::Input Input_;
   engine::ServiceScope<engine::Input> InputScope_{Input_};
   engine::CoreRuntime Runtime_;
   engine::InputOwner InputOwner_;
+  // The keys' and the pad's moves and presses over the topmost window's buttons, as in the program.
+  class KeyNavigation : public engine::FrameParticipant {
+   public:
+    explicit KeyNavigation(const engine::Input& input) : input_(input) {}
+    void BeforeUpdate() override { navigation_.Process(navigation_.Read(input_)); }
+
+   private:
+    const engine::Input& input_;
+    engine::UiNavigation navigation_;
+  };
+  KeyNavigation Navigation_{Input_};
   engine::PhysicsWorld Physics_;
 };
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "AuthoredScene.h"
+#include "engine/prefs/StoreTrouble.h"
 #include "game/system/GameModeManager.h"
 #include "game/system/Nazo.h"
 #include "game/system/PlayerName.h"
@@ -90,7 +91,36 @@ struct Row {
   std::vector<Step> reach;
   Mode waits;
   std::vector<Key> leave;
+  // The save cannot be written (a read-only folder), so the game says so over the walk.
+  bool saveFails = false;
 };
+
+// A save game kept in memory whose every write is refused, as a read-only folder refuses it.
+class RefusingStore : public engine::PreferencesStore {
+ public:
+  bool HasKey(std::string_view key) const override { return kept_->HasKey(key); }
+  int GetInt(std::string_view key, int defaultValue) const override { return kept_->GetInt(key, defaultValue); }
+  std::string GetString(std::string_view key, std::string_view defaultValue) const override {
+    return kept_->GetString(key, defaultValue);
+  }
+  void SetInt(std::string_view key, int value) override { kept_->SetInt(key, value); }
+  void SetString(std::string_view key, std::string_view value) override { kept_->SetString(key, value); }
+  void DeleteKey(std::string_view key) override { kept_->DeleteKey(key); }
+  void DeleteAll() override { kept_->DeleteAll(); }
+  bool Flush() override { return false; }
+  const std::filesystem::path& recoveredFrom() const override { return kept_->recoveredFrom(); }
+  const engine::StoreTrouble* trouble() const override { return &trouble_; }
+  bool HasUnsavedChanges() const override { return true; }
+
+ private:
+  std::unique_ptr<engine::PreferencesStore> kept_ = engine::PreferencesStore::InMemory();
+  engine::StoreTrouble trouble_{engine::StoreTrouble::Kind::ReadOnly, "/saves", "read-only folder"};
+};
+
+std::unique_ptr<engine::PreferencesStore> StoreFor(const Row& row) {
+  if (row.saveFails) return std::make_unique<RefusingStore>();
+  return engine::PreferencesStore::InMemory();
+}
 
 // A continued game past the first repair: it opens walking.
 const std::vector<Flag> kPastTheRock = {Flag::Rock00_DelRock};
@@ -133,6 +163,7 @@ const std::vector<Row>& WaitingStates() {
        Mode::Tutorial2,
        {Key::Return, Key::Return}},
       {"walking", kPastTheRock, {}, Mode::Walk, {}},
+      {"the notice that progress cannot be saved", kPastTheRock, {}, Mode::Walk, {Key::Return}, true},
       {"a talk", kPastTheRock, {Warp("Npc03"), Tap(Key::Z)}, Mode::Talk, {Key::Z, Key::Z}},
       {"a riddle sheet after a talk",
        kPastTheRock,
@@ -281,10 +312,13 @@ std::string WhatBlocksWalking(AuthoredScene& scene) {
 // Plays the row from the end of the scene's fade in and fails it where it does not hold.
 void CheckRow(const Row& row) {
   ASSERT_LE(row.leave.size(), static_cast<std::size_t>(kMaxPresses));
-  AuthoredScene scene(row.saved);
+  AuthoredScene scene(row.saved, StoreFor(row));
   scene.Frames(kFadeFrames);
   for (const Step& step : row.reach) Play(scene, step);
   ASSERT_EQ(ToString(scene.Flow().CurrentState()), ToString(row.waits)) << "the steps do not reach the state";
+  if (!row.leave.empty()) {
+    ASSERT_NE(WhatBlocksWalking(scene), "") << "the steps reach nothing that waits";
+  }
   for (const Key key : row.leave) {
     scene.Tap(key);
     scene.Frames(kBetweenPresses);

@@ -238,9 +238,10 @@ TEST(DesignRules, TalkableStatesAnswerAndOthersCannotBeTalkedTo) {
 
 TEST(DesignRules, TalksTurnOnTheDesignsTalkFlagsAndDoorsPlayTheirSound) {
   const std::map<Flag, std::string> designed = {
-      {Flag::AddTalkFirst, "Npc00"}, {Flag::ChgSignFirst, "Npc04"}, {Flag::Npc05_Gard_Move, "Npc06"},
-      {Flag::Door00_Open, "Door00"}, {Flag::Door01_Open, "Door01"}, {Flag::Door02_Open, "Door02"},
-      {Flag::Door03_Open, "Door03"}, {Flag::Door04_Open, "Door04"}, {Flag::Door05_Open, "Door05"},
+      {Flag::AddTalkFirst, "Npc00"},    {Flag::ChgSignFirst, "Npc04"}, {Flag::Npc05_Gard_Move, "Npc06"},
+      {Flag::Door00_Open, "Door00"},    {Flag::Door01_Open, "Door01"}, {Flag::Door02_Open, "Door02"},
+      {Flag::Door03_Open, "Door03"},    {Flag::Door04_Open, "Door04"}, {Flag::Door05_Open, "Door05"},
+      {Flag::Item10_OldPaper, "Npc08"},  // the king asks the queen's name once his paper is held
   };
   std::map<Flag, Names> set;
   ForEachState([&](const std::string& name, int index, const GimmickStateData& state) {

@@ -143,9 +143,13 @@ std::optional<engine::Vec2> WalkableArea::SpotFinding(const GimmickController& g
     for (float x = centre.x - reach; x <= centre.x + reach; x += kStep) {
       if (!Reaches({x, y})) continue;
       const engine::Vec3 player{x, y, 0.0f};
-      const GimmickController* offered =
-          buggy ? gimmicks.GetNearBugGimmick(player, reach) : gimmicks.GetNearIconGimmick(player, reach);
-      if (offered == &gimmick) return engine::Vec2{x, y};
+      // The player may look any of the four ways there.
+      for (const engine::Vec2 facing :
+           {engine::Vec2{0, -1}, engine::Vec2{-1, 0}, engine::Vec2{0, 1}, engine::Vec2{1, 0}}) {
+        const GimmickController* offered = buggy ? gimmicks.GetNearBugGimmick(player, reach, facing)
+                                                 : gimmicks.GetNearIconGimmick(player, reach, facing);
+        if (offered == &gimmick) return engine::Vec2{x, y};
+      }
     }
   }
   return std::nullopt;

@@ -1,11 +1,14 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "TempDir.h"
+#include "engine/core/DataFile.h"
 #include "engine/input/Input.h"
 #include "engine/input/script/ScriptRunner.h"
 
@@ -123,6 +126,32 @@ TEST(ScriptParseTest, LoadReadsAFileAndNamesItInErrors) {
   EXPECT_FALSE(runner.Load(dir.path() / "missing.txt"));
   EXPECT_EQ(runner.errors(),
             std::vector<std::string>{(dir.path() / "missing.txt").string() + ": cannot read the script"});
+}
+
+// A script that is no file, or one too large to be a script, is refused before a byte is read:
+// /dev/zero would otherwise be read for ever.
+TEST(ScriptParseTest, WhatIsNoScriptFileIsRefusedWithItsReason) {
+  const testing_support::TempDir dir;
+  const auto huge = dir.path() / "huge.script";
+  std::ofstream(huge) << "wait 1\n";
+  std::filesystem::resize_file(huge, engine::kDataFileLimit + 1);
+  const struct {
+    std::filesystem::path file;
+    std::string reason;
+  } cases[] = {
+      {"/dev/zero", "is not a regular file"},
+      {dir.path(), "is not a regular file"},
+      {huge, "more than the 16 MB such a file may hold"},
+  };
+  engine::Input input;
+  ScriptRunner runner(input);
+  for (const auto& refused : cases) {
+    SCOPED_TRACE(refused.file.string());
+    EXPECT_FALSE(runner.Load(refused.file));
+    ASSERT_EQ(runner.errors().size(), 1u);
+    EXPECT_THAT(runner.errors()[0], testing::StartsWith(refused.file.string() + ": cannot read the script: it "));
+    EXPECT_THAT(runner.errors()[0], testing::HasSubstr(refused.reason));
+  }
 }
 
 TEST(ScriptParseTest, CommandNamesAreRegisteredOnce) {

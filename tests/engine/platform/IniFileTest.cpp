@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "TempDir.h"
@@ -127,4 +128,34 @@ TEST(IniFileTest, AKeyGivenTwiceMeansItsLastValueAndIsRewrittenThere) {
   ini.Set("window", "width", "1280");
   ASSERT_TRUE(ini.Save(file));
   EXPECT_EQ(ReadText(file), "[window]\nwidth = 800\nwidth = 1280\nheight = 900\n");
+}
+
+// A settings file that is no regular file of a sane size is neither read (a device would be read for
+// ever) nor saved over (the player's file, whatever it holds, stays as it is).
+TEST(IniFileTest, WhatIsNoSettingsFileIsNeitherReadNorSavedOver) {
+  testing_support::TempDir dir;
+  const auto huge = dir.path() / "huge.ini";
+  std::ofstream(huge) << "[window]\nwidth = 1600\n";
+  std::filesystem::resize_file(huge, (std::uintmax_t{16} << 20) + 1);
+  const auto folder = dir.path() / "folder.ini";
+  std::filesystem::create_directory(folder);
+  std::ofstream(folder / "keep.txt") << "mine";
+
+  for (const auto& file : {huge, folder}) {
+    SCOPED_TRACE(file.string());
+    engine::LogCapture log;
+    engine::IniFile ini = engine::IniFile::Load(file);
+    EXPECT_EQ(ini.GetInt("window", "width", 1280), 1280);
+    EXPECT_TRUE(log.Contains("[Settings] " + file.string()));
+    ini.Set("window", "width", "800");
+    EXPECT_FALSE(ini.Save(file));
+  }
+  EXPECT_EQ(std::filesystem::file_size(huge), (std::uintmax_t{16} << 20) + 1);
+  std::ifstream in(huge);
+  std::string first;
+  std::getline(in, first);
+  EXPECT_EQ(first, "[window]");
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  EXPECT_TRUE(std::filesystem::exists(folder / "keep.txt"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "folder.ini.tmp"));
 }

@@ -40,9 +40,9 @@ std::size_t LineCount(const std::string& text) {
   return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
 }
 
-TEST(TextIDTest, HasOneHundredAndThreeDistinctMembers) {
+TEST(TextIDTest, HasOneHundredAndTwelveDistinctMembers) {
   const auto table = EnumTable<TextID>();
-  ASSERT_EQ(table.size(), 103u);
+  ASSERT_EQ(table.size(), 112u);
   std::set<int> values;
   for (std::size_t i = 0; i < table.size(); ++i) {
     values.insert(static_cast<int>(table[i].value));
@@ -51,7 +51,7 @@ TEST(TextIDTest, HasOneHundredAndThreeDistinctMembers) {
     }
     EXPECT_EQ(FromString<TextID>(table[i].name), table[i].value);
   }
-  EXPECT_EQ(values.size(), 103u);
+  EXPECT_EQ(values.size(), 112u);
 }
 
 TEST(TextIDTest, EndingResultsAreSmallConsecutiveNumbers) {

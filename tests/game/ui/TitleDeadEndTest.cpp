@@ -133,7 +133,12 @@ const std::vector<Row>& WaitingStates() {
        Out::Title},
       {"the settings page", Save::None, {Click("TitleMenuButton")}, Mode::None, {Tap(Key::Escape)}, Out::Title},
       {"the news of a damaged save", Save::Damaged, {}, Mode::None, kNoByKeys, Out::Title},
-      {"the introduction", Save::None, kToIntroduction, Mode::InputName, {Touch(), Tap(Key::Escape)}, Out::Title},
+      {"the introduction",
+       Save::None,
+       kToIntroduction,
+       Mode::InputName,
+       {Tap(Key::Return), Tap(Key::Escape)},
+       Out::Title},
       {"the name entry", Save::None, kToNameEntry, Mode::InputName, {Tap(Key::Escape)}, Out::Title},
       {"the name rule after a name too short",
        Save::None,
@@ -145,7 +150,7 @@ const std::vector<Row>& WaitingStates() {
        Save::None,
        Then(kToNameEntry, {Type("KO"), Tap(Key::Return)}),
        Mode::Next,
-       {Touch(), Touch(), Touch(), Touch(), Touch()},
+       {Tap(Key::Z), Tap(Key::Z), Tap(Key::Z), Tap(Key::Z), Tap(Key::Z)},
        Out::Game},
   };
   return rows;

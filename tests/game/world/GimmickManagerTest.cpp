@@ -91,6 +91,45 @@ TEST_F(GimmickManagerTest, NoCandidateGivesNone) {
   EXPECT_EQ(manager.GetNearBugGimmick({0.0f, 0.0f, 0.0f}, 2.0f), nullptr);
 }
 
+// A door straight ahead, a sign nearer but beside the player: the player at (0.3, 0) facing `facing`.
+struct FacingCase {
+  const char* name;
+  friend void PrintTo(const FacingCase& c, std::ostream* os) { *os << c.name; }
+  Vec2 facing;
+  const char* offered;
+};
+
+class GimmickFacingTest : public GimmickManagerTest, public ::testing::WithParamInterface<FacingCase> {};
+
+TEST_P(GimmickFacingTest, TheNearestAheadIsTakenBeforeANearerOneBeside) {
+  Gimmick("Sign", {1.0f, 0.0f}, Talkable());
+  Gimmick("Door", {0.0f, 0.8f}, Talkable());
+  Frames(1);
+  const Vec3 at{0.3f, 0.0f, 0.0f};
+  const GimmickController* offered = manager.GetNearIconGimmick(at, 2.0f, GetParam().facing);
+  ASSERT_NE(offered, nullptr);
+  EXPECT_EQ(offered->gameObject().name(), GetParam().offered);
+  EXPECT_EQ(manager.GetNearIconGimmick(at, 2.0f)->gameObject().name(), "Sign") << "the nearest all round";
+}
+
+INSTANTIATE_TEST_SUITE_P(Facing, GimmickFacingTest,
+                         ::testing::Values(FacingCase{"UpToTheDoor", {0.0f, 1.0f}, "Door"},
+                                           FacingCase{"RightToTheSign", {1.0f, 0.0f}, "Sign"},
+                                           FacingCase{"DownAtNothingTakesTheNearest", {0.0f, -1.0f}, "Sign"},
+                                           FacingCase{"LeftAtNothingTakesTheNearest", {-1.0f, 0.0f}, "Sign"}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(GimmickManagerTest, ANearestAheadOutOfReachOrBehindAWallGivesWayToTheNearestAllRound) {
+  Gimmick("Beside", {1.0f, 0.0f}, Buggy());
+  Gimmick("FarAhead", {0.0f, 3.0f}, Buggy());
+  Gimmick("HiddenAhead", {-1.0f, -1.5f}, Buggy());
+  RayWall({-0.5f, -0.75f}, {0.2f, 0.2f});
+  Frames(1);
+  const Vec3 at{0.0f, 0.0f, 0.0f};
+  EXPECT_EQ(manager.GetNearBugGimmick(at, 2.0f, {0.0f, 1.0f})->gameObject().name(), "Beside");
+  EXPECT_EQ(manager.GetNearBugGimmick(at, 2.0f, {0.0f, -1.0f})->gameObject().name(), "Beside");
+}
+
 TEST_F(GimmickManagerTest, UpdateDataReachesEveryGimmickInRegistrationOrder) {
   const auto repairable =
       States({GimmickStateData{.IsBug = true}, GimmickStateData{.StateFlagList = {Flag::Rock00_DelRock}}});

@@ -2,8 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
-#include <sstream>
+#include <optional>
+
+#include "engine/core/DataFile.h"
 
 namespace engine {
 
@@ -20,15 +21,17 @@ void ScriptRunner::Reset(std::string_view name) {
 }
 
 bool ScriptRunner::Load(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  std::string problem;
+  const std::optional<std::string> text = ReadDataFile(file, kDataFileLimit, &problem);
+  if (!text) {
     Reset(file.string());
-    errors_.push_back(fmt::format("{}: cannot read the script", file.string()));
+    // A missing script says no more; anything else (a folder, /dev/zero, a huge file) says why.
+    errors_.push_back(problem == "cannot be read"
+                          ? fmt::format("{}: cannot read the script", file.string())
+                          : fmt::format("{}: cannot read the script: it {}", file.string(), problem));
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), file.string());
+  return Parse(*text, file.string());
 }
 
 bool ScriptRunner::Parse(std::string_view text, std::string_view name) {
