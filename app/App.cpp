@@ -12,6 +12,7 @@
 #include "PlayerSettings.h"
 #include "RunReport.h"
 #include "SceneRegistry.h"
+#include "WindowChoice.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/script/ScriptRunner.h"
@@ -40,10 +41,10 @@ engine::RuntimeOptions MakeRuntimeOptions(const AppOptions& options, const Playe
   engine::RuntimeOptions runtime;
   runtime.window.title = "Tinkerlight";
   runtime.window.headless = options.headless || options.listUi;
-  const WindowSize size = options.window.value_or(settings.window);
-  runtime.window.width = size.width;
-  runtime.window.height = size.height;
-  runtime.window.fullscreen = options.fullscreen || settings.fullscreen;
+  const WindowChoice window = ChooseWindow(options, settings);
+  runtime.window.width = window.size.width;
+  runtime.window.height = window.size.height;
+  runtime.window.fullscreen = window.fullscreen;
   runtime.window.softwareRenderer = options.renderer.value_or(settings.renderer) == "software";
   runtime.prefsFile = paths.data / "prefs.sqlite";
   runtime.controllerMappings = assets / "input" / "gamecontrollerdb.txt";
@@ -173,14 +174,9 @@ std::unique_ptr<engine::ScriptRunner> LoadScript(engine::Runtime& runtime, const
   return script;
 }
 
-void RememberWindow(engine::Runtime& runtime, PlayerSettings& settings, const std::filesystem::path& file) {
-  if (runtime.headless()) return;
-  settings.fullscreen = runtime.window().fullscreen();
-  if (!settings.fullscreen) {
-    const engine::FrameLayout layout = runtime.window().layout();
-    settings.window = {layout.outputWidth(), layout.outputHeight()};
-  }
-  settings.Save(file);
+WindowState StateOf(engine::Runtime& runtime) {
+  const engine::FrameLayout layout = runtime.window().layout();
+  return {{layout.outputWidth(), layout.outputHeight()}, runtime.window().fullscreen()};
 }
 
 // What press-ui, expect-text and expect-window can name in the starting scene.
@@ -253,8 +249,18 @@ int RunApp(int argc, const char* const* argv) {
     std::cerr << "tinkerlight: " << error << '\n';
     return 1;
   }
+  const WindowChoice windowChoice = ChooseWindow(options, settings);
+  const std::optional<WindowState> opened =
+      runtime->headless() ? std::nullopt : std::optional<WindowState>(StateOf(*runtime));
   RunReport report;
   registry.RegisterScenes(runtime->core().scenes(), report);
+  if (opened) {
+    report.AddContributor([&runtime](nlohmann::ordered_json& json) {
+      const WindowState now = StateOf(*runtime);
+      json["window"] = nlohmann::ordered_json{
+          {"width", now.size.width}, {"height", now.size.height}, {"fullscreen", now.fullscreen}};
+    });
+  }
   SayIfAnotherCopyHoldsTheSaves(runtime->prefs());
 
   // The script starts before the first scene so that expect-log sees its whole log.
@@ -292,7 +298,7 @@ int RunApp(int argc, const char* const* argv) {
   const std::string unsaved = UnsavedProgress(runtime->prefs());
   if (!unsaved.empty()) std::cerr << "tinkerlight: " << unsaved << '\n';
   int finalCode = unsaved.empty() ? exitCode : 1;
-  RememberWindow(*runtime, settings, settingsFile);
+  if (opened && RememberWindow(windowChoice, *opened, StateOf(*runtime), settings)) settings.Save(settingsFile);
   if (options.report) {
     const std::string failed = report.Write(*options.report, runtime->core().scenes().activeSceneName(), finalCode,
                                             loop.failure().empty() ? unsaved : loop.failure());

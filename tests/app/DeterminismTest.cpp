@@ -38,6 +38,7 @@ nlohmann::json GameOutcome(const std::filesystem::path& reportFile) {
   for (const char* timing : {"average_frame_ms", "max_frame_ms", "first_frame_ms", "peak_memory_mb", "drawn_frames"}) {
     report.erase(timing);
   }
+  report.erase("window");  // only a windowed run has one
   return report;
 }
 

@@ -8,6 +8,7 @@
 #include "game/effects/EffectPrefabs.h"
 #include "game/scene/GameStateForAnalytics.h"
 #include "game/scene/GameWorldSource.h"
+#include "game/scene/StandingRoom.h"
 #include "game/scene/WorldLayers.h"
 #include "game/scene/WorldParts.h"
 #include "game/sound/SoundManagerPrefab.h"
@@ -57,6 +58,7 @@ void BuildManagers(engine::Scene& scene, const GameWorld& world, Player::PlayerB
   managers.AddComponent<Player::PlayerManager>().SetPlayer(&player);
   managers.AddComponent<CommandManager>();
   auto& flow = managers.AddComponent<GameModeManager>();
+  flow.SetStandingRoom([bounds = world.map.Bounds()](engine::Vec2 spot) { return IsStandingRoom(bounds, spot); });
   // Told while the player walks, never over a talk, the console or a menu.
   managers.AddComponent<SaveTroubleNotice>().SetQuietMoment(
       [flow = UI::UiKit::RefTo(flow)] { return flow && flow->CurrentState() == GameModeManager::State::Walk; });

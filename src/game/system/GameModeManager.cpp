@@ -81,7 +81,13 @@ void GameModeManager::Start() { Change(State::Setup); }
 
 void GameModeManager::Update() { StateMachine_.UpdateState(); }
 
+void GameModeManager::OnApplicationPause(bool paused) {
+  if (paused) PlaceKeeper_.Keep();
+}
+
 void GameModeManager::Change(State next) {
+  // A quiet moment: the player's place is kept as the state changes.
+  PlaceKeeper_.Keep();
   stateFrame_ = engine::Time::frameCount();
   StateMachine_.Change(next);
 }
@@ -209,6 +215,8 @@ void GameModeManager::LoadSavedGame() {
   gimmicks.UpdateData(list);
   flags.UpdateBugNumFlag();
   gimmicks.UpdateData(save.Load(flags.ToAllFlagList()));
+  // Where the player was left, now that the world stands as it was.
+  PlaceKeeper_.Restore();
   save.Save();
   if (CommandManager* commands = CommandManager::I()) {
     commands->Load();

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/WeakRef.h"
 #include "game/system/Flag.h"
+#include "game/system/PlayerPlaceKeeper.h"
 #include "game/utility/EnumNames.h"
 #include "game/utility/GameTimer.h"
 #include "game/utility/StateMachine.h"
@@ -76,10 +77,15 @@ class GameModeManager : public engine::Component {
   // walking.
   using EndingHandOver = std::function<void()>;
   void SetEndingHandOver(EndingHandOver handOver) { EndingHandOver_ = std::move(handOver); }
+  // Where a continued game may put the player back (see PlayerPlaceKeeper);
+  // without it every game starts at the map's start.
+  void SetStandingRoom(PlayerPlaceKeeper::StandingRoom room) { PlaceKeeper_.SetStandingRoom(std::move(room)); }
 
   void Awake() override;
   void Start() override;
   void Update() override;
+  // The app goes to the background or the run ends: the player's place is kept.
+  void OnApplicationPause(bool paused) override;
 
   State CurrentState() const { return StateMachine_.CurrentState(); }
   // States that must not be interrupted by the side buttons.
@@ -180,6 +186,7 @@ class GameModeManager : public engine::Component {
   std::string Command_;
   bool IsRepair_ = false;
   EndingHandOver EndingHandOver_;
+  PlayerPlaceKeeper PlaceKeeper_;
 
   bool setupPending_ = false;
   bool tutorial2Started_ = false;

@@ -100,6 +100,25 @@ std::string SaveDataManager::GetMemo(int index) const {
   return Store().GetString(std::string(kMemoPrefix) + std::to_string(index), "");
 }
 
+void SaveDataManager::SetPlayerPlace(const PlayerPlace& place) {
+  const std::string text = place.ToText();
+  if (Store().GetString(PlayerPlace::kKey) == text) return;
+  Store().SetString(PlayerPlace::kKey, text);
+  Store().RequestFlush();
+}
+
+std::optional<PlayerPlace> SaveDataManager::GetPlayerPlace() const {
+  if (!Store().HasKey(PlayerPlace::kKey)) return std::nullopt;
+  const std::string text = Store().GetString(PlayerPlace::kKey);
+  std::string why;
+  std::optional<PlayerPlace> place = PlayerPlace::FromText(text, why);
+  if (!place) {
+    engine::Log::Warnf("[SAVE][PlayerPlace] the stored place {} is ignored: {}; the game starts at the start", text,
+                       why);
+  }
+  return place;
+}
+
 void SaveDataManager::SetPlayTime(std::int64_t time) {
   Store().SetInt(kPlayTimeKey, static_cast<int>(std::clamp<std::int64_t>(time, 0, INT32_MAX)));
 }

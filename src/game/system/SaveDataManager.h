@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/system/Flag.h"
+#include "game/system/PlayerPlace.h"
 #include "game/system/SaveDataSlot.h"
 #include "game/utility/SingletonComponent.h"
 
@@ -52,6 +53,12 @@ class SaveDataManager : public Assets::Brindle::Utility::SingletonComponent<Save
   void SetWheelsExplained();
   void SetMemo(std::string_view json, int index);
   std::string GetMemo(int index) const;
+
+  // Where the player was left, kept beside the design's keys. A change is
+  // written with this step's flush; a stored value that names no place is
+  // logged and read as none.
+  void SetPlayerPlace(const PlayerPlace& place);
+  std::optional<PlayerPlace> GetPlayerPlace() const;
 
   // Milliseconds. The stored value is 32-bit: a longer play time is kept at
   // the largest value that fits (about 24.8 days) instead of wrapping to a

@@ -220,7 +220,8 @@ void TitleModeManager::OnStart() {
         dialog->Close();
         DeleteSave();
         ToNext();
-      });
+      },
+      UI::DialogWindowUI::Side::Right);
 }
 
 void TitleModeManager::OnMenu() {

@@ -3,11 +3,17 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Service.h"
+#include "engine/input/Input.h"
+#include "engine/render/Button.h"
+#include "engine/render/InputOwner.h"
 #include "engine/render/UiImage.h"
 #include "engine/render/UiNavigationGroup.h"
 #include "engine/render/UiOverlay.h"
 #include "engine/render/UiText.h"
 #include "game/ui/ButtonUI.h"
+#include "game/ui/CancelKeys.h"
+#include "game/ui/DestructiveLook.h"
 #include "game/ui/UiKit.h"
 #include "game/ui/UiSkin.h"
 #include "game/ui/UiStyle.h"
@@ -53,14 +59,28 @@ void DialogWindowUI::Setup(const Parts& parts) {
   RightButtonText_ = UiKit::RefTo(parts.rightButtonText);
   CenterButton_ = UiKit::RefTo(parts.centerButton);
   CenterButtonText_ = UiKit::RefTo(parts.centerButtonText);
+  LeftLook_ = UiKit::RefTo(parts.leftLook);
+  RightLook_ = UiKit::RefTo(parts.rightLook);
+  Navigation_ = UiKit::RefTo(parts.navigation);
+}
+
+// The keys are the dialog's only while it is the topmost window: a console or
+// a tutorial over it keeps its own Escape.
+void DialogWindowUI::Update() {
+  const engine::Input* input = engine::Service<engine::Input>::Find();
+  if (input == nullptr || !IsCancelDown(*input) || !engine::InputOwner::KeysBelongTo(&gameObject())) return;
+  if (ButtonUI* safe = Safe_.get(); safe != nullptr && safe->IsOpen()) safe->button().Click();
 }
 
 void DialogWindowUI::Open(std::string text, std::string left, std::function<void()> onLeft, std::string right,
-                          std::function<void()> onRight) {
+                          std::function<void()> onRight, Side destructive) {
   Show(std::move(text));
   CenterButton_->Close();
   SetupButton(*RightButton_, *RightButtonText_, std::move(right), std::move(onRight));
   SetupButton(*LeftButton_, *LeftButtonText_, std::move(left), std::move(onLeft));
+  LeftLook_->SetOn(destructive == Side::Left);
+  RightLook_->SetOn(destructive == Side::Right);
+  AnswerWith(destructive == Side::Left ? *RightButton_ : *LeftButton_);
 }
 
 void DialogWindowUI::Open(std::string text, std::string center, std::function<void()> onCenter) {
@@ -68,6 +88,12 @@ void DialogWindowUI::Open(std::string text, std::string center, std::function<vo
   LeftButton_->Close();
   RightButton_->Close();
   SetupButton(*CenterButton_, *CenterButtonText_, std::move(center), std::move(onCenter));
+  AnswerWith(*CenterButton_);
+}
+
+void DialogWindowUI::AnswerWith(ButtonUI& safe) {
+  Safe_ = UiKit::RefTo(safe);
+  Navigation_->setFirst(safe.button());
 }
 
 void DialogWindowUI::Close() { gameObject().SetActive(false); }
@@ -97,12 +123,13 @@ DialogWindowUI& BuildDialogWindow(engine::Scene& scene, const UiSkin& skin) {
   ButtonUI& right = MakeDialogButton(box, "DialogRightButton", side, skin);
   ButtonUI& center = MakeDialogButton(box, "DialogCenterButton", 0.0f, skin);
 
-  // Keys and pad answer it too: the highlight starts on the left (or only) button.
-  window.AddComponent<engine::UiNavigationGroup>();
+  // Keys and pad answer it too: the highlight starts on the safe (or only) button.
+  auto& navigation = window.AddComponent<engine::UiNavigationGroup>();
   // Nothing beneath takes a key or a click while it asks.
   window.AddComponent<engine::UiOverlay>();
   auto& dialog = window.AddComponent<DialogWindowUI>();
-  dialog.Setup({message, left, LabelOf(left), right, LabelOf(right), center, LabelOf(center)});
+  dialog.Setup({message, left, LabelOf(left), right, LabelOf(right), center, LabelOf(center),
+                AddDestructiveLook(left, skin), AddDestructiveLook(right, skin), navigation});
   window.SetActive(false);
   return dialog;
 }

@@ -8,19 +8,28 @@
 namespace engine {
 class GameObject;
 class Scene;
+class UiNavigationGroup;
 class UiText;
 }  // namespace engine
 
 namespace App::scripts::UI {
 
 class ButtonUI;
+class DestructiveLook;
 class UiSkin;
 
 // The question box over everything: a message and either two buttons (left
 // and right) or one in the centre. It never closes itself; the callbacks the
 // caller hands in decide when it goes.
+//
+// Of two choices the caller names the one that cannot be taken back: it gets
+// the warning look, and the other one, the safe answer, has the keys' focus
+// and is what the cancel keys (CancelKeys.h) answer. With one button those keys
+// press it.
 class DialogWindowUI : public engine::Component {
  public:
+  enum class Side { Left, Right };
+
   struct Parts {
     engine::UiText& message;
     ButtonUI& leftButton;
@@ -29,17 +38,22 @@ class DialogWindowUI : public engine::Component {
     engine::UiText& rightButtonText;
     ButtonUI& centerButton;
     engine::UiText& centerButtonText;
+    DestructiveLook& leftLook;
+    DestructiveLook& rightLook;
+    engine::UiNavigationGroup& navigation;
   };
   void Setup(const Parts& parts);
+  void Update() override;
 
   void Open(std::string text, std::string left, std::function<void()> onLeft, std::string right,
-            std::function<void()> onRight);
+            std::function<void()> onRight, Side destructive);
   void Open(std::string text, std::string center, std::function<void()> onCenter);
   void Close();
   bool IsOpen() const;
 
  private:
   void Show(std::string text);
+  void AnswerWith(ButtonUI& safe);
 
   engine::WeakRef<engine::UiText> Message_;
   engine::WeakRef<ButtonUI> LeftButton_;
@@ -48,6 +62,10 @@ class DialogWindowUI : public engine::Component {
   engine::WeakRef<engine::UiText> RightButtonText_;
   engine::WeakRef<ButtonUI> CenterButton_;
   engine::WeakRef<engine::UiText> CenterButtonText_;
+  engine::WeakRef<DestructiveLook> LeftLook_;
+  engine::WeakRef<DestructiveLook> RightLook_;
+  engine::WeakRef<engine::UiNavigationGroup> Navigation_;
+  engine::WeakRef<ButtonUI> Safe_;  // pressed by the cancel keys
 };
 
 // Builds the dialog, hidden, on a canvas of its own over every other window:

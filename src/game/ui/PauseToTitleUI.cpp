@@ -1,7 +1,15 @@
 #include "game/ui/PauseToTitleUI.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Service.h"
+#include "engine/input/Input.h"
+#include "engine/render/Button.h"
+#include "engine/render/InputOwner.h"
+#include "engine/render/UiNavigationGroup.h"
+#include "engine/render/UiOverlay.h"
 #include "game/ui/ButtonUI.h"
+#include "game/ui/CancelKeys.h"
+#include "game/ui/DestructiveLook.h"
 #include "game/ui/PauseLayout.h"
 #include "game/ui/UiKit.h"
 
@@ -18,6 +26,12 @@ constexpr float kButtonApart = 180.0f;  // from the middle to each button's cent
 void PauseToTitleUI::SetButtons(ButtonUI& yes, ButtonUI& no) {
   yesButton_ = UiKit::RefTo(yes);
   noButton_ = UiKit::RefTo(no);
+}
+
+void PauseToTitleUI::Update() {
+  const engine::Input* input = engine::Service<engine::Input>::Find();
+  if (input == nullptr || !IsCancelDown(*input) || !engine::InputOwner::KeysBelongTo(&gameObject())) return;
+  if (ButtonUI* no = noButton_.get()) no->button().Click();
 }
 
 void PauseToTitleUI::SetAction(std::function<void()> onYes, std::function<void()> onNo) {
@@ -49,6 +63,10 @@ PauseToTitleUI& BuildPauseToTitle(engine::GameObject& canvas, const UiSkin& skin
   ButtonUI& yes = UiKit::MakeButton(page, "PauseToTitleYesButton", buttonPlace, skin, "はい", UiStyle::kTextLarge);
   buttonPlace.position.x = kButtonApart;
   ButtonUI& no = UiKit::MakeButton(page, "PauseToTitleNoButton", buttonPlace, skin, "いいえ", UiStyle::kTextLarge);
+
+  AddDestructiveLook(yes, skin).SetOn(true);
+  page.AddComponent<engine::UiNavigationGroup>().setFirst(no.button());
+  page.AddComponent<engine::UiOverlay>().setLeaves(engine::UiOverlay::Leaves::Pointer);
 
   auto& toTitle = page.AddComponent<PauseToTitleUI>();
   toTitle.SetButtons(yes, no);

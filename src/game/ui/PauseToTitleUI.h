@@ -14,9 +14,12 @@ class ButtonUI;
 class UiSkin;
 
 // The question before going back to the title, with a yes and a no button.
+// Yes, which leaves the game, has the warning look; no has the keys' focus
+// and is what the cancel keys (CancelKeys.h) answer, closing only the question.
 class PauseToTitleUI : public engine::Component {
  public:
   void SetButtons(ButtonUI& yes, ButtonUI& no);
+  void Update() override;
   void SetAction(std::function<void()> onYes, std::function<void()> onNo);
   void Open();
   void Close();
@@ -28,7 +31,9 @@ class PauseToTitleUI : public engine::Component {
 };
 
 // The confirmation page ("PauseToTitle"), hidden: "PauseToTitleMessage",
-// "PauseToTitleYesButton", "PauseToTitleNoButton".
+// "PauseToTitleYesButton", "PauseToTitleNoButton". While it is up it owns
+// the keys (the flow's B would open the console over it) and leaves clicks
+// to the pause's back button and the fixed controls.
 PauseToTitleUI& BuildPauseToTitle(engine::GameObject& canvas, const UiSkin& skin);
 
 }  // namespace App::scripts::UI

@@ -45,6 +45,7 @@ class PlayerBehaviour : public engine::Component {
   void MoveEvent(engine::Vec3 target, std::function<void()> onEnd);
 
   bool IsDel() const { return _isDel; }
+  PlayerBody* Body() const { return Body_; }
   void SetBody(PlayerBody* body) { Body_ = body; }
   void SetRigidbody(engine::Rigidbody2D* rigidbody) { Rigidbody_ = rigidbody; }
 

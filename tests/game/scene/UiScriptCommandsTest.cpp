@@ -54,7 +54,8 @@ class UiScriptCommandsTest : public ::testing::Test {
         [this] {
           ran.emplace_back("no");
           dialog->Close();
-        });
+        },
+        App::scripts::UI::DialogWindowUI::Side::Left);
   }
 
   ui_test::UiScreen screen{1280, 720};

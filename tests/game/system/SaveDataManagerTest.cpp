@@ -2,8 +2,10 @@
 
 #include <climits>
 #include <stdexcept>
+#include <string>
 
 #include "SaveDataFixture.h"
+#include "game/system/PlayerPlace.h"
 #include "game/system/SaveDataManager.h"
 #include "game/system/StopwatchPlayTime.h"
 
@@ -29,6 +31,27 @@ TEST_F(SaveDataManagerTest, AFreshInstallHasTheDefaults) {
   EXPECT_EQ(saveData_->GetPlayTime(), 0);
   EXPECT_EQ(saveData_->GetMemo(0), "");
   EXPECT_TRUE(saveData_->Load(AllFlags()).empty());
+}
+
+// The player's place is ours, beside the design's keys: it reaches the file
+// with the step's flush, every way of facing comes back as it went in.
+TEST_F(SaveDataManagerTest, ThePlayersPlaceIsWrittenWithTheStepsFlushAndReadBack) {
+  using Place = App::scripts::System::PlayerPlace;
+  EXPECT_FALSE(saveData_->GetPlayerPlace().has_value()) << "none on a fresh install";
+  for (const auto facing : {Place::Facing::Down, Place::Facing::Left, Place::Facing::Up, Place::Facing::Right}) {
+    saveData_->SetPlayerPlace({{12.25f, -30.5f}, facing});
+    runtime_.StepFrame();
+    const auto stored = ReopenFile()->GetString(Place::kKey);
+    std::string why;
+    const auto read = Place::FromText(stored, why);
+    ASSERT_TRUE(read.has_value()) << stored << ": " << why;
+    EXPECT_EQ(read->facing, facing);
+    EXPECT_FLOAT_EQ(read->position.x, 12.25f);
+    EXPECT_FLOAT_EQ(read->position.y, -30.5f);
+  }
+  store_->SetString(Place::kKey, "{}");
+  EXPECT_FALSE(saveData_->GetPlayerPlace().has_value());
+  EXPECT_TRUE(log_.Contains("[SAVE][PlayerPlace] the stored place {} is ignored"));
 }
 
 TEST_F(SaveDataManagerTest, FlagsAreStoredAsOneOrZeroUnderTheirNames) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "UiScreen.h"
@@ -23,6 +25,8 @@ constexpr std::uint32_t kPaper = 0xFFF4F0E4u;
 constexpr std::uint32_t kInk = 0xFF1B1A26u;
 constexpr std::uint32_t kShade = 0xFF3B3347u;
 constexpr std::uint32_t kYellow = 0xFFF4D35Eu;
+constexpr std::uint32_t kRed = 0xFFC8384Au;
+constexpr std::uint32_t kDarkRed = 0xFF7E2240u;
 
 const std::string kLongQuestion =
     "ヒントを見るには動画広告を最後まで見る必要があります。広告を見てヒントを開きますか？";
@@ -48,7 +52,8 @@ TEST_F(DialogWindowTest, TwoButtonsRunTheirCallbacksAndTheDialogWaitsForThemToCl
       [&] {
         ran.emplace_back("right");
         dialog->Close();
-      });
+      },
+      DialogWindowUI::Side::Left);
   EXPECT_TRUE(dialog->IsOpen());
   EXPECT_EQ(Text("DialogMessageText"), "セーブデータを消しますか？");
   EXPECT_EQ(Text("DialogLeftButtonLabel"), "はい");
@@ -65,7 +70,8 @@ TEST_F(DialogWindowTest, TwoButtonsRunTheirCallbacksAndTheDialogWaitsForThemToCl
 
 TEST_F(DialogWindowTest, TheOneButtonFormHidesTheOtherTwoAndReplacesTheirCallbacks) {
   dialog->Open(
-      "一", "左", [&] { ran.emplace_back("left"); }, "右", [&] { ran.emplace_back("right"); });
+      "一", "左", [&] { ran.emplace_back("left"); }, "右", [&] { ran.emplace_back("right"); },
+      DialogWindowUI::Side::Right);
   dialog->Open("通信できませんでした。", "とじる", [&] { ran.emplace_back("center"); });
   EXPECT_EQ(Text("DialogMessageText"), "通信できませんでした。");
   EXPECT_EQ(Text("DialogCenterButtonLabel"), "とじる");
@@ -75,7 +81,7 @@ TEST_F(DialogWindowTest, TheOneButtonFormHidesTheOtherTwoAndReplacesTheirCallbac
   EXPECT_EQ(ran, std::vector<std::string>{"center"});
 
   dialog->Open(
-      "二", "はい", [&] { ran.emplace_back("yes"); }, "いいえ", [] {});
+      "二", "はい", [&] { ran.emplace_back("yes"); }, "いいえ", [] {}, DialogWindowUI::Side::Left);
   EXPECT_FALSE(Shown("DialogCenterButton")) << "the two-button form hides the centre one again";
   screen.ClickObject("DialogLeftButton");
   EXPECT_EQ(ran, (std::vector<std::string>{"center", "yes"}));
@@ -95,7 +101,8 @@ TEST_F(DialogWindowTest, TheBackdropTakesThePressesMeantForWindowsBehind) {
 
 TEST_F(DialogWindowTest, KeysMoveTheHighlightOverItsButtonsAndPressTheOneUnderIt) {
   dialog->Open(
-      "消しますか？", "はい", [&] { ran.emplace_back("left"); }, "いいえ", [&] { ran.emplace_back("right"); });
+      "消しますか？", "いいえ", [&] { ran.emplace_back("left"); }, "はい", [&] { ran.emplace_back("right"); },
+      DialogWindowUI::Side::Right);
   screen.TapKey(engine::Key::Return);
   EXPECT_TRUE(ran.empty()) << "the first key only shows the highlight";
   screen.TapKey(engine::Key::Return);
@@ -114,6 +121,63 @@ TEST_F(DialogWindowTest, KeysMoveTheHighlightOverItsButtonsAndPressTheOneUnderIt
   EXPECT_EQ(ran.back(), "center") << "the one-button form's only button";
 }
 
+TEST_F(DialogWindowTest, TheKeysFocusStartsOnTheSafeChoiceOnEitherSide) {
+  for (const auto destructive : {DialogWindowUI::Side::Left, DialogWindowUI::Side::Right}) {
+    ran.clear();
+    dialog->Open(
+        "?", "左", [&] { ran.emplace_back("left"); }, "右", [&] { ran.emplace_back("right"); }, destructive);
+    screen.TapKey(engine::Key::Return);  // shows the highlight
+    screen.TapKey(engine::Key::Return);
+    const bool leftIsSafe = destructive == DialogWindowUI::Side::Right;
+    EXPECT_EQ(ran, std::vector<std::string>{leftIsSafe ? "left" : "right"});
+    dialog->Close();
+    screen.Step();
+  }
+}
+
+TEST_F(DialogWindowTest, EscapeXAndThePadsBAnswerWithTheSafeChoiceOrTheOnlyButton) {
+  const auto padB = [this] {
+    screen.input().InjectGamepadButton(engine::GamepadButton::B, true);
+    screen.Step();
+    screen.input().InjectGamepadButton(engine::GamepadButton::B, false);
+    screen.Step();
+  };
+  const auto padStart = [this] {
+    screen.input().InjectGamepadButton(engine::GamepadButton::Start, true);
+    screen.Step();
+    screen.input().InjectGamepadButton(engine::GamepadButton::Start, false);
+    screen.Step();
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> cancels{
+      {"Escape", [this] { screen.TapKey(engine::Key::Escape); }},
+      {"X", [this] { screen.TapKey(engine::Key::X); }},
+      {"the pad's B", padB},
+      {"the pad's Start", padStart}};
+  for (const auto& [name, cancel] : cancels) {
+    SCOPED_TRACE(name);
+    ran.clear();
+    dialog->Open(
+        "?", "はい", [&] { ran.emplace_back("yes"); }, "いいえ",
+        [&] {
+          ran.emplace_back("no");
+          dialog->Close();
+        },
+        DialogWindowUI::Side::Left);
+    screen.Step();
+    cancel();
+    EXPECT_EQ(ran, std::vector<std::string>{"no"});
+    EXPECT_FALSE(dialog->IsOpen());
+
+    dialog->Open("通信できませんでした。", "とじる", [&] {
+      ran.emplace_back("center");
+      dialog->Close();
+    });
+    screen.Step();
+    cancel();
+    EXPECT_EQ(ran, (std::vector<std::string>{"no", "center"}));
+  }
+}
+
 class DialogLookTest : public DialogWindowTest, public ::testing::WithParamInterface<int> {
  protected:
   DialogLookTest() : DialogWindowTest(GetParam()) {}
@@ -129,13 +193,21 @@ class DialogLookTest : public DialogWindowTest, public ::testing::WithParamInter
             static_cast<int>((1080.0f - r.y) * s)};
   }
   engine::Scene& screen_scene() const { return const_cast<ui_test::UiScreen&>(screen).scene(); }
+  // Pixels of `colour` inside a button, clear of its frame's outline.
+  static int CountInside(const engine::CapturedFrame& frame, const Box& b, std::uint32_t colour) {
+    int count = 0;
+    for (int y = b.y0 + 8; y < b.y1 - 8; ++y) {
+      for (int x = b.x0 + 8; x < b.x1 - 8; ++x) count += frame.At(x, y) == colour ? 1 : 0;
+    }
+    return count;
+  }
 };
 
 // A long message wraps inside the box over a dimmed screen, above buttons
 // whose labels sit inside them, at every window size.
 TEST_P(DialogLookTest, ALongMessageWrapsInsideTheFramedBoxOverTheDimmedScreen) {
   dialog->Open(
-      kLongQuestion, "見る", [] {}, "やめる", [] {});
+      kLongQuestion, "見る", [] {}, "やめる", [] {}, DialogWindowUI::Side::Left);
   const engine::CapturedFrame frame = screen.Capture("dialog-" + std::to_string(GetParam()) + ".png");
   ASSERT_EQ(frame.width, GetParam());
 
@@ -171,14 +243,39 @@ TEST_P(DialogLookTest, ALongMessageWrapsInsideTheFramedBoxOverTheDimmedScreen) {
     const Box b = PixelsOf(button);
     EXPECT_GT(b.y0, message.y1) << button << " below the message";
     EXPECT_LT(b.y1, box.y1) << button << " inside the box";
-    int labelInk = 0;
-    for (int y = b.y0 + 8; y < b.y1 - 8; ++y) {
-      for (int x = b.x0 + 8; x < b.x1 - 8; ++x) labelInk += frame.At(x, y) == kInk ? 1 : 0;
-    }
+    const int labelInk = CountInside(frame, b, kInk) + CountInside(frame, b, kRed);
     EXPECT_GT(labelInk, 50) << button << "'s label is drawn inside it";
   }
   EXPECT_EQ(frame.At(middle, (message.y1 + PixelsOf("DialogLeftButton").y0) / 2), kShade)
       << "the window's fill between message and buttons";
+}
+
+// The delete-save question: the safe いいえ on the left, the choice that
+// cannot be taken back on the right, rimmed and labelled in red.
+TEST_P(DialogLookTest, TheChoiceThatCannotBeTakenBackIsRedAndTheSafeOneIsPlain) {
+  dialog->Open(
+      "セーブデータが\n削除されますが\nよろしいですか？", "いいえ", [] {}, "はい", [] {}, DialogWindowUI::Side::Right);
+  const engine::CapturedFrame frame = screen.Capture("dialog-destructive-" + std::to_string(GetParam()) + ".png");
+  const Box safe = PixelsOf("DialogLeftButton");
+  const Box risky = PixelsOf("DialogRightButton");
+  // One art pixel (6 canvas units) in from the edge lies the rim, the lip two in from the bottom.
+  const float art = 6.0f * static_cast<float>(GetParam()) / 1920.0f;
+  const auto rim = [&](const Box& b) { return frame.At((b.x0 + b.x1) / 2, b.y0 + static_cast<int>(art * 1.5f)); };
+  const auto lip = [&](const Box& b) { return frame.At((b.x0 + b.x1) / 2, b.y1 - static_cast<int>(art * 1.5f)); };
+  EXPECT_EQ(rim(risky), kRed) << "a red rim inside the outline";
+  EXPECT_EQ(lip(risky), kDarkRed) << "on a dark red lip";
+  EXPECT_EQ(rim(safe), kPaper) << "the safe button is plain paper";
+  EXPECT_GT(CountInside(frame, risky, kRed), 50) << "はい is written in red";
+  EXPECT_EQ(CountInside(frame, risky, kInk), 0);
+  EXPECT_GT(CountInside(frame, safe, kInk), 50) << "いいえ in ink";
+  EXPECT_EQ(CountInside(frame, safe, kRed), 0);
+
+  // The next question with the choices the other way round turns the look round too.
+  dialog->Open(
+      "タイトルに もどりますか？", "はい", [] {}, "いいえ", [] {}, DialogWindowUI::Side::Left);
+  const engine::CapturedFrame turned = screen.Capture("dialog-destructive-left-" + std::to_string(GetParam()) + ".png");
+  EXPECT_EQ(turned.At((safe.x0 + safe.x1) / 2, safe.y0 + static_cast<int>(art * 1.5f)), kRed);
+  EXPECT_EQ(turned.At((risky.x0 + risky.x1) / 2, risky.y0 + static_cast<int>(art * 1.5f)), kPaper);
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, DialogLookTest, ::testing::Values(1280, 1920),

@@ -16,6 +16,7 @@ using ui_test::PauseTestScene;
 // Palette colours as captures read them (ARGB).
 constexpr std::uint32_t kLeaf = 0xFF3F8A4Au;
 constexpr std::uint32_t kDarkStone = 0xFF646A80u;
+constexpr std::uint32_t kRed = 0xFFC8384Au;
 
 struct ScreenSize {
   int width;
@@ -190,6 +191,32 @@ TEST_P(PauseScreenshotTest, LearnedCommandsAndTheNamesReadInTheirCards) {
     EXPECT_TRUE(Inside(name, ui_test::WindowRectOf(world, layout, "PauseCharaCard" + std::to_string(card))));
     EXPECT_GT(ui_test::CountColour(frame, name, ui_test::kInk), 60) << card;
   }
+}
+
+// Yes leaves the game: rimmed and written in red; no stays plain paper and ink.
+TEST_P(PauseScreenshotTest, TheReturnToTitlesYesIsRedAndItsNoIsPlain) {
+  const ScreenSize size = GetParam();
+  PauseTestScene scene(PauseTestScene::Options{.width = size.width, .height = size.height});
+  FromGame(scene, "PauseToTitleButton");
+  const engine::CapturedFrame frame =
+      scene.screen.Capture("pause-to-title-look-" + std::to_string(size.width) + ".png");
+  engine::Scene& world = scene.screen.scene();
+  const engine::FrameLayout layout = scene.screen.window().layout();
+  const engine::Rect yes = ui_test::WindowRectOf(world, layout, "PauseToTitleYesButton");
+  const engine::Rect no = ui_test::WindowRectOf(world, layout, "PauseToTitleNoButton");
+  const float art = 6.0f * static_cast<float>(size.width) / 1920.0f;
+  // The rim is the second art pixel down from the top edge.
+  const auto rim = [&](const engine::Rect& button) {
+    return ui_test::PixelAt(frame, {button.x + button.w / 2.0f, button.y + art * 1.5f});
+  };
+  EXPECT_EQ(rim(yes), kRed);
+  EXPECT_EQ(rim(no), ui_test::kPaperWhite);
+  const engine::Rect yesLabel = ui_test::WindowRectOf(world, layout, "PauseToTitleYesButtonLabel");
+  const engine::Rect noLabel = ui_test::WindowRectOf(world, layout, "PauseToTitleNoButtonLabel");
+  EXPECT_GT(ui_test::CountColour(frame, yesLabel, kRed), 50) << "はい is written in red";
+  EXPECT_EQ(ui_test::CountColour(frame, yesLabel, ui_test::kInk), 0);
+  EXPECT_GT(ui_test::CountColour(frame, noLabel, ui_test::kInk), 50) << "いいえ in ink";
+  EXPECT_EQ(ui_test::CountColour(frame, noLabel, kRed), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, PauseScreenshotTest,

@@ -155,6 +155,37 @@ TEST_F(PauseTest, BackOnTheReturnToTitleQuestionEndsThePause) {
   EXPECT_FALSE(IsShown(scene_.screen.scene(), "PauseToTitle"));
 }
 
+// Escape, X and the pad's B answer the question no and close only it; the
+// keys' focus starts on no, so a player pressing on by habit stays in the game.
+TEST_F(PauseTest, TheKeysAnswerTheReturnToTitleQuestionNoAndKeepThePause) {
+  int toTitle = 0;
+  scene_.pause->SetToTitleAction([&] { ++toTitle; });
+  const std::vector<std::pair<const char*, std::function<void()>>> cancels{
+      {"Escape", [this] { scene_.screen.TapKey(engine::Key::Escape); }},
+      {"X", [this] { scene_.screen.TapKey(engine::Key::X); }},
+      {"the pad's B", [this] { TapButton(engine::GamepadButton::B); }},
+      {"the pad's Start", [this] { TapButton(engine::GamepadButton::Start); }}};
+  OpenFromGame();
+  for (const auto& [name, cancel] : cancels) {
+    SCOPED_TRACE(name);
+    Click("PauseToTitleButton");
+    ASSERT_EQ(scene_.CurrentState(), State::ToTitle);
+    scene_.ClearReports();
+    cancel();
+    EXPECT_EQ(scene_.CurrentState(), State::Menu) << "back on the menu, not out of the pause";
+    EXPECT_EQ(ended_, 0);
+    EXPECT_EQ(scene_.Reports(), Reports{"Button / Dialog_No | Menu_ToTitle \\ 0"});
+  }
+  Click("PauseToTitleButton");
+  scene_.screen.Step();  // the page is up for the highlight
+  const engine::Button* focused = engine::UiSystem::Current()->navigation().focused();
+  ASSERT_NE(focused, nullptr);
+  EXPECT_EQ(focused->gameObject().name(), "PauseToTitleNoButton");
+  scene_.screen.TapKey(engine::Key::Return);
+  EXPECT_EQ(scene_.CurrentState(), State::Menu) << "Return on the focus said no";
+  EXPECT_EQ(toTitle, 0);
+}
+
 TEST_F(PauseTest, OnlyTheCharacterListLetsThePlayerAddThemselves) {
   EXPECT_FALSE(scene_.pause->IsAddPlayer());
   OpenFromGame();

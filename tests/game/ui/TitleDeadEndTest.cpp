@@ -113,7 +113,7 @@ const std::vector<Step> kToIntroduction = {Click("TitleStartButton"), Wait(1.2f)
 // The introduction read.
 const std::vector<Step> kToNameEntry = {Click("TitleStartButton"), Wait(1.2f), Touch()};
 
-// A dialog's left (or only) button by the keys: after a click the first key
+// A dialog's safe (or only) button by the keys: after a click the first key
 // shows the highlight, which starts there; Return presses it.
 const std::vector<Step> kNoByKeys = {Tap(Key::Left), Tap(Key::Return)};
 
@@ -129,7 +129,7 @@ const std::vector<Row>& WaitingStates() {
        Save::GameStarted,
        {Click("TitleStartButton")},
        Mode::None,
-       kNoByKeys,
+       {Tap(Key::Escape)},
        Out::Title},
       {"the settings page", Save::None, {Click("TitleMenuButton")}, Mode::None, {Tap(Key::Escape)}, Out::Title},
       {"the news of a damaged save", Save::Damaged, {}, Mode::None, kNoByKeys, Out::Title},

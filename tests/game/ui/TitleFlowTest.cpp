@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/sound/SoundManager.h"
 #include "game/system/Flag.h"
+#include "game/system/PlayerPlace.h"
 #include "game/system/SaveDataManager.h"
 #include "game/system/TitleModeManager.h"
 #include "game/ui/CorvaneButton.h"
@@ -122,6 +123,7 @@ TEST(TitleFlowTest, StartingOverAsksFirstAndDeletesAllButTheVolumes) {
   StartedBefore(*title.store);
   title.store->SetInt(FlagKey(Define::Flag::Rock00_DelRock), 1);
   title.store->SetString(SaveDataManager::kNameKey, "MIRA");
+  title.store->SetString(App::scripts::System::PlayerPlace::kKey, R"({"x":43.5,"y":-30.5,"facing":"up"})");
   title.store->SetInt(SaveDataManager::kBGMKey, 2);
   title.store->SetInt(SaveDataManager::kSEKey, 6);
   title.ToTitleScreen();
@@ -143,6 +145,7 @@ TEST(TitleFlowTest, StartingOverAsksFirstAndDeletesAllButTheVolumes) {
   EXPECT_FALSE(title.store->HasKey(FlagKey(Define::Flag::IsStart)));
   EXPECT_FALSE(title.store->HasKey(FlagKey(Define::Flag::Rock00_DelRock)));
   EXPECT_FALSE(title.store->HasKey(SaveDataManager::kNameKey));
+  EXPECT_FALSE(title.store->HasKey(App::scripts::System::PlayerPlace::kKey)) << "the new game starts at the start";
   EXPECT_EQ(title.store->GetInt(SaveDataManager::kBGMKey), 2);
   EXPECT_EQ(title.store->GetInt(SaveDataManager::kSEKey), 6);
 }

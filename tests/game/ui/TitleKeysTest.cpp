@@ -129,16 +129,55 @@ TEST(TitleKeysTest, TheDeleteQuestionAnsweredByKeysStartsOnItsNo) {
   EXPECT_FALSE(title.store->HasKey(SaveDataManager::FlagKey(Define::Flag::Rock00_DelRock)));
 }
 
-// Keys and clicks that would act beneath a dialog if they reached there.
+// Keys and clicks that would act beneath a dialog if they reached there
+// (Escape, X and the pad's B and Start answer the dialog itself, below).
 void PressEverythingBeneath(TitleScreen& title, const std::vector<std::string>& clicksBeneath) {
-  for (const engine::Key key : {engine::Key::K, engine::Key::X, engine::Key::Backspace, engine::Key::Escape,
-                                engine::Key::Up, engine::Key::Down}) {
+  for (const engine::Key key : {engine::Key::K, engine::Key::Backspace, engine::Key::Up, engine::Key::Down}) {
     title.screen.TapKey(key);
   }
-  for (const engine::GamepadButton button : {engine::GamepadButton::B, engine::GamepadButton::Start}) {
-    TapPad(title, button);
-  }
   for (const std::string& name : clicksBeneath) title.screen.ClickObject(name);
+}
+
+// One way of saying no to a question.
+const Confirm kCancels[] = {
+    ByKey("Escape", engine::Key::Escape),
+    ByKey("X", engine::Key::X),
+    {"the pad's B", [](TitleScreen& title) { TapPad(title, engine::GamepadButton::B); }},
+    {"the pad's Start", [](TitleScreen& title) { TapPad(title, engine::GamepadButton::Start); }},
+};
+
+TEST(TitleKeysTest, EscapeXOrThePadsBAnswersTheDeleteQuestionNoAndClosesOnlyIt) {
+  for (const Confirm& cancel : kCancels) {
+    SCOPED_TRACE(cancel.name);
+    TitleScreen title;
+    StartedBefore(title);
+    title.ToTitleScreen();
+    title.screen.ClickObject("TitleStartButton");
+    ASSERT_TRUE(IsShown(title.screen.scene(), "DialogWindow"));
+    title.log.Clear();
+    cancel.press(title);
+    EXPECT_FALSE(IsShown(title.screen.scene(), "DialogWindow"));
+    EXPECT_TRUE(title.log.Contains("Track : Button / Dialog_No | Title_Delete_Save")) << "answered no, not just closed";
+    EXPECT_EQ(title.CurrentMode(), Mode::None) << "the title stays";
+    EXPECT_TRUE(IsShown(title.screen.scene(), "TitleStartButton"));
+    EXPECT_TRUE(title.store->HasKey(SaveDataManager::FlagKey(Define::Flag::Rock00_DelRock)));
+  }
+}
+
+TEST(TitleKeysTest, EscapeXOrThePadsBClosesTheNameRuleAndLeavesTheNameEntryOpen) {
+  for (const Confirm& cancel : kCancels) {
+    SCOPED_TRACE(cancel.name);
+    TitleScreen title;
+    title.ToNameEntry();
+    title.Type("K");
+    title.screen.ClickObject("KeyboardEnterButton");
+    ASSERT_TRUE(IsShown(title.screen.scene(), "DialogWindow"));
+    cancel.press(title);
+    EXPECT_FALSE(IsShown(title.screen.scene(), "DialogWindow"));
+    EXPECT_EQ(title.CurrentMode(), Mode::InputName) << "Escape does not also leave the name entry";
+    EXPECT_TRUE(IsShown(title.screen.scene(), "InputNameWindow"));
+    EXPECT_EQ(TextOf(title.screen.scene(), "InputNameText"), "K   ") << "X typed no letter";
+  }
 }
 
 TEST(TitleKeysTest, NoKeyOrClickActsBeneathADialog) {
