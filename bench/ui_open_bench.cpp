@@ -86,7 +86,7 @@ const std::string kQuestion = "ヒントを見るには動画広告を最後ま�
 
 void OpenQuestion(App::scripts::UI::DialogWindowUI& dialog, std::string text) {
   dialog.Open(
-      std::move(text), "見る", [] {}, "やめる", [] {});
+      std::move(text), "見る", [] {}, "やめる", [] {}, App::scripts::UI::DialogWindowUI::Side::Left);
 }
 
 // Kanji no window has drawn yet, twenty at a time from the CJK block
