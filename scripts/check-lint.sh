@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Runs clang-tidy with .clang-tidy's checks over every C++ file of the project
-# that BUILD_DIR compiles (default build/test), its headers included, and fails
-# on any finding. BUILD_DIR must be configured: the checks read its
+# Runs clang-tidy with .clang-tidy's checks over every C++ file of the game,
+# the engine, the content tools and the benchmarks that BUILD_DIR compiles
+# (default build/test), their headers included, and fails on any finding. The
+# tests are held by the compiler's warnings alone: each includes GoogleTest,
+# whose parsing made their lint a third of the whole test command on two cores. BUILD_DIR must be configured: the checks read its
 # compile_commands.json, so they see each file as the compiler does.
 set -euo pipefail
 # shellcheck source=scripts/common.sh
@@ -22,7 +24,7 @@ status=0
 # GCC's own warning options mean nothing to clang; the rest of each command is
 # taken as it is.
 run-clang-tidy -p "$build_dir" -j "$jobs" -quiet -extra-arg=-Wno-unknown-warning-option \
-  "^$root_pattern/(app|bench|content|src|tests)/" >"$log" 2>&1 || status=$?
+  "^$root_pattern/(app|bench|content|src)/" >"$log" 2>&1 || status=$?
 sed -i -E 's/\x1b\[[0-9;]*m//g' "$log"  # run-clang-tidy always colours its output
 
 # run-clang-tidy echoes each command line; the findings are what matters.
