@@ -23,9 +23,9 @@ inline constexpr std::string_view kPointsObject = "Points";
 // rises 12 pixels from the feet, leaving 2 pixels to spare on either side of a one-tile gap.
 inline constexpr engine::Vec2 kPlayerBodySize{0.75f, 0.75f};
 inline constexpr engine::Vec2 kPlayerBodyOffset{0.0f, -0.125f};
-// A villager's body is a tile deep, from 2 pixels below the feet: who walks up to them from either
-// side stands 14 pixels before or behind them, close enough to reach past them what stands a tile
-// further (the castle steps behind the guard).
+// A villager's body is a tile deep, from 2 pixels below the feet: the player stopped in front of or
+// behind a villager has their feet 14 pixels from the villager's, near enough to reach what stands a
+// tile beyond (the castle steps behind the guard).
 inline constexpr engine::Vec2 kVillagerBodySize{0.75f, 1.0f};
 inline constexpr engine::Vec2 kVillagerBodyOffset{0.0f, -0.125f};
 
