@@ -116,8 +116,10 @@ TEST_F(ContinueWhereLeftTest, AStoredPlaceTheWorldNowCoversOrThatIsDamagedStarts
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const Spot at = Ended();
     const Spot expected = c.restored ? Spot{43.5, -30.5} : start;
-    EXPECT_NEAR(at.x, expected.x, 1e-3);
-    EXPECT_NEAR(at.y, expected.y, 1e-3);
+    // The body put back flush against the road's edge is eased off it by the physics' contact skin.
+    const double skin = c.restored ? 0.02 : 1e-3;
+    EXPECT_NEAR(at.x, expected.x, skin);
+    EXPECT_NEAR(at.y, expected.y, skin);
     if (!c.restored) {
       EXPECT_NE(run.output.find(c.logLine), std::string::npos) << run.output;
     }

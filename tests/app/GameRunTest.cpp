@@ -45,7 +45,8 @@ TEST_F(GameRunTest, TheReportTellsWhereThePlayerIsAndWhatTheWorldHoldsAfterTheSc
   const auto report = Report();
   EXPECT_EQ(report["scene"], "Game");
   EXPECT_NEAR(report["player_position"]["x"].get<double>(), 4.5, 1e-3);
-  EXPECT_NEAR(report["player_position"]["y"].get<double>(), -20.475, 1e-3);
+  // Warped below the rock (bottom edge y -20): the top of the body at the feet stands 0.1 under it.
+  EXPECT_NEAR(report["player_position"]["y"].get<double>(), -20.35, 1e-3);
   const auto& flags = report["flags_on"];
   for (const char* flag : {"None", "Rock00_DelRock", "LeftBugOne"}) {
     EXPECT_NE(std::find(flags.begin(), flags.end(), flag), flags.end()) << flag;
@@ -63,7 +64,7 @@ TEST_F(GameRunTest, ADragOnTheOnScreenStickWalksThePlayer) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const auto report = Report();
   EXPECT_GT(report["player_position"]["x"].get<double>(), 4.5 + 1.0) << "walked right";
-  EXPECT_NEAR(report["player_position"]["y"].get<double>(), -20.475, 1e-3);
+  EXPECT_NEAR(report["player_position"]["y"].get<double>(), -20.35, 1e-3);
 }
 
 TEST_F(GameRunTest, AScriptNamingWhatTheWorldLacksIsRefusedBeforeItRuns) {

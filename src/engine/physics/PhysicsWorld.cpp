@@ -2,6 +2,7 @@
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_collision.h>
+#include <box2d/b2_distance.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
 #include <box2d/b2_world_callbacks.h>
@@ -186,6 +187,65 @@ std::optional<RaycastHit2D> PhysicsWorld::HitAtOrigin(Vec2 origin, Vec2 directio
   }
   if (best == nullptr) return std::nullopt;
   return RaycastHit2D{origin, direction * -1.0f, 0.0f, best};
+}
+
+// Solid shapes of other bodies that a moved shape would reach, or come within
+// a clearance of.
+class PhysicsWorld::OverlapQuery final : public b2QueryCallback {
+ public:
+  OverlapQuery(const b2Fixture& moved, const b2Transform& at, float clearance, const PhysicsLayers& layers, int layer)
+      : moved_(moved), at_(at), layers_(layers), layer_(layer) {
+    proxy_.Set(moved.GetShape(), 0);
+    proxy_.m_radius = RoundRadius(*moved.GetShape()) + std::max(clearance, 0.0f);
+  }
+
+  bool ReportFixture(b2Fixture* fixture) override {
+    if (fixture->GetBody() == moved_.GetBody() || fixture->IsSensor()) return true;
+    if (!layers_.Collides(layer_, LayerOf(*fixture))) return true;
+    b2DistanceInput input;
+    input.proxyA = proxy_;
+    input.proxyB.Set(fixture->GetShape(), 0);
+    input.proxyB.m_radius = RoundRadius(*fixture->GetShape());
+    input.transformA = at_;
+    input.transformB = fixture->GetBody()->GetTransform();
+    input.useRadii = true;
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceOutput output;
+    b2Distance(&output, &cache, &input);
+    blocked_ = output.distance <= 0.0f;
+    return !blocked_;
+  }
+  bool blocked() const { return blocked_; }
+
+ private:
+  // A circle's radius is its size; a polygon's is only Box2D's contact skin.
+  static float RoundRadius(const b2Shape& shape) {
+    return shape.GetType() == b2Shape::e_circle ? shape.m_radius : 0.0f;
+  }
+
+  const b2Fixture& moved_;
+  b2Transform at_;
+  const PhysicsLayers& layers_;
+  int layer_;
+  b2DistanceProxy proxy_;
+  bool blocked_ = false;
+};
+
+bool PhysicsWorld::Blocked(const Collider2D& collider, Vec2 shift, float clearance) {
+  PushTransforms();
+  const b2Fixture* fixture = collider.fixture_;
+  if (fixture == nullptr || fixture->IsSensor()) return false;
+  b2Transform at = fixture->GetBody()->GetTransform();
+  at.p += box2d::ToB2(shift);
+  b2AABB bounds;
+  fixture->GetShape()->ComputeAABB(&bounds, at, 0);
+  const float margin = std::max(clearance, 0.0f);
+  bounds.lowerBound -= b2Vec2(margin, margin);
+  bounds.upperBound += b2Vec2(margin, margin);
+  OverlapQuery query(*fixture, at, clearance, layers_, collider.layerIndex_);
+  world_->QueryAABB(&query, bounds);
+  return query.blocked();
 }
 
 void PhysicsWorld::SetLayerCollision(std::string_view a, std::string_view b, bool collide) {

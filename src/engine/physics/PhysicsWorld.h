@@ -54,6 +54,14 @@ class PhysicsWorld : public FrameParticipant {
   // code since the last step are hit where they are now.
   std::optional<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction, float distance, std::string_view layerName);
 
+  // Whether `collider`, moved by `shift`, would overlap or touch a solid
+  // shape of another body that it collides with, or come closer to one than
+  // `clearance`. Box2D keeps resting shapes about 0.015 apart and makes
+  // contact below 0.02, so a clearance above that finds every shape a move
+  // would meet, and one resting against it as well. False for a collider that
+  // is not in the world or is a trigger.
+  bool Blocked(const Collider2D& collider, Vec2 shift, float clearance = 0.0f);
+
   // Whether shapes on these two layers collide and trigger each other.
   void SetLayerCollision(std::string_view a, std::string_view b, bool collide);
   const PhysicsLayers& layers() const { return layers_; }
@@ -64,6 +72,7 @@ class PhysicsWorld : public FrameParticipant {
   class LayerFilter;
   class TriggerQuery;
   class ClosestHit;
+  class OverlapQuery;
 
   static Collider2D& ColliderOf(b2Fixture& fixture);
   static int LayerOf(b2Fixture& fixture);

@@ -88,7 +88,7 @@ ScriptAction ParseWarp(const ScriptArgs& args, const Names& names) {
       ctx.Fail(fmt::format("warp: the scene has no place named \"{}\"", name));
       return ScriptStatus::Next;
     }
-    const auto spot = WarpSpot(*place);
+    const auto spot = player->Collider() != nullptr ? WarpSpot(*place, *player->Collider()) : std::nullopt;
     if (!spot) {
       ctx.Fail(fmt::format("warp: walls and gimmicks block every side of \"{}\"", name));
       return ScriptStatus::Next;

@@ -51,6 +51,23 @@ bool HasEraseEffect(const GimmickUserData& states) {
                      [](const GimmickStateData& state) { return state.IsDelBugy; });
 }
 
+// Villagers are drawn from the player's own sheets.
+bool IsPerson(const GameWorld& world, std::size_t gimmick) {
+  return !world.playerAtlas.empty() && world.gimmickAtlases[gimmick] == world.playerAtlas;
+}
+
+// A villager's body is a person's, whatever rectangle the map gives; other objects fill their rectangle.
+void ShapeBody(engine::BoxCollider2D& collider, const Map::MapGimmick& gimmick, bool person) {
+  if (person) {
+    collider.setSize(kVillagerBodySize);
+    collider.setOffset(kVillagerBodyOffset);
+    return;
+  }
+  const engine::Rect& rect = gimmick.rect;
+  collider.setSize({rect.w, rect.h});
+  collider.setOffset(engine::Vec2{rect.x + rect.w / 2.0f, rect.y + rect.h / 2.0f} - gimmick.position);
+}
+
 }  // namespace
 
 void BuildGimmicks(engine::Scene& scene, const GameWorld& world, const AtlasSource& atlases) {
@@ -62,9 +79,8 @@ void BuildGimmicks(engine::Scene& scene, const GameWorld& world, const AtlasSour
     engine::GameObject& object = scene.CreateObject(gimmick.name, &parent);
     object.setLayer(std::string(kGimmickLayer));
     object.transform().setPosition(engine::Vec3(gimmick.position, 0.0f));
-    const engine::Rect& rect = gimmick.rect;
-    auto& collider = object.AddComponent<engine::BoxCollider2D>(engine::Vec2{rect.w, rect.h});
-    collider.setOffset(engine::Vec2{rect.x + rect.w / 2.0f, rect.y + rect.h / 2.0f} - gimmick.position);
+    auto& collider = object.AddComponent<engine::BoxCollider2D>();
+    ShapeBody(collider, gimmick, IsPerson(world, i));
     auto& display = object.AddComponent<engine::SpriteRenderer>();
     display.setSprite(engine::Sprite{atlas.empty() ? nullptr : atlases(atlas), engine::kNoFrame});
     display.setSortingLayer(std::string(Map::kObjectsLayer));

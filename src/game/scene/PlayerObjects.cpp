@@ -1,5 +1,5 @@
 #include "engine/core/Scene.h"
-#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/SpriteMask.h"
@@ -72,7 +72,7 @@ Player::PlayerBehaviour& BuildPlayer(engine::Scene& scene, const GameWorld& worl
   player.setLayer(std::string(kPlayerLayer));
   player.transform().setPosition(engine::Vec3(start.position, 0.0f));
   player.AddComponent<engine::Rigidbody2D>(engine::RigidbodyType2D::Dynamic).setFixedRotation(true);
-  player.AddComponent<engine::CircleCollider2D>(kPlayerRadius);
+  player.AddComponent<engine::BoxCollider2D>(kPlayerBodySize).setOffset(kPlayerBodyOffset);
   auto& behaviour = player.AddComponent<Player::PlayerBehaviour>();
 
   engine::GameObject& visual = scene.CreateObject("Body", &player);

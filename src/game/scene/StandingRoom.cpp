@@ -1,37 +1,31 @@
 #include "game/scene/StandingRoom.h"
 
-#include <cmath>
-#include <string_view>
-
+#include "engine/core/Math.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/scene/GameScene.h"
-#include "game/scene/WorldLayers.h"
+#include "game/world/PlayerBehaviour.h"
+#include "game/world/PlayerManager.h"
 
 namespace App::scripts::System {
 namespace {
 
-// Box2D lets touching bodies sink into each other by its skin, about a
-// hundredth of a unit: a player who stopped against a wall or a villager
-// still stands free there.
-constexpr float kContactSlack = 0.05f;
-
+// The player's body, a box on the feet, wholly inside the map's bounds.
 bool InsideMap(const engine::Rect& bounds, engine::Vec2 spot) {
-  return spot.x - kPlayerRadius >= bounds.x && spot.x + kPlayerRadius <= bounds.x + bounds.w &&
-         spot.y - kPlayerRadius >= bounds.y && spot.y + kPlayerRadius <= bounds.y + bounds.h;
+  const engine::Vec2 centre{spot.x + kPlayerBodyOffset.x, spot.y + kPlayerBodyOffset.y};
+  const engine::Vec2 half{kPlayerBodySize.x / 2.0f, kPlayerBodySize.y / 2.0f};
+  return centre.x - half.x >= bounds.x && centre.x + half.x <= bounds.x + bounds.w && centre.y - half.y >= bounds.y &&
+         centre.y + half.y <= bounds.y + bounds.h;
 }
 
+// No wall or object's body overlaps the player's body moved there. A player
+// who stopped against a wall rests a skin's width from it, so that spot is free.
 bool ClearOfBodies(engine::Vec2 spot) {
-  engine::PhysicsWorld& physics = engine::PhysicsWorld::Current();
-  const float diagonal = 1.0f / std::sqrt(2.0f);
-  const engine::Vec2 directions[] = {{1.0f, 0.0f},          {-1.0f, 0.0f},         {0.0f, 1.0f},
-                                     {0.0f, -1.0f},         {diagonal, diagonal},  {-diagonal, diagonal},
-                                     {diagonal, -diagonal}, {-diagonal, -diagonal}};
-  for (std::string_view layer : {kWallLayer, kGimmickLayer}) {
-    for (const engine::Vec2 direction : directions) {
-      if (physics.Raycast(spot, direction, kPlayerRadius - kContactSlack, layer)) return false;
-    }
-  }
-  return true;
+  const Player::PlayerManager* players = Player::PlayerManager::I();
+  const Player::PlayerBehaviour* player = players != nullptr ? players->Player() : nullptr;
+  if (player == nullptr || player->Collider() == nullptr) return false;
+  const engine::Vec3 at = player->Position();
+  return !engine::PhysicsWorld::Current().Blocked(*player->Collider(), {spot.x - at.x, spot.y - at.y});
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 namespace App::scripts::System {
 
 // Whether the player's body fits at `spot`: wholly inside the map's bounds,
-// and no wall or object's body reaches into it (in any of eight directions).
+// and no wall or object's body overlaps it.
 // Where a continued game may put the player back.
 bool IsStandingRoom(const engine::Rect& mapBounds, engine::Vec2 spot);
 

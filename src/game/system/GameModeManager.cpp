@@ -301,8 +301,17 @@ void GameModeManager::EnterTalk(State prev) {
   GameWindows::OpenPadOk();
   // Back from a console opened over the talk: its message is still open.
   if (prev == State::Console) return;
+  FaceTalkedTo();
   GameWindows::OpenMessage(UI::MessageWindowUI::Arg(
       *NearStateData_, [] {}, false));
+}
+
+// The player turns to whoever they talk to, and stays so when the talk ends.
+void GameModeManager::FaceTalkedTo() {
+  Player::PlayerBehaviour* player = ThePlayer();
+  const Gimmick::GimmickController* gimmick = NearGimmick_.get();
+  if (player == nullptr || gimmick == nullptr) return;
+  player->Face((gimmick->Position() - player->Position()).xy());
 }
 
 void GameModeManager::UpdateTalk() {

@@ -117,6 +117,7 @@ class GameModeManager : public engine::Component {
   void UpdateWalk();
   void ExitWalk();
   void EnterTalk(State prev);
+  void FaceTalkedTo();
   void UpdateTalk();
   void EnterTalkMove();
   void EnterTalkFlag();

@@ -1,10 +1,14 @@
 #include "game/world/PlayerBehaviour.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/FrameClock.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/world/CornerSlide.h"
 #include "game/world/PlayerBody.h"
 #include "game/world/PlayerManager.h"
 
@@ -21,6 +25,7 @@ float Length(engine::Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.
 
 void PlayerBehaviour::Awake() {
   if (Rigidbody_ == nullptr) Rigidbody_ = gameObject().GetComponent<engine::Rigidbody2D>();
+  if (Collider_ == nullptr) Collider_ = gameObject().GetComponent<engine::Collider2D>();
   if (Body_ == nullptr) Body_ = gameObject().GetComponentInChildren<PlayerBody>(true);
 }
 
@@ -52,8 +57,25 @@ void PlayerBehaviour::SetVelocity(engine::Vec2 velocity) {
 
 void PlayerBehaviour::Move(engine::Vec2 move) {
   if (_isDel) return;
-  SetVelocity(move.Normalized() * PlayerManager::Speed);
+  SetVelocity(WalkVelocity(move));
   if (Body_ != nullptr) Body_->Move(move);
+}
+
+engine::Vec2 PlayerBehaviour::WalkVelocity(engine::Vec2 move) const {
+  const engine::Vec2 straight = move.Normalized() * PlayerManager::Speed;
+  if (Collider_ == nullptr || !Collider_->isSimulated()) return straight;
+  const std::optional<engine::Vec2> slide = CornerSlide(*Collider_, move);
+  if (!slide) return straight;
+  // At walking speed, but no further than the opening in one step.
+  const float distance = slide->Length();
+  const float speed = std::min(PlayerManager::Speed, distance / engine::PhysicsWorld::kFixedStep);
+  return *slide * (speed / distance);
+}
+
+void PlayerBehaviour::Face(engine::Vec2 direction) {
+  if (_isDel || Body_ == nullptr) return;
+  Body_->Move(direction);
+  Body_->Move({});
 }
 
 void PlayerBehaviour::Stop() {

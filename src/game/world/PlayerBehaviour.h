@@ -18,7 +18,8 @@ class PlayerBody;
 // events, can be hidden or deleted for good, and passes the start of every
 // trigger contact (event zones) to the callback the game mode installs.
 //
-// The body is the Rigidbody2D on the player object unless one is given.
+// The body is the Rigidbody2D and the collider on the player object unless
+// they are given.
 class PlayerBehaviour : public engine::Component {
  public:
   using TriggerCallback = std::function<void(engine::Collider2D&)>;
@@ -34,7 +35,11 @@ class PlayerBehaviour : public engine::Component {
   void Setup(TriggerCallback onTrigger) { OnTrigger_ = std::move(onTrigger); }
   // Walks at PlayerManager::Speed along `move` (a zero vector stands still)
   // and faces that way; ignored once the player is deleted.
+  // A walk mostly along one axis that is blocked straight on, but would pass
+  // a little to one side, slides sideways towards the opening (CornerSlide).
   void Move(engine::Vec2 move);
+  // Turns to look along `direction` (as a walk that way would), standing still.
+  void Face(engine::Vec2 direction);
   void Stop();
   // Stops, hides the player and ignores all steering from now on.
   void Del();
@@ -48,6 +53,8 @@ class PlayerBehaviour : public engine::Component {
   PlayerBody* Body() const { return Body_; }
   void SetBody(PlayerBody* body) { Body_ = body; }
   void SetRigidbody(engine::Rigidbody2D* rigidbody) { Rigidbody_ = rigidbody; }
+  void SetCollider(engine::Collider2D* collider) { Collider_ = collider; }
+  const engine::Collider2D* Collider() const { return Collider_; }
 
   // Events drive an event walk through these directly.
   engine::Vec3 TargetEvent_;
@@ -56,10 +63,12 @@ class PlayerBehaviour : public engine::Component {
 
  private:
   void SetVelocity(engine::Vec2 velocity);
+  engine::Vec2 WalkVelocity(engine::Vec2 move) const;
   void StepMoveEvent();
 
   PlayerBody* Body_ = nullptr;
   engine::Rigidbody2D* Rigidbody_ = nullptr;
+  engine::Collider2D* Collider_ = nullptr;
   bool _isDel = false;
   TriggerCallback OnTrigger_ = [](engine::Collider2D&) {};
 };

@@ -86,6 +86,19 @@ void AuthoredScene::Frames(int count) {
   for (int i = 0; i < count; ++i) Runtime_.StepFrame();
 }
 
+testing::AssertionResult AuthoredScene::PlayUntilWalking() {
+  using Mode = App::scripts::System::GameModeManager::State;
+  for (int i = 0; i < 120 && Flow().CurrentState() != Mode::Walk; ++i) {
+    if (Flow().CurrentState() == Mode::Tutorial) {
+      Tap(engine::Key::Return);
+    } else {
+      Frames(1);
+    }
+  }
+  if (Flow().CurrentState() == Mode::Walk) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "the game does not reach Walk";
+}
+
 App::scripts::System::GameModeManager& AuthoredScene::Flow() {
   auto* flow = engine::FindObjectOfType<App::scripts::System::GameModeManager>();
   if (flow == nullptr) throw std::logic_error("the game scene has no game flow");
@@ -119,9 +132,10 @@ void AuthoredScene::Type(std::string_view letters) {
 void AuthoredScene::Warp(const std::string& place) {
   engine::GameObject* object = Runtime_.scene().FindObject(place);
   if (object == nullptr) throw std::out_of_range("the world has no place " + place);
-  const auto spot = App::scripts::System::WarpSpot(*object);
+  App::scripts::Player::PlayerBehaviour& player = *App::scripts::Player::PlayerManager::I()->Player();
+  const auto spot = App::scripts::System::WarpSpot(*object, *player.Collider());
   if (!spot) throw std::logic_error("no free spot beside " + place);
-  App::scripts::Player::PlayerManager::I()->Player()->transform().setPosition(engine::Vec3(*spot, 0.0f));
+  player.transform().setPosition(engine::Vec3(*spot, 0.0f));
   Frames(1);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The game scene built from the world as the build packs it (content/world and the atlases of
 // content/sprites), with physics and an in-memory save game, stepped 1/60 s a frame.
+#include <gtest/gtest.h>
+
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -45,6 +47,8 @@ class AuthoredScene {
   void SetFlag(Define::Flag flag, bool on);
   bool IsOn(Define::Flag flag) const;
   void Frames(int count);
+  // Past the fade in and the walking tutorial (its pages turned by Return), into Walk.
+  testing::AssertionResult PlayUntilWalking();
 
   App::scripts::Gimmick::GimmickController& Gimmick(const std::string& name);
   App::scripts::System::GameModeManager& Flow();

@@ -25,7 +25,8 @@ namespace tinkerlight::world_content {
 namespace {
 
 using App::scripts::System::CameraManager;
-using App::scripts::System::kPlayerRadius;
+using App::scripts::System::kPlayerBodyOffset;
+using App::scripts::System::kPlayerBodySize;
 using Define::Flag;
 using engine::Key;
 using engine::Vec2;
@@ -44,6 +45,12 @@ engine::Rect CameraBounds() {
 bool Inside(const engine::Rect& rect, Vec2 spot, float inset = 0.0f) {
   return spot.x >= rect.x + inset && spot.x <= rect.x + rect.w - inset && spot.y >= rect.y + inset &&
          spot.y <= rect.y + rect.h - inset;
+}
+
+// Whether the player's body standing at `spot` lies on the map.
+bool BodyInside(const engine::Rect& rect, Vec2 spot) {
+  const Vec2 half = kPlayerBodySize / 2.0f;
+  return Inside(rect, spot + kPlayerBodyOffset - half, -1e-3f) && Inside(rect, spot + kPlayerBodyOffset + half, -1e-3f);
 }
 
 // Spots along the edge, gathered into the openings they form (spots within a unit of each other).
@@ -112,7 +119,7 @@ class MapBorderTest : public ::testing::Test {
       const Vec2 view = CameraManager::I()->Position();
       const Vec2 half = CameraManager::I()->Offset;
       const bool inView = std::abs(at.x - view.x) <= half.x + 1e-3f && std::abs(at.y - view.y) <= half.y + 1e-3f;
-      if (!Inside(map().Bounds(), at, kPlayerRadius - 1e-3f) || !Inside(CameraBounds(), at) || !inView) {
+      if (!BodyInside(map().Bounds(), at) || !Inside(CameraBounds(), at) || !inView) {
         result = testing::AssertionFailure() << fmt::format("from ({}, {}) holding {} the player reaches ({}, {})",
                                                             from.x, from.y, engine::KeyName(key), at.x, at.y);
         break;

@@ -168,12 +168,16 @@ class PuzzleOrderTest : public ::testing::Test {
 TEST_F(PuzzleOrderTest, ZUnderTheArchiveDoorOpensItThoughTheMovedSignStandsBesideIt) {
   Open({Flag::Door04_Open, Flag::Door02_MovDoor, Flag::Sign00_MovSign});
   scene_->Warp("Door02");
-  // Off the door's middle towards the moved sign, then up against the door.
+  // Off the door's middle towards the moved sign, then a step up towards the door.
   scene_->Hold(Key::Down, 12);
-  scene_->Hold(Key::Right, 3);
-  scene_->Hold(Key::Up, 24);
+  scene_->Hold(Key::Right, 4);
+  scene_->Hold(Key::Up, 3);
   const engine::Vec3 at = Player().Position();
-  ASSERT_GT(at.x, 49.6f) << "the player stands off the door's middle";
+  // Here the nearest object of all is the moved sign: the spot that misled the player.
+  const auto* nearest =
+      App::scripts::Gimmick::GimmickManager::I()->GetNearIconGimmick(at, App::scripts::Player::PlayerManager::Length);
+  ASSERT_NE(nearest, nullptr);
+  ASSERT_EQ(nearest->gameObject().name(), "Sign00") << "at " << at.x << ", " << at.y;
   ASSERT_NE(Offered(), nullptr);
   ASSERT_EQ(Offered()->gameObject().name(), "Door02")
       << "at " << at.x << ", " << at.y << " facing " << Player().Facing().x << ", " << Player().Facing().y;

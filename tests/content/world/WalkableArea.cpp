@@ -18,7 +18,8 @@ namespace {
 
 using App::scripts::Gimmick::GimmickController;
 using App::scripts::Gimmick::GimmickManager;
-using App::scripts::System::kPlayerRadius;
+using App::scripts::System::kPlayerBodyOffset;
+using App::scripts::System::kPlayerBodySize;
 
 // The colliders the player's body meets: walls, and gimmicks while their state collides (when they count).
 bool Blocks(const engine::BoxCollider2D& box, Obstacles obstacles) {
@@ -28,11 +29,12 @@ bool Blocks(const engine::BoxCollider2D& box, Obstacles obstacles) {
          (obstacles == Obstacles::WallsAndGimmicks && layer == App::scripts::System::kGimmickLayer);
 }
 
-// Whether a circle overlaps an axis-aligned box given by its centre and half size; touching is not overlapping.
-bool Overlaps(engine::Vec2 centre, float radius, engine::Vec2 boxCentre, engine::Vec2 half) {
-  const float dx = std::max(std::abs(centre.x - boxCentre.x) - half.x, 0.0f);
-  const float dy = std::max(std::abs(centre.y - boxCentre.y) - half.y, 0.0f);
-  return dx * dx + dy * dy < radius * radius;
+// Whether the player's body standing at `spot` overlaps an axis-aligned box given by its centre and half
+// size; touching is not overlapping.
+bool Overlaps(engine::Vec2 spot, engine::Vec2 boxCentre, engine::Vec2 half) {
+  const engine::Vec2 body = spot + kPlayerBodyOffset;
+  const engine::Vec2 reach = half + kPlayerBodySize / 2.0f;
+  return std::abs(body.x - boxCentre.x) < reach.x && std::abs(body.y - boxCentre.y) < reach.y;
 }
 
 }  // namespace
@@ -72,7 +74,8 @@ void WalkableArea::Block(const engine::Scene& scene, Obstacles obstacles) {
     if (!Blocks(*box, obstacles)) continue;
     const engine::Vec2 centre = box->gameObject().transform().position().xy() + box->offset();
     const engine::Vec2 half = box->size() / 2.0f;
-    const engine::Vec2 reach = half + engine::Vec2{kPlayerRadius, kPlayerRadius};
+    const float bodyReach = std::max(kPlayerBodySize.x, kPlayerBodySize.y) / 2.0f + std::abs(kPlayerBodyOffset.y);
+    const engine::Vec2 reach = half + engine::Vec2{bodyReach, bodyReach};
     const Cell low{std::max(0, static_cast<int>(std::floor((centre.x - reach.x - Origin_.x) / kStep))),
                    std::max(0, static_cast<int>(std::floor((Origin_.y - centre.y - reach.y) / kStep)))};
     const Cell high{std::min(Columns_ - 1, static_cast<int>(std::ceil((centre.x + reach.x - Origin_.x) / kStep))),
@@ -80,7 +83,7 @@ void WalkableArea::Block(const engine::Scene& scene, Obstacles obstacles) {
     for (int row = low.row; row <= high.row; ++row) {
       for (int column = low.column; column <= high.column; ++column) {
         const Cell cell{column, row};
-        if (Overlaps(SpotOf(cell), kPlayerRadius, centre, half)) Blocked_[IndexOf(cell)] = true;
+        if (Overlaps(SpotOf(cell), centre, half)) Blocked_[IndexOf(cell)] = true;
       }
     }
   }

@@ -1,6 +1,6 @@
 #pragma once
 // Where the player can walk in the running game scene, found by a flood fill over a grid of spots
-// 1/8 unit apart. A spot is free when the player's round body standing there overlaps none of the
+// 1/8 unit apart. A spot is free when the player's body standing there overlaps none of the
 // scene's colliders in its way: the walls, and (unless left out) the gimmicks whose states collide now.
 // The grid covers the map and, when asked, a margin around it, where nothing stands.
 #include <optional>

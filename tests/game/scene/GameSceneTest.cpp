@@ -51,13 +51,15 @@ TEST_F(GameSceneTest, WallsAndGimmicksBlockThePlayerButSightWallsDoNot) {
   PutPlayer({17.0f, -12.0f});
   Hold(engine::Key::Right, 120);
   EXPECT_GT(PlayerAt().x, 19.0f);
-  EXPECT_LT(PlayerAt().x, 20.0f - App::scripts::System::kPlayerRadius + 0.02f);
+  EXPECT_LT(PlayerAt().x, 20.0f - App::scripts::System::kPlayerBodySize.x / 2.0f + 0.02f);
 
   // Up through the hedge (it only hides things) until the sign's collider stops the walk.
   PutPlayer({6.5f, -16.0f});
   Hold(engine::Key::Up, 60);
   EXPECT_GT(PlayerAt().y, -14.6f);
-  EXPECT_LT(PlayerAt().y, -14.0f - App::scripts::System::kPlayerRadius + 0.02f);
+  // The body's top edge stops at the sign's.
+  const float top = App::scripts::System::kPlayerBodyOffset.y + App::scripts::System::kPlayerBodySize.y / 2.0f;
+  EXPECT_LT(PlayerAt().y, -14.0f - top + 0.02f);
 }
 
 TEST_F(GameSceneTest, TheCameraFollowsThePlayerInsideTheMapLimits) {

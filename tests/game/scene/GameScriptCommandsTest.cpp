@@ -87,8 +87,9 @@ TEST_F(GameScriptCommandsTest, WarpTakesTheFirstFreeSideOfAGimmick) {
   world.Layer("walls")["objects"].push_back(ledge);
   EXPECT_TRUE(Play("wait 1\nwarp Rock00\nexpect-near Rock00\n")) << runner.failureMessage();
   const engine::Vec3 at = Player().Position();
-  EXPECT_NEAR(at.x, 4.0f - App::scripts::System::kPlayerRadius - 0.1f, 1e-4);
-  EXPECT_NEAR(at.y, -19.5f, 1e-4);
+  EXPECT_NEAR(at.x, 4.0f - App::scripts::System::kPlayerBodySize.x / 2.0f - 0.1f, 1e-4);
+  // The body, at the feet, lined up with the rock's middle (y -19.5).
+  EXPECT_NEAR(at.y, -19.5f - App::scripts::System::kPlayerBodyOffset.y, 1e-4);
 }
 
 TEST_F(GameScriptCommandsTest, FlagChangesReselectTheWorldAndRecountTheBugs) {
