@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ScreenPixels.h"
+#include "WorldScreen.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/system/FlagManager.h"
+#include "game/system/WorldRefresh.h"
+
+namespace tinkerlight::world_content {
+namespace {
+
+struct Size {
+  int width;
+  int height;
+};
+
+// Every window size the game is played at, an odd one included.
+const Size kSizes[] = {{1280, 720}, {1920, 1080}, {3840, 2160}, {1000, 900}};
+
+class ScreenLayoutTest : public testing::TestWithParam<Size> {
+ protected:
+  ScreenLayoutTest() : world(GetParam().width, GetParam().height) {}
+
+  // How many pixels of `rect` differ between two pictures of the same frame.
+  static int Differing(const engine::CapturedFrame& a, const engine::CapturedFrame& b, const engine::Rect& rect) {
+    int count = 0;
+    for (int y = static_cast<int>(rect.y); y < static_cast<int>(rect.y + rect.h); ++y) {
+      for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.x + rect.w); ++x) {
+        const engine::Vec2 at{static_cast<float>(x), static_cast<float>(y)};
+        if (ui_test::PixelAt(a, at) != ui_test::PixelAt(b, at)) ++count;
+      }
+    }
+    return count;
+  }
+
+  WorldScreen world;
+};
+
+struct Place {
+  const char* name;
+  const char* where;                 // the player is put beside this
+  int walkUp;                        // frames walked up from there
+  std::vector<Define::Flag> after;   // flags turned on once the player is there (a repair's move)
+  std::vector<const char*> objects;  // besides the player, what must stay in sight
+};
+
+// The top rows of rooms at the top of the world, and a door that moves up out of the player's reach.
+const Place kPlaces[] = {
+    {"archive", "Book01", 60, {}, {"Book01"}},
+    {"throne", "Npc08", 0, {}, {"Npc08"}},
+    {"moved_door", "Door02", 0, {Define::Flag::Door02_MovDoor}, {"Door02"}},
+};
+
+TEST_P(ScreenLayoutTest, TheBugCounterCoversNeitherThePlayerNorWhatTheyGoTo) {
+  world.LoadContinued({});
+  ASSERT_TRUE(ui_test::IsShown(world.screen.scene(), "LeftBugNumber"));
+  engine::GameObject* hud = world.screen.scene().FindObject("HudCanvas");
+  ASSERT_NE(hud, nullptr);
+  for (const Place& place : kPlaces) {
+    SCOPED_TRACE(place.name);
+    hud->SetActive(true);
+    world.Warp(place.where);
+    if (place.walkUp > 0) world.Walk(engine::Key::Up, place.walkUp);
+    for (const Define::Flag flag : place.after) {
+      App::scripts::System::FlagManager::I()->SetFlag(flag, true);
+      App::scripts::System::ReselectWorld();
+    }
+    world.Frames(2);
+    const engine::Rect plate = world.WindowRectOf("LeftBugNumber");
+    std::vector<std::pair<std::string, engine::Rect>> seen{{"player", world.PlayerRect()}};
+    for (const char* object : place.objects) seen.emplace_back(object, world.WindowRectOf(object));
+    const auto withCounter = world.Capture(std::string(place.name));
+    hud->SetActive(false);
+    const auto without = world.Capture(std::string(place.name) + "_bare");
+    for (const auto& [name, rect] : seen) {
+      ASSERT_GT(rect.w, 0.0f) << name << " is not drawn";
+      EXPECT_FALSE(Overlap(plate, rect)) << "the counter lies over " << name;
+      EXPECT_LE(Differing(withCounter, without, rect), static_cast<int>(rect.w * rect.h * 0.02f))
+          << name << " looks different under the counter";
+    }
+  }
+}
+
+// The glass of the hall mirror, in pixels of its 16 x 32 picture from the top-left corner.
+constexpr engine::Rect kGlass{4.0f, 3.0f, 8.0f, 26.0f};
+
+TEST_P(ScreenLayoutTest, TheReflectionShowsOnlyInTheMirrorsGlass) {
+  world.LoadContinued({});
+  world.Warp("Mirror00");
+  world.Frames(2);
+  const engine::Rect mirror = world.WindowRectOf("Mirror00");
+  ASSERT_GT(mirror.w, 0.0f);
+  const float pixel = mirror.w / 16.0f;
+  const engine::Rect glass{mirror.x + kGlass.x * pixel, mirror.y + kGlass.y * pixel, kGlass.w * pixel,
+                           kGlass.h * pixel};
+  const auto reflected = world.Capture("mirror");
+  engine::GameObject* reflection = world.screen.scene().FindObject("Reflection");
+  ASSERT_NE(reflection, nullptr);
+  reflection->GetComponent<engine::SpriteRenderer>()->setEnabled(false);
+  const auto bare = world.Capture("mirror_bare");
+
+  EXPECT_GT(Differing(reflected, bare, glass), 0) << "the player shows in the glass";
+  const int inMirror = Differing(reflected, bare, mirror);
+  EXPECT_EQ(inMirror, Differing(reflected, bare, glass)) << "the reflection is drawn over the frame";
+  const engine::Rect below{mirror.x, mirror.y + mirror.h, mirror.w, mirror.h};
+  EXPECT_EQ(Differing(reflected, bare, below), 0) << "the reflection spills below the mirror";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScreenLayoutTest, testing::ValuesIn(kSizes),
+                         [](const testing::TestParamInfo<Size>& param) {
+                           return std::to_string(param.param.width) + "x" + std::to_string(param.param.height);
+                         });
+
+}  // namespace
+}  // namespace tinkerlight::world_content
