@@ -86,6 +86,63 @@ TEST_P(ScreenLayoutTest, TheBugCounterCoversNeitherThePlayerNorWhatTheyGoTo) {
   }
 }
 
+// Whether anything of the named canvas is drawn inside `rect`: the picture with it and without it.
+int DrawnBy(WorldScreen& world, const std::string& canvas, const engine::Rect& rect, const std::string& shot) {
+  engine::GameObject* object = world.screen.scene().FindObject(canvas);
+  if (object == nullptr) return -1;
+  const auto with = world.Capture(shot);
+  object->SetActive(false);
+  const auto without = world.Capture(shot + "_without_" + canvas);
+  object->SetActive(true);
+  int count = 0;
+  for (int y = static_cast<int>(rect.y); y < static_cast<int>(rect.y + rect.h); ++y) {
+    for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.x + rect.w); ++x) {
+      const engine::Vec2 at{static_cast<float>(x), static_cast<float>(y)};
+      if (ui_test::PixelAt(with, at) != ui_test::PixelAt(without, at)) ++count;
+    }
+  }
+  return count;
+}
+
+// The on-screen B opens the console over a talk, a riddle sheet and the pause menu: it is shown over
+// them, beside what they say.
+TEST_P(ScreenLayoutTest, TheOnScreenBLiesBesideTheTalkTheSheetAndTheCharacterList) {
+  world.LoadContinued({Define::Flag::Npc02_Mother_AddTalk});
+  world.Warp("Npc03");
+  world.screen.ClickObject("AButton");
+  world.Frames(30);
+  ASSERT_TRUE(ui_test::IsShown(world.screen.scene(), "BButton"));
+  const engine::Rect b = world.WindowRectOf("BButton");
+  const engine::Rect message = world.WindowRectOf("MessageFrame");
+  EXPECT_FALSE(Overlap(b, message)) << "B lies over the message box";
+  EXPECT_EQ(DrawnBy(world, "PadCanvas", message, "talk"), 0) << "the pad is drawn over the message box";
+
+  const std::string sheet = "RiddleSheetNazo4_ChgRoadPaper";
+  for (int page = 0; page < 10 && !ui_test::IsShown(world.screen.scene(), sheet); ++page) {
+    world.screen.ClickObject("AButtonOK");
+    world.Frames(30);
+  }
+  ASSERT_TRUE(ui_test::IsShown(world.screen.scene(), sheet));
+  ASSERT_TRUE(ui_test::IsShown(world.screen.scene(), "BButton"));
+  const engine::Rect paper = world.WindowRectOf(sheet);
+  EXPECT_FALSE(Overlap(b, paper)) << "B lies over the riddle sheet";
+  EXPECT_EQ(DrawnBy(world, "PadCanvas", paper, "sheet"), 0) << "the pad is drawn over the riddle sheet";
+}
+
+TEST_P(ScreenLayoutTest, TheOnScreenButtonsLieBesideTheCharacterList) {
+  world.LoadContinued({});
+  world.screen.ClickObject("PauseButton");
+  world.Frames(30);
+  world.screen.ClickObject("PauseCharaListButton");
+  world.Frames(30);
+  ASSERT_TRUE(ui_test::IsShown(world.screen.scene(), "BButton"));
+  const engine::Rect list = world.WindowRectOf("PauseCharaList");
+  ASSERT_GT(list.w, 0.0f);
+  for (const char* button : {"AButton", "BButton"})
+    EXPECT_FALSE(Overlap(world.WindowRectOf(button), list)) << button << " lies over the character list";
+  EXPECT_EQ(DrawnBy(world, "PadCanvas", list, "charalist"), 0) << "the pad is drawn over the character list";
+}
+
 // The glass of the hall mirror, in pixels of its 16 x 32 picture from the top-left corner.
 constexpr engine::Rect kGlass{4.0f, 3.0f, 8.0f, 26.0f};
 
