@@ -22,7 +22,8 @@ namespace {
 constexpr int kLines = 4;
 constexpr float kLineHeight = 64.0f;
 constexpr float kInset = 48.0f;
-constexpr float kWidth = 720.0f;
+// Twelve full-width letters of the large text and the insets.
+constexpr float kWidth = 696.0f;
 // Everything a console line can show, warmed with the window.
 constexpr std::string_view kConsoleGlyphs = ">ABCDEFGHIJKLMNOPQRSTUVWXYZ ";
 
@@ -122,9 +123,11 @@ bool ConsoleWindowUI::IsOpen() const { return gameObject().activeInHierarchy(); 
 ConsoleWindowUI& BuildConsoleWindow(engine::Scene& scene, const UiSkin& skin) {
   engine::GameObject& canvas = UiKit::MakeCanvas(scene, "ConsoleWindow", UiStyle::kOrderConsole);
   Place framePlace;
-  framePlace.anchor = {0.5f, 1.0f};
-  // Below the remaining-bug counter at the top of the screen.
-  framePlace.position = {-60.0f, -204.0f};
+  // In the top-right corner, its title plate just inside the screen: the
+  // player stands in the middle of the view, lifted above the keyboard, with
+  // what they can reach around them.
+  framePlace.anchor = {1.0f, 1.0f};
+  framePlace.position = {-24.0f, -54.0f};
   framePlace.size = {kWidth, kLines * kLineHeight + 2.0f * kInset};
   engine::GameObject& frame = UiKit::MakeFrame(canvas, "ConsoleFrame", framePlace, skin, "frame_window").gameObject();
 

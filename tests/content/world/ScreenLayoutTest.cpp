@@ -143,6 +143,43 @@ TEST_P(ScreenLayoutTest, TheOnScreenButtonsLieBesideTheCharacterList) {
   EXPECT_EQ(DrawnBy(world, "PadCanvas", list, "charalist"), 0) << "the pad is drawn over the character list";
 }
 
+struct ConsoleTarget {
+  const char* name;
+  bool backFromRepair;  // the fixture's game is past this repair: the object is made buggy again
+};
+
+// The console opened at a bug in the yard at the world's lower edge and at one in the village square.
+const ConsoleTarget kConsoleTargets[] = {{"Rock00", true}, {"Npc00", false}};
+
+TEST_P(ScreenLayoutTest, TheConsoleAndItsKeyboardLeaveThePlayerAndTheBugInSight) {
+  world.LoadContinued({});
+  for (const ConsoleTarget& target : kConsoleTargets) {
+    SCOPED_TRACE(target.name);
+    if (target.backFromRepair) {
+      App::scripts::System::FlagManager::I()->SetFlag(Define::Flag::Rock00_DelRock, false);
+      App::scripts::System::ReselectWorld();
+    }
+    world.Warp(target.name);
+    world.screen.TapKey(engine::Key::X);
+    // The view glides up to make room over the keyboard.
+    world.Frames(30);
+    ASSERT_TRUE(ui_test::IsShown(world.screen.scene(), "ConsoleFrame"));
+    const std::pair<std::string, engine::Rect> seen[] = {{"player", world.PlayerRect()},
+                                                         {target.name, world.WindowRectOf(target.name)}};
+    for (const auto& [name, rect] : seen) {
+      ASSERT_GT(rect.w, 0.0f) << name << " is not drawn";
+      for (const char* cover : {"ConsoleFrame", "ConsoleTitle", "KeyboardPanel", "LeftBugNumber", "LeftMenuHintButton",
+                                "LeftMenuCommandButton"})
+        EXPECT_FALSE(Overlap(world.WindowRectOf(cover), rect)) << cover << " lies over " << name;
+      for (const char* canvas : {"ConsoleWindow", "KeyboardWindow"})
+        EXPECT_EQ(DrawnBy(world, canvas, rect, std::string("console_") + target.name), 0)
+            << canvas << " is drawn over " << name;
+    }
+    world.screen.TapKey(engine::Key::Escape);
+    world.Frames(30);
+  }
+}
+
 // The glass of the hall mirror, in pixels of its 16 x 32 picture from the top-left corner.
 constexpr engine::Rect kGlass{4.0f, 3.0f, 8.0f, 26.0f};
 
