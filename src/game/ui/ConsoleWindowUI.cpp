@@ -123,11 +123,11 @@ bool ConsoleWindowUI::IsOpen() const { return gameObject().activeInHierarchy(); 
 ConsoleWindowUI& BuildConsoleWindow(engine::Scene& scene, const UiSkin& skin) {
   engine::GameObject& canvas = UiKit::MakeCanvas(scene, "ConsoleWindow", UiStyle::kOrderConsole);
   Place framePlace;
-  // In the top-right corner, its title plate just inside the screen: the
-  // player stands in the middle of the view, lifted above the keyboard, with
-  // what they can reach around them.
+  // On the right, below the pause menu's back button (typed into over the
+  // menu, the menu can still be left): the player stands in the middle of the
+  // view, lifted above the keyboard, with what they can reach around them.
   framePlace.anchor = {1.0f, 1.0f};
-  framePlace.position = {-24.0f, -54.0f};
+  framePlace.position = {-24.0f, -198.0f};
   framePlace.size = {kWidth, kLines * kLineHeight + 2.0f * kInset};
   engine::GameObject& frame = UiKit::MakeFrame(canvas, "ConsoleFrame", framePlace, skin, "frame_window").gameObject();
 
