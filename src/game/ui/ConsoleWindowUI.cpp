@@ -1,5 +1,6 @@
 #include "game/ui/ConsoleWindowUI.h"
 
+#include <optional>
 #include <string_view>
 
 #include "engine/core/FrameClock.h"
@@ -10,7 +11,9 @@
 #include "engine/render/UiImage.h"
 #include "engine/render/UiOverlay.h"
 #include "engine/render/UiText.h"
+#include "game/system/Nazo.h"
 #include "game/ui/KeyboardWindowUI.h"
+#include "game/ui/RiddleSheetRoom.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UiKit.h"
 #include "game/ui/UiSkin.h"
@@ -82,6 +85,26 @@ KeyboardWindowUI* Keyboard() {
   return keyboard;
 }
 
+// The upper edge of the keyboard's panel on the canvas, if it is shown.
+std::optional<float> KeyboardTop(const KeyboardWindowUI& keyboard) {
+  for (const engine::GameObject* part : keyboard.gameObject().children()) {
+    if (part->name() != "KeyboardPanel" || !part->activeInHierarchy()) continue;
+    const engine::Rect panel = engine::RectTransform::FrameOf(*part).rect;
+    return panel.y + panel.h;
+  }
+  return std::nullopt;
+}
+
+// A riddle sheet read while typing moves into the room above the keyboard.
+void MakeRoomOnSheets(std::optional<float> keyboardTop) {
+  UIManager* registry = UIManager::I();
+  NazoUIManager* sheets = registry != nullptr ? registry->NazoUIManager() : nullptr;
+  if (sheets == nullptr) return;
+  for (engine::GameObject* sheet : sheets->gameObject().children()) {
+    if (auto* room = sheet->GetComponent<RiddleSheetRoom>()) room->MakeRoomAbove(keyboardTop);
+  }
+}
+
 }  // namespace
 
 void ConsoleWindowUI::Open(ConsoleUI::EnterCallback onEnter, std::function<void()> onEscape) {
@@ -106,6 +129,7 @@ void ConsoleWindowUI::Open(ConsoleUI::EnterCallback onEnter, std::function<void(
         if (typed) typed->InputEscape();
       });
   keyboard->Open();
+  MakeRoomOnSheets(KeyboardTop(*keyboard));
 }
 
 void ConsoleWindowUI::Open(const std::vector<std::string>& strList) {
@@ -115,6 +139,7 @@ void ConsoleWindowUI::Open(const std::vector<std::string>& strList) {
 
 void ConsoleWindowUI::Close() {
   if (KeyboardWindowUI* keyboard = Keyboard()) keyboard->Close();
+  MakeRoomOnSheets(std::nullopt);
   gameObject().SetActive(false);
 }
 

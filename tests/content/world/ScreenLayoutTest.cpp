@@ -9,10 +9,13 @@
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/system/FlagManager.h"
+#include "game/system/GameModeManager.h"
 #include "game/system/WorldRefresh.h"
 
 namespace tinkerlight::world_content {
 namespace {
+
+using App::scripts::System::GameModeManager;
 
 struct Size {
   int width;
@@ -179,6 +182,65 @@ TEST_P(ScreenLayoutTest, TheConsoleAndItsKeyboardLeaveThePlayerAndTheBugInSight)
     world.Frames(30);
   }
 }
+
+struct SheetRead {
+  const char* who;    // talked to, shows the sheet after the talk
+  Define::Flag flag;  // on before the talk (off for the first repair: the rock is back)
+  bool on;
+  const char* sheet;
+  std::vector<int> keyLines;  // the lines that name the command's words
+};
+
+const SheetRead kSheetReads[] = {
+    {"Rock00", Define::Flag::Rock00_DelRock, false, "RiddleSheetNazo2_DelRock", {1, 2}},
+    {"Npc03", Define::Flag::Npc02_Mother_AddTalk, true, "RiddleSheetNazo4_ChgRoad", {0, 2}},
+};
+
+// Talks and sheets are laid out on the canvas alone: two window sizes tell as much as four.
+class SheetLayoutTest : public ScreenLayoutTest {};
+
+TEST_P(SheetLayoutTest, ARiddleSheetReadWhileTypingKeepsItsCommandLinesInSight) {
+  for (const SheetRead& read : kSheetReads) {
+    SCOPED_TRACE(read.sheet);
+    world.LoadContinued({});
+    App::scripts::System::FlagManager::I()->SetFlag(read.flag, read.on);
+    App::scripts::System::ReselectWorld();
+    world.Warp(read.who);
+    world.screen.ClickObject("AButton");
+    world.Frames(30);
+    const std::string paper = std::string(read.sheet) + "Paper";
+    for (int page = 0; page < 10 && !ui_test::IsShown(world.screen.scene(), paper); ++page) {
+      world.screen.ClickObject("AButtonOK");
+      world.Frames(30);
+    }
+    ASSERT_TRUE(ui_test::IsShown(world.screen.scene(), paper));
+    world.screen.ClickObject("BButton");
+    world.Frames(10);
+    ASSERT_TRUE(ui_test::IsShown(world.screen.scene(), "ConsoleFrame"));
+    for (const int line : read.keyLines) {
+      const std::string name = std::string(read.sheet) + "Line" + std::to_string(line);
+      const engine::Rect rect = world.WindowRectOf(name);
+      ASSERT_GT(rect.w, 0.0f) << name;
+      for (const char* cover :
+           {"ConsoleFrame", "ConsoleTitle", "KeyboardPanel", "LeftMenuHintButton", "LeftMenuCommandButton"})
+        EXPECT_FALSE(Overlap(world.WindowRectOf(cover), rect)) << cover << " lies over " << name;
+      for (const char* canvas : {"ConsoleWindow", "KeyboardWindow", "LeftMenuCanvas"})
+        EXPECT_EQ(DrawnBy(world, canvas, rect, std::string("sheet_console_") + read.who), 0)
+            << canvas << " is drawn over " << name;
+    }
+    world.screen.ClickObject("KeyboardEscapeButton");
+    world.Frames(10);
+    // The sheet is back in the middle of the screen once the console has gone.
+    const engine::Rect back = world.WindowRectOf(paper);
+    const engine::FrameLayout layout = world.screen.window().layout();
+    EXPECT_NEAR(back.x + back.w / 2.0f, static_cast<float>(layout.viewport().x) + layout.viewport().w / 2.0f, 1.0f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SheetLayoutTest, testing::Values(Size{1280, 720}, Size{1920, 1080}),
+                         [](const testing::TestParamInfo<Size>& param) {
+                           return std::to_string(param.param.width) + "x" + std::to_string(param.param.height);
+                         });
 
 // The glass of the hall mirror, in pixels of its 16 x 32 picture from the top-left corner.
 constexpr engine::Rect kGlass{4.0f, 3.0f, 8.0f, 26.0f};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "AuthoredScene.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +16,7 @@
 #include "game/scene/AtlasSource.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/WarpSpot.h"
+#include "game/system/GameModeManager.h"
 #include "game/system/SaveDataManager.h"
 #include "game/world/PlayerBehaviour.h"
 #include "game/world/PlayerManager.h"
@@ -101,6 +103,12 @@ engine::Rect WorldScreen::PlayerRect() {
   }
   const auto* own = player->gameObject().GetComponent<engine::SpriteRenderer>();
   return own != nullptr ? SpriteWindowRect(*own, screen.window().layout()) : engine::Rect{};
+}
+
+App::scripts::System::GameModeManager& WorldScreen::Flow() {
+  auto* flow = screen.scene().FindObjectOfType<App::scripts::System::GameModeManager>();
+  if (flow == nullptr) throw std::logic_error("the game scene has no game flow");
+  return *flow;
 }
 
 engine::CapturedFrame WorldScreen::Capture(const std::string& name) {

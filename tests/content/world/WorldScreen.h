@@ -10,6 +10,10 @@
 #include "engine/render/Capture.h"
 #include "game/system/Flag.h"
 
+namespace App::scripts::System {
+class GameModeManager;
+}
+
 namespace tinkerlight::world_content {
 
 class WorldScreen {
@@ -30,6 +34,7 @@ class WorldScreen {
   // sprite, UI objects by their canvas rectangle. Empty when there is none.
   engine::Rect WindowRectOf(const std::string& name);
   engine::Rect PlayerRect();
+  App::scripts::System::GameModeManager& Flow();
   // The picture of the next frame, kept as screenshots/world/<name>_<W>x<H>.png.
   engine::CapturedFrame Capture(const std::string& name);
 
