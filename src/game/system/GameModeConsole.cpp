@@ -15,6 +15,7 @@
 #include "game/ui/ConsoleWindowUI.h"
 #include "game/ui/InputNazoWindowUI.h"
 #include "game/ui/PauseUIManager.h"
+#include "game/world/CameraManager.h"
 #include "game/world/GimmickController.h"
 
 namespace App::scripts::System {
@@ -42,6 +43,15 @@ void SetPauseBackEnabled(bool enabled) {
 
 void ReportConsoleOpened() {
   FlowReports::Track(Category::Button, Action::Game_Console, Label::Normal, DataType::PositionAndLeftBug);
+}
+
+// The keyboard covers the lower part of the view: while it is up the player
+// stands this much higher, so that they and what lies in reach below them stay
+// in sight between the keyboard and the console.
+constexpr engine::Vec2 kLiftOverKeyboard{0.0f, 2.25f};
+
+void LiftPlayer(bool lifted) {
+  if (auto* camera = CameraManager::I()) camera->SetFollowOffset(lifted ? kLiftOverKeyboard : engine::Vec2{});
 }
 
 }  // namespace
@@ -142,6 +152,7 @@ GameModeManager::State GameModeManager::JudgePauseConsole(const std::string& tex
 }
 
 void GameModeManager::CloseConsole() {
+  LiftPlayer(false);
   GameWindows::CloseCommandList();
   GameWindows::ShowLeftMenu(true, false);
   GameWindows::CloseConsoleWindow();
@@ -153,6 +164,7 @@ void GameModeManager::SetupStateConsole() {
       [this](State prev) {
         GameWindows::ClosePad();
         GameWindows::ShowLeftMenu(true, true);
+        LiftPlayer(true);
         OpenConsoleWindow(prev, [this](const std::string& text) { return JudgeConsole(text); });
       },
       Machine::EmptyUpdate, [this](State) { CloseConsole(); });

@@ -21,7 +21,7 @@ using App::scripts::System::CommandManager;
 constexpr std::size_t kMaxLines = 14;
 constexpr int kColumns = 2;
 constexpr int kRowsPerColumn = 7;
-constexpr float kLineHeight = 56.0f;
+constexpr float kLineHeight = 50.0f;
 constexpr float kColumnWidth = 252.0f;
 constexpr float kColumnGap = 24.0f;
 constexpr float kInset = 48.0f;
@@ -49,8 +49,10 @@ bool CommandListUI::IsOpen() const { return gameObject().activeInHierarchy(); }
 CommandListUI& BuildCommandList(engine::Scene& scene, const UiSkin& skin) {
   engine::GameObject& canvas = UiKit::MakeCanvas(scene, "CommandList", UiStyle::kOrderConsole);
   Place framePlace;
-  framePlace.anchor = {1.0f, 1.0f};
-  framePlace.position = {-40.0f, -60.0f};
+  // Beside the left menu's column, between the bug counter and the keyboard:
+  // clear of the console in the top-right corner and of the player.
+  framePlace.anchor = {0.0f, 1.0f};
+  framePlace.position = {228.0f, -186.0f};
   framePlace.size = {kColumns * kColumnWidth + kColumnGap + 2.0f * kInset,
                      kRowsPerColumn * kLineHeight + 2.0f * kInset};
   engine::GameObject& frame =

@@ -1,5 +1,6 @@
 #include "game/ui/ConsoleWindowUI.h"
 
+#include <optional>
 #include <string_view>
 
 #include "engine/core/FrameClock.h"
@@ -10,7 +11,9 @@
 #include "engine/render/UiImage.h"
 #include "engine/render/UiOverlay.h"
 #include "engine/render/UiText.h"
+#include "game/system/Nazo.h"
 #include "game/ui/KeyboardWindowUI.h"
+#include "game/ui/RiddleSheetRoom.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UiKit.h"
 #include "game/ui/UiSkin.h"
@@ -22,7 +25,8 @@ namespace {
 constexpr int kLines = 4;
 constexpr float kLineHeight = 64.0f;
 constexpr float kInset = 48.0f;
-constexpr float kWidth = 720.0f;
+// Twelve full-width letters of the large text and the insets.
+constexpr float kWidth = 696.0f;
 // Everything a console line can show, warmed with the window.
 constexpr std::string_view kConsoleGlyphs = ">ABCDEFGHIJKLMNOPQRSTUVWXYZ ";
 
@@ -81,6 +85,26 @@ KeyboardWindowUI* Keyboard() {
   return keyboard;
 }
 
+// The upper edge of the keyboard's panel on the canvas, if it is shown.
+std::optional<float> KeyboardTop(const KeyboardWindowUI& keyboard) {
+  for (const engine::GameObject* part : keyboard.gameObject().children()) {
+    if (part->name() != "KeyboardPanel" || !part->activeInHierarchy()) continue;
+    const engine::Rect panel = engine::RectTransform::FrameOf(*part).rect;
+    return panel.y + panel.h;
+  }
+  return std::nullopt;
+}
+
+// A riddle sheet read while typing moves into the room above the keyboard.
+void MakeRoomOnSheets(std::optional<float> keyboardTop) {
+  UIManager* registry = UIManager::I();
+  NazoUIManager* sheets = registry != nullptr ? registry->NazoUIManager() : nullptr;
+  if (sheets == nullptr) return;
+  for (engine::GameObject* sheet : sheets->gameObject().children()) {
+    if (auto* room = sheet->GetComponent<RiddleSheetRoom>()) room->MakeRoomAbove(keyboardTop);
+  }
+}
+
 }  // namespace
 
 void ConsoleWindowUI::Open(ConsoleUI::EnterCallback onEnter, std::function<void()> onEscape) {
@@ -105,6 +129,7 @@ void ConsoleWindowUI::Open(ConsoleUI::EnterCallback onEnter, std::function<void(
         if (typed) typed->InputEscape();
       });
   keyboard->Open();
+  MakeRoomOnSheets(KeyboardTop(*keyboard));
 }
 
 void ConsoleWindowUI::Open(const std::vector<std::string>& strList) {
@@ -114,6 +139,7 @@ void ConsoleWindowUI::Open(const std::vector<std::string>& strList) {
 
 void ConsoleWindowUI::Close() {
   if (KeyboardWindowUI* keyboard = Keyboard()) keyboard->Close();
+  MakeRoomOnSheets(std::nullopt);
   gameObject().SetActive(false);
 }
 
@@ -122,9 +148,11 @@ bool ConsoleWindowUI::IsOpen() const { return gameObject().activeInHierarchy(); 
 ConsoleWindowUI& BuildConsoleWindow(engine::Scene& scene, const UiSkin& skin) {
   engine::GameObject& canvas = UiKit::MakeCanvas(scene, "ConsoleWindow", UiStyle::kOrderConsole);
   Place framePlace;
-  framePlace.anchor = {0.5f, 1.0f};
-  // Below the remaining-bug counter at the top of the screen.
-  framePlace.position = {-60.0f, -204.0f};
+  // On the right, below the pause menu's back button (typed into over the
+  // menu, the menu can still be left): the player stands in the middle of the
+  // view, lifted above the keyboard, with what they can reach around them.
+  framePlace.anchor = {1.0f, 1.0f};
+  framePlace.position = {-24.0f, -198.0f};
   framePlace.size = {kWidth, kLines * kLineHeight + 2.0f * kInset};
   engine::GameObject& frame = UiKit::MakeFrame(canvas, "ConsoleFrame", framePlace, skin, "frame_window").gameObject();
 

@@ -16,7 +16,10 @@ namespace {
 constexpr std::string_view kLabel = "残バグ : ";
 // 74 x 22 art pixels: the bug icon and room for a two-digit count.
 constexpr engine::Vec2 kPlateSize{444.0f, 132.0f};
-constexpr float kTopMargin = 24.0f;
+// In the top-left corner, above the left menu's column: the player stands in
+// the middle of the view and what they walk to or face lies around them, so
+// the corner is the one place of the view a counter hides nothing there.
+constexpr engine::Vec2 kCorner{24.0f, -24.0f};
 constexpr float kIconX = 36.0f;
 constexpr float kTextX = 144.0f;
 
@@ -33,8 +36,7 @@ void LeftBugNumberUI::SetLeftNumber(int num) { LeftBugNumberText_->setText(Label
 
 LeftBugNumberUI& BuildLeftBugNumber(engine::GameObject& hud, const UiSkin& skin) {
   engine::GameObject& plate =
-      UiKit::MakeFrame(hud, "LeftBugNumber", {{0.5f, 1.0f}, {0.0f, -kTopMargin}, kPlateSize}, skin, "frame_plate")
-          .gameObject();
+      UiKit::MakeFrame(hud, "LeftBugNumber", {{0.0f, 1.0f}, kCorner, kPlateSize}, skin, "frame_plate").gameObject();
   plate.GetComponent<engine::UiImage>()->setRaycastTarget(false);
   UiKit::MakePicture(plate, "LeftBugNumberIcon", {{0.0f, 0.5f}, {kIconX, 0.0f}, {}, {{0.0f, 0.5f}}},
                      skin.Ui("icon_bug"));

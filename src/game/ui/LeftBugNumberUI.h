@@ -11,7 +11,7 @@ namespace App::scripts::UI {
 
 class UiSkin;
 
-// The remaining-bug counter at the top of the screen: "残バグ : " and the
+// The remaining-bug counter in the top-left corner of the screen: "残バグ : " and the
 // number of buggy objects left.
 class LeftBugNumberUI : public engine::Component {
  public:

@@ -31,6 +31,12 @@ constexpr engine::Color kInvisible{1.0f, 1.0f, 1.0f, 0.0f};
 constexpr engine::Vec2 kStickAreaAt{216.0f, 0.0f};
 constexpr engine::Vec2 kStickAreaSize{640.0f, 560.0f};
 constexpr engine::Vec2 kStickHome{184.0f, 250.0f};
+// B stays on screen over talks, riddle sheets and the pause menu (it opens the
+// console there), and A over the pause menu, so both keep to the strip right of
+// the message box, the sheets and the pause pages (none reaches past x 1740):
+// B below, A above it.
+constexpr engine::Vec2 kBButtonAt{-90.0f, 170.0f};
+constexpr engine::Vec2 kAButtonAt{-90.0f, 340.0f};
 // The wide confirm area while a message is shown: the lower half of the screen.
 constexpr engine::Vec2 kAOkSize{1920.0f, 540.0f};
 // The search button is a thumb's width, over the 16-pixel icon.
@@ -85,9 +91,9 @@ ControllerUI& BuildController(engine::Scene& scene, const UiSkin& skin) {
   parts.aButtonOk = &aOk.AddComponent<ButtonUI>();
   parts.crossKey = &MakeStick(pad, skin);
   parts.bButton =
-      &MakePadButton(pad, "BButton", {{1.0f, 0.0f}, {-420.0f, 170.0f}, {}, engine::Vec2{0.5f, 0.5f}}, skin, "pad_b");
+      &MakePadButton(pad, "BButton", {{1.0f, 0.0f}, kBButtonAt, {}, engine::Vec2{0.5f, 0.5f}}, skin, "pad_b");
   parts.aButton =
-      &MakePadButton(pad, "AButton", {{1.0f, 0.0f}, {-210.0f, 300.0f}, {}, engine::Vec2{0.5f, 0.5f}}, skin, "pad_a");
+      &MakePadButton(pad, "AButton", {{1.0f, 0.0f}, kAButtonAt, {}, engine::Vec2{0.5f, 0.5f}}, skin, "pad_a");
   parts.itemButton = &MakePadButton(pad, "ItemButton", {{1.0f, 1.0f}, {-222.0f, -90.0f}, {}, engine::Vec2{0.5f, 0.5f}},
                                     skin, "pad_item");
   parts.pauseButton = &MakePadButton(pad, "PauseButton", {{1.0f, 1.0f}, {-96.0f, -90.0f}, {}, engine::Vec2{0.5f, 0.5f}},

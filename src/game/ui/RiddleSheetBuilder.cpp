@@ -14,6 +14,7 @@
 #include "game/system/Nazo.h"
 #include "game/ui/RiddleSheetData.h"
 #include "game/ui/RiddleSheetLine.h"
+#include "game/ui/RiddleSheetRoom.h"
 #include "game/ui/UiKit.h"
 #include "game/ui/UiSkin.h"
 #include "game/utility/EnumNames.h"
@@ -63,10 +64,13 @@ void Inert(engine::GameObject& object) {
 
 // The paper with its shadow and pin, centred on the screen; returns the paper.
 engine::GameObject& MakePaper(engine::GameObject& sheet, const std::string& name, Vec2 size, const UiSkin& skin) {
-  Inert(UiKit::MakeFill(sheet, name + "Shadow", At({0.5f, 0.5f}, kShadowOffset, size), kShadow).gameObject());
+  engine::GameObject& shadow =
+      UiKit::MakeFill(sheet, name + "Shadow", At({0.5f, 0.5f}, kShadowOffset, size), kShadow).gameObject();
+  Inert(shadow);
   engine::GameObject& paper =
       UiKit::MakeFrame(sheet, name + "Paper", At({0.5f, 0.5f}, {}, size), skin, "frame_sheet").gameObject();
   Inert(paper);
+  sheet.AddComponent<RiddleSheetRoom>().Setup(paper, shadow);
   UiKit::MakePicture(paper, name + "Pin", {{0.5f, 1.0f}, {0.0f, -UiStyle::kArtPixel}, {}, Vec2{0.5f, 0.5f}},
                      skin.Ui("pic_pin"), 1);
   return paper;

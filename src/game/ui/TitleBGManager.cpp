@@ -32,7 +32,7 @@ constexpr std::array<std::string_view, kRows> kVillage = {
     "....................",  //
     "....................",  //
     ".rrrr........12223..",  //
-    ".O.WO........4~~~6..",  //
+    ".OWWO........4~~~6..",  //
     ".WWWW........78889..",  //
     "nn==nnnnnnnnnnnnnnnn",  //
     "ssssssssssssssssssss",  //

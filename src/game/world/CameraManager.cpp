@@ -1,7 +1,10 @@
 #include "game/world/CameraManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
+#include "engine/core/FrameClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -14,6 +17,15 @@ namespace App::scripts::System {
 namespace {
 
 using State = CameraManager::State;
+
+// How fast the follow offset glides, in world units per second.
+constexpr float kOffsetSpeed = 12.0f;
+
+engine::Vec2 MoveTowards(engine::Vec2 from, engine::Vec2 to, float step) {
+  const engine::Vec2 d = to - from;
+  const float length = std::sqrt(d.x * d.x + d.y * d.y);
+  return length <= step ? to : from + d * (step / length);
+}
 
 }  // namespace
 
@@ -72,6 +84,15 @@ engine::Vec2 CameraManager::Limit(engine::Vec2 wanted) const {
   return c;
 }
 
+engine::Vec2 CameraManager::FollowCentre() {
+  FollowOffset_ = MoveTowards(FollowOffset_, WantedFollowOffset_, kOffsetSpeed * engine::Time::deltaTime());
+  const engine::Vec2 wanted = Player::PlayerManager::I()->Player()->Position().xy() - FollowOffset_;
+  engine::Vec2 centre = Limit(wanted);
+  // A lifted player may bring the view past the world's lower edge, by no more than the lift.
+  if (FollowOffset_.y > 0.0f && wanted.y < centre.y) centre.y = std::max(wanted.y, centre.y - FollowOffset_.y);
+  return centre;
+}
+
 void CameraManager::Place(engine::Vec2 centre) { Camera_->transform().setPosition(engine::Vec3(centre, _initZ)); }
 
 void CameraManager::Finish() {
@@ -86,8 +107,7 @@ void CameraManager::SetupStateNone() {
 
 void CameraManager::SetupStateFollowPlayer() {
   StateMachine_.Add(
-      State::FollowPlayer, Machine::Empty,
-      [this] { Place(Limit(Player::PlayerManager::I()->Player()->Position().xy())); }, Machine::Empty);
+      State::FollowPlayer, Machine::Empty, [this] { Place(FollowCentre()); }, Machine::Empty);
 }
 
 void CameraManager::SetupStateMove() {

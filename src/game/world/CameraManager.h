@@ -51,6 +51,13 @@ class CameraManager : public Assets::Brindle::Utility::SingletonComponent<Camera
   // limit wins.
   engine::Vec2 Limit(engine::Vec2 wanted) const;
 
+  // Where the followed player stands in the view: this far from its centre, in
+  // world units (y up). The camera glides there; a window that covers the
+  // lower part of the screen lifts the player above it. The view may then show
+  // what lies below the world's lower edge, under that window.
+  void SetFollowOffset(engine::Vec2 offset) { WantedFollowOffset_ = offset; }
+  engine::Vec2 FollowOffset() const { return FollowOffset_; }
+
   State CurrentState() const { return StateMachine_.CurrentState(); }
   // The camera to place; by default the scene's main camera.
   void SetCamera(engine::Camera* camera) { Camera_ = camera; }
@@ -69,6 +76,8 @@ class CameraManager : public Assets::Brindle::Utility::SingletonComponent<Camera
   void SetupStateMove();
   void SetupStateShake();
   void Place(engine::Vec2 centre);
+  // The centre that shows the player at the follow offset, inside the limits.
+  engine::Vec2 FollowCentre();
   void StartShake(engine::Vec2 centre, float amplitude, float duration, std::function<void()> onEnd);
   // Still, then the caller's completion (which may start the next move).
   void Finish();
@@ -82,6 +91,8 @@ class CameraManager : public Assets::Brindle::Utility::SingletonComponent<Camera
   std::function<void()> OnEnd_ = [] {};
   engine::Camera* Camera_ = nullptr;
   float ShakeValue_ = 1.0f;
+  engine::Vec2 FollowOffset_;
+  engine::Vec2 WantedFollowOffset_;
 };
 
 }  // namespace App::scripts::System

@@ -187,8 +187,8 @@ TEST(PadScreenshotTest, ThePadSitsUnderTheThumbsAtEverySize) {
     ASSERT_EQ(frame.width, width);
     const float scale = static_cast<float>(width) / 1920.0f;
     // A's red face, a little left and below its centre's highlight.
-    const int ax = static_cast<int>((1920.0f - 210.0f + 30.0f) * scale);
-    const int ay = height - static_cast<int>((300.0f - 30.0f) * scale);
+    const int ax = static_cast<int>((1920.0f - 90.0f + 30.0f) * scale);
+    const int ay = height - static_cast<int>((340.0f - 30.0f) * scale);
     EXPECT_TRUE(IsRed(frame.At(ax, ay))) << width << ": A is drawn at the lower right";
     // The ring's dark outline crosses the row through its centre on the left.
     const int ringRow = height - static_cast<int>(250.0f * scale);

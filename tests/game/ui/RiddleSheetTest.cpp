@@ -357,25 +357,25 @@ TEST(SheetDeviceTest, AChangeOfDeviceWhileTheSheetShowsRewritesTheLine) {
   manager.Open(Nazo::Nazo2_DelRock);
   screen.Step();
   const std::string line = RiddleSheetName(static_cast<int>(Nazo::Nazo2_DelRock)) + "Line3Run0";
-  EXPECT_EQ(ui_test::TextOf(screen.scene(), line), "X キー で コンソールを ひらいて うちこもう");
+  EXPECT_EQ(ui_test::TextOf(screen.scene(), line), "X キー で ひらいて うちこもう");
   UsePad(screen);
-  EXPECT_EQ(ui_test::TextOf(screen.scene(), line), "B ボタン で コンソールを ひらいて うちこもう");
+  EXPECT_EQ(ui_test::TextOf(screen.scene(), line), "B ボタン で ひらいて うちこもう");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Devices, SheetDeviceTest,
     ::testing::Values(DeviceCase{"keys", 1280, 720, [](ui_test::UiScreen& screen) { screen.TapKey(engine::Key::Left); },
-                                 "X キー で コンソールを ひらいて うちこもう"},
+                                 "X キー で ひらいて うちこもう"},
                       DeviceCase{"keys", 1920, 1080,
                                  [](ui_test::UiScreen& screen) { screen.TapKey(engine::Key::Left); },
-                                 "X キー で コンソールを ひらいて うちこもう"},
-                      DeviceCase{"gamepad", 1280, 720, UsePad, "B ボタン で コンソールを ひらいて うちこもう"},
-                      DeviceCase{"gamepad", 1920, 1080, UsePad, "B ボタン で コンソールを ひらいて うちこもう"},
+                                 "X キー で ひらいて うちこもう"},
+                      DeviceCase{"gamepad", 1280, 720, UsePad, "B ボタン で ひらいて うちこもう"},
+                      DeviceCase{"gamepad", 1920, 1080, UsePad, "B ボタン で ひらいて うちこもう"},
                       DeviceCase{"pointer", 1280, 720,
                                  [](ui_test::UiScreen& screen) {
                                    screen.ClickCanvas({960.0f, 540.0f});
                                  },
-                                 "がめんの B ボタン で コンソールを ひらいて うちこもう"}),
+                                 "がめんの B ボタン で ひらいて うちこもう"}),
     [](const auto& test) { return std::string(test.param.name) + std::to_string(test.param.width); });
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, SheetScreenTest, ::testing::Values(Screen{1280, 720}, Screen{1920, 1080}),

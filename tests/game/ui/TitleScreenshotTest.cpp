@@ -4,6 +4,7 @@
 
 #include "ScreenPixels.h"
 #include "TitleScreen.h"
+#include "engine/render/FrameLayout.h"
 #include "game/system/SaveDataManager.h"
 
 namespace {
@@ -87,6 +88,29 @@ TEST_P(TitleScreenshotTest, TheMendedVillageIsBrighterThanTheBuggyOne) {
   ASSERT_TRUE(ui_test::IsShown(title.screen.scene(), "TitleRepairEndBG"));
   const auto mended = title.screen.Capture(Shot("village_mended"));
   EXPECT_GT(lightAt(mended), lightAt(buggy));
+}
+
+// The strip of the house's front between its roof and its door: the village's tiles are units of the
+// 20 x 11.25-unit view, whose lower-left corner is the village's.
+TEST_P(TitleScreenshotTest, TheHouseIsWalledAboveItsDoor) {
+  title.ToTitleScreen();
+  const auto frame = title.screen.Capture(Shot("village_house"));
+  const engine::FrameLayout layout = title.screen.window().layout();
+  const float unit = 16.0f * layout.pixelScale();
+  const float viewTop = 11.25f;
+  const engine::Rect aboveDoor{static_cast<float>(layout.viewport().x) + 2.0f * unit,
+                               static_cast<float>(layout.viewport().y) + (viewTop - 6.0f) * unit, unit, unit / 4.0f};
+  int grassy = 0;
+  for (int y = static_cast<int>(aboveDoor.y); y < static_cast<int>(aboveDoor.y + aboveDoor.h); ++y) {
+    for (int x = static_cast<int>(aboveDoor.x); x < static_cast<int>(aboveDoor.x + aboveDoor.w); ++x) {
+      const std::uint32_t pixel = ui_test::PixelAt(frame, {static_cast<float>(x), static_cast<float>(y)});
+      const int red = static_cast<int>((pixel >> 16) & 0xFFu);
+      const int green = static_cast<int>((pixel >> 8) & 0xFFu);
+      const int blue = static_cast<int>(pixel & 0xFFu);
+      if (green > red + 20 && green > blue + 20) ++grassy;
+    }
+  }
+  EXPECT_EQ(grassy, 0) << "grass shows through the wall above the door";
 }
 
 TEST_P(TitleScreenshotTest, TheNameEntryShowsTheTypedNameAboveTheKeyboard) {
