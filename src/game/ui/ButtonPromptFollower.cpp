@@ -30,7 +30,13 @@ void ButtonPromptFollower::AddText(engine::UiText& text, std::string authored) {
   for (engine::InputDevice device : ButtonPrompt::kDevices) {
     UiKit::WarmText(ButtonPrompt::Fill(authored, device), text.fontSize());
   }
-  texts_.push_back({UiKit::RefTo(text), std::move(authored)});
+  texts_.push_back({UiKit::RefTo(text), std::move(authored), std::nullopt});
+  if (device_) Apply(*device_);
+}
+
+void ButtonPromptFollower::AddText(engine::UiText& text, std::array<std::string, 3> byDevice) {
+  for (const std::string& written : byDevice) UiKit::WarmText(written, text.fontSize());
+  texts_.push_back({UiKit::RefTo(text), {}, std::move(byDevice)});
   if (device_) Apply(*device_);
 }
 
@@ -70,7 +76,9 @@ void ButtonPromptFollower::Follow() {
 void ButtonPromptFollower::Apply(engine::InputDevice device) {
   device_ = device;
   for (const Text& text : texts_) {
-    if (engine::UiText* shown = text.text.get()) shown->setText(ButtonPrompt::Fill(text.authored, device));
+    engine::UiText* shown = text.text.get();
+    if (shown == nullptr) continue;
+    shown->setText(text.byDevice ? (*text.byDevice)[Slot(device)] : ButtonPrompt::Fill(text.authored, device));
   }
   for (const Cap& cap : caps_) Apply(cap, device);
 }

@@ -28,6 +28,9 @@ class ButtonPromptFollower : public engine::Component {
  public:
   // A text authored with "{Action}" placeholders.
   void AddText(engine::UiText& text, std::string authored);
+  // A text written out for each device, in ButtonPrompt::kDevices order
+  // (keyboard, gamepad, pointer).
+  void AddText(engine::UiText& text, std::array<std::string, 3> byDevice);
   // A control's drawing centred `centre` canvas units from its parent's middle
   // (kept on the art-pixel grid), drawn `scale` art pixels per sprite pixel;
   // it gets a label child named `name` + "Label".
@@ -41,6 +44,7 @@ class ButtonPromptFollower : public engine::Component {
   struct Text {
     engine::WeakRef<engine::UiText> text;
     std::string authored;
+    std::optional<std::array<std::string, 3>> byDevice;
   };
   struct Cap {
     engine::WeakRef<engine::UiImage> image;

@@ -7,7 +7,9 @@
 #include "engine/render/Button.h"
 #include "engine/render/UiImage.h"
 #include "engine/render/UiNavigationGroup.h"
+#include "engine/render/UiText.h"
 #include "game/sound/SoundManager.h"
+#include "game/ui/ButtonPromptFollower.h"
 #include "game/ui/ButtonUI.h"
 #include "game/ui/LeftMenuUI.h"
 #include "game/ui/UIManager.h"
@@ -61,6 +63,18 @@ Place KeyPlace(float column, int row, float width) {
 engine::WeakRef<engine::Button> MakeKey(engine::GameObject& panel, std::string name, const Place& place,
                                         const UiSkin& skin, std::string label, float textSize) {
   ButtonUI& key = UiKit::MakeButton(panel, std::move(name), place, skin, std::move(label), textSize);
+  return UiKit::RefTo(key.button());
+}
+
+// A key that edits rather than types. A keyboard player types on the device,
+// so the key also names the device key that does the same; to a pad or a
+// pointer the on-screen key is the control itself and carries its word alone.
+engine::WeakRef<engine::Button> MakeFunctionKey(engine::GameObject& panel, const std::string& name, const Place& place,
+                                                const UiSkin& skin, const std::string& word,
+                                                const std::string& deviceKey, ButtonPromptFollower& prompts) {
+  ButtonUI& key = UiKit::MakeButton(panel, name, place, skin, word, UiStyle::kTextSmall);
+  engine::UiText& label = *key.gameObject().Find(name + "Label")->GetComponent<engine::UiText>();
+  prompts.AddText(label, {word + "\n" + deviceKey, word, word});
   return UiKit::RefTo(key.button());
 }
 
@@ -126,12 +140,13 @@ KeyboardWindowUI& BuildKeyboardWindow(engine::Scene& scene, const UiSkin& skin) 
                                                letter, UiStyle::kTextLarge));
     }
   }
+  auto& prompts = canvas.AddComponent<ButtonPromptFollower>();
   keyboard.EscapeButton =
-      MakeKey(panel, "KeyboardEscapeButton", KeyPlace(0.0f, 0, 1.5f), skin, "やめる\nEsc", UiStyle::kTextSmall);
+      MakeFunctionKey(panel, "KeyboardEscapeButton", KeyPlace(0.0f, 0, 1.5f), skin, "やめる", "Esc", prompts);
   keyboard.BsButton =
-      MakeKey(panel, "KeyboardBsButton", KeyPlace(11.5f, 0, 2.0f), skin, "もどす\nBS", UiStyle::kTextSmall);
+      MakeFunctionKey(panel, "KeyboardBsButton", KeyPlace(11.5f, 0, 2.0f), skin, "もどす", "BS", prompts);
   keyboard.EnterButton =
-      MakeKey(panel, "KeyboardEnterButton", KeyPlace(11.0f, 1, 2.5f), skin, "けってい\nEnter", UiStyle::kTextSmall);
+      MakeFunctionKey(panel, "KeyboardEnterButton", KeyPlace(11.0f, 1, 2.5f), skin, "けってい", "Enter", prompts);
   // The highlight starts on A, the first letter, not on the Escape key in the corner.
   for (const auto& key : keyboard.KeyButtonList) {
     if (key->gameObject().name() == "A") navigation.setFirst(*key);

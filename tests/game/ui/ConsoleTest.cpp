@@ -239,6 +239,28 @@ TEST(ConsoleWindowTest, APadTypesOnTheOnScreenKeys) {
   EXPECT_EQ(scene.CurrentLine(), ">>ADE");
 }
 
+// The editing keys name the device key that does the same only to a keyboard
+// player; to a pad or a pointer the on-screen key is the control itself.
+TEST(ConsoleWindowTest, TheEditingKeysNameTheDeviceKeysOnlyToAKeyboardPlayer) {
+  ConsoleScene scene;
+  const auto labels = [&] {
+    return std::vector<std::string>{ui_test::TextOf(scene.screen.scene(), "KeyboardEscapeButtonLabel"),
+                                    ui_test::TextOf(scene.screen.scene(), "KeyboardBsButtonLabel"),
+                                    ui_test::TextOf(scene.screen.scene(), "KeyboardEnterButtonLabel")};
+  };
+  scene.screen.TapKey(engine::Key::Left);
+  EXPECT_EQ(labels(), (std::vector<std::string>{"やめる\nEsc", "もどす\nBS", "けってい\nEnter"}));
+  scene.screen.input().InjectGamepadButton(engine::GamepadButton::DPadLeft, true);
+  scene.screen.Step();
+  scene.screen.input().InjectGamepadButton(engine::GamepadButton::DPadLeft, false);
+  scene.screen.Step();
+  EXPECT_EQ(labels(), (std::vector<std::string>{"やめる", "もどす", "けってい"}));
+  scene.screen.ClickCanvas({960.0f, 100.0f});
+  EXPECT_EQ(labels(), (std::vector<std::string>{"やめる", "もどす", "けってい"}));
+  scene.screen.TapKey(engine::Key::Left);
+  EXPECT_EQ(labels(), (std::vector<std::string>{"やめる\nEsc", "もどす\nBS", "けってい\nEnter"}));
+}
+
 // The arrow keys and Z are the device keyboard's here: Z types, it does not
 // press the highlighted key as well.
 TEST(ConsoleWindowTest, KeysDoNotWorkTheOnScreenKeys) {
