@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Fails when a library of the game or the engine includes what it does not link.
+"""Fails when a library of the game or the engine includes what it does not link,
+or links a library that is not below it in the layer table (docs/layers.txt).
 
 Every library under src/, app/ and content/tools/ must name in its
 target_link_libraries each library whose headers its files include, so that it
@@ -12,6 +13,7 @@ import re
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
+LAYERS = ROOT / "docs" / "layers.txt"
 LIBRARY_FOLDERS = ("src", "app", "content/tools")
 
 # Third-party headers by the start of their include path, and the imported
@@ -49,7 +51,7 @@ class Library:
         self.private = set()
 
     def files(self, owners):
-        headers = [h for h in sorted(self.folder.glob("*.h")) if owners.get(h) == self.name]
+        headers = [h for h in sorted(self.folder.rglob("*.h")) if owners.get(h) == self.name]
         return [self.folder / source for source in self.sources] + headers
 
 
@@ -82,21 +84,32 @@ def read_libraries():
 
 def header_owners(libraries):
     """Each header's library: the one building the .cpp of the same name, else
-    the first library its folder defines (a folder may hold several, such as
-    src/game/system with game_system and game_flow)."""
-    owners = {}
+    the first library defined in the nearest folder above it that defines one
+    (src/game/ui/console/ belongs to game_ui; src/game/system/flow/ defines
+    game_flow of its own)."""
     first = {}
     for library in libraries.values():
         first.setdefault(library.folder, library.name)
-    for folder, name in first.items():
-        for header in folder.glob("*.h"):
-            owners[header] = name
+    owners = {}
+    for folder in first:
+        for header in folder.rglob("*.h"):
+            owner = next(p for p in header.parents if p in first)
+            owners[header] = first[owner]
     for library in libraries.values():
         for source in library.sources:
             header = (library.folder / source).with_suffix(".h")
             if header.exists():
                 owners[header] = library.name
     return owners
+
+
+def source_owners(libraries, owners):
+    """Each file of a library (sources and headers) and the library it is in."""
+    files = dict(owners)
+    for library in libraries.values():
+        for source in library.sources:
+            files[library.folder / source] = library.name
+    return files
 
 
 def provider(include, owners):
@@ -109,17 +122,54 @@ def provider(include, owners):
     return None
 
 
-def included_from_outside(header, library, all_includes):
+def included_from_outside(header, library, all_includes, files):
     if header.is_relative_to(ROOT / "src"):
         spellings = {header.relative_to(ROOT / "src").as_posix()}
     else:
         spellings = {header.name, f"{header.parent.name}/{header.name}"}
-    return any(spellings & includes and path.parent != library.folder for path, includes in all_includes.items())
+    return any(
+        spellings & includes and files.get(path) != library.name for path, includes in all_includes.items()
+    )
+
+
+def read_layers():
+    """Each library's row in the layer table, counted from the bottom; the
+    helper targets every library may link, apart."""
+    rows = []
+    anyone = set()
+    for line in LAYERS.read_text().splitlines():
+        line = line.split("#", 1)[0].strip()
+        if not line:
+            continue
+        name, _, names = line.partition(":")
+        if name.strip() == "any":
+            anyone.update(names.split())
+        else:
+            rows.append(names.split())
+    level = {library: len(rows) - row for row, names in enumerate(rows) for library in names}
+    return level, anyone
+
+
+def layer_problems(libraries):
+    level, anyone = read_layers()
+    problems = [f"{name} has no row in {LAYERS.relative_to(ROOT)}" for name in libraries if name not in level]
+    for library in libraries.values():
+        if library.name not in level:
+            continue
+        for target in sorted(library.public | library.private):
+            if target in anyone or "::" in target:
+                continue
+            if target not in level:
+                problems.append(f"{library.name} links {target}, which has no row in {LAYERS.relative_to(ROOT)}")
+            elif level[target] >= level[library.name]:
+                problems.append(f"{library.name} links {target}, which is not on a lower layer")
+    return problems
 
 
 def main():
     libraries = read_libraries()
     owners = header_owners(libraries)
+    files = source_owners(libraries, owners)
     all_includes = {
         path: set(INCLUDE.findall(path.read_text(errors="replace")))
         for top in ("src", "app", "tests", "bench", "content/tools")
@@ -140,18 +190,22 @@ def main():
                 elif (
                     path.suffix == ".h"
                     and target not in library.public
-                    and included_from_outside(path, library, all_includes)
+                    and included_from_outside(path, library, all_includes, files)
                 ):
                     problems.append(
                         f"{where} is included by other folders and includes {include}, "
                         f"but {library.name} links {target} PRIVATE"
                     )
-    for problem in problems:
+    upward = layer_problems(libraries)
+    for problem in problems + upward:
         print(f"links: {problem}", file=sys.stderr)
     if problems:
         print(f"links: {len(problems)} include(s) without a matching link", file=sys.stderr)
+    if upward:
+        print(f"links: {len(upward)} link(s) against the layers", file=sys.stderr)
+    if problems or upward:
         return 1
-    print(f"links: the {len(libraries)} libraries link what they include")
+    print(f"links: the {len(libraries)} libraries link what they include, each only below its layer")
     return 0
 
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/input/script/ScriptCommands.h"
-#include "game/system/GameModeManager.h"
-#include "game/system/TitleModeManager.h"
+#include "game/system/flow/GameModeManager.h"
+#include "game/system/flow/TitleModeManager.h"
 
 namespace App::scripts::System {
 namespace {

@@ -9,7 +9,7 @@
 #include "game/scene/GameScene.h"
 #include "game/scene/WarpSpot.h"
 #include "game/system/FlagManager.h"
-#include "game/system/WorldRefresh.h"
+#include "game/system/flow/WorldRefresh.h"
 #include "game/world/GimmickController.h"
 #include "game/world/GimmickManager.h"
 #include "game/world/PlayerBehaviour.h"

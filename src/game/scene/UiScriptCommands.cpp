@@ -16,7 +16,7 @@
 #include "engine/render/UiGraphic.h"
 #include "engine/render/UiSystem.h"
 #include "engine/render/UiText.h"
-#include "game/ui/UiNames.h"
+#include "game/ui/kit/UiNames.h"
 
 namespace App::scripts::System {
 namespace {

@@ -20,18 +20,18 @@
 
 #include "AuthoredScene.h"
 #include "engine/prefs/StoreTrouble.h"
-#include "game/system/GameModeManager.h"
+#include "game/system/flow/GameModeManager.h"
 #include "game/system/Nazo.h"
 #include "game/system/PlayerName.h"
 #include "game/system/SaveDataManager.h"
-#include "game/ui/CommandListUI.h"
-#include "game/ui/ConsoleWindowUI.h"
-#include "game/ui/DialogWindowUI.h"
-#include "game/ui/InputNazoWindowUI.h"
-#include "game/ui/MessageWindowUI.h"
-#include "game/ui/PauseUIManager.h"
-#include "game/ui/TutorialManager.h"
-#include "game/ui/UIManager.h"
+#include "game/ui/console/CommandListUI.h"
+#include "game/ui/console/ConsoleWindowUI.h"
+#include "game/ui/message/DialogWindowUI.h"
+#include "game/ui/riddle/InputNazoWindowUI.h"
+#include "game/ui/message/MessageWindowUI.h"
+#include "game/ui/pause/PauseUIManager.h"
+#include "game/ui/tutorial/TutorialManager.h"
+#include "game/ui/kit/UIManager.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/scene/GameScene.h"
-#include "game/system/GameModeManager.h"
+#include "game/system/flow/GameModeManager.h"
 #include "game/world/CameraManager.h"
 #include "game/world/GimmickController.h"
 #include "game/world/PlayerBehaviour.h"

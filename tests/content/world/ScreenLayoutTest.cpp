@@ -9,8 +9,8 @@
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/system/FlagManager.h"
-#include "game/system/GameModeManager.h"
-#include "game/system/WorldRefresh.h"
+#include "game/system/flow/GameModeManager.h"
+#include "game/system/flow/WorldRefresh.h"
 
 namespace tinkerlight::world_content {
 namespace {

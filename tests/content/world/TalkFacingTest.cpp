@@ -3,7 +3,7 @@
 
 #include "AuthoredScene.h"
 #include "engine/core/GameObject.h"
-#include "game/system/GameModeManager.h"
+#include "game/system/flow/GameModeManager.h"
 #include "game/world/Anim2DBehavior.h"
 #include "game/world/GimmickController.h"
 #include "game/world/PlayerBehaviour.h"

@@ -9,12 +9,12 @@
 #include "engine/input/script/ScriptRunner.h"
 #include "engine/render/RenderMetrics.h"
 #include "game/scene/UiScriptCommands.h"
-#include "game/ui/ConsoleWindowUI.h"
-#include "game/ui/KeyboardWindowUI.h"
-#include "game/ui/LeftMenuBuilder.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/UiKit.h"
-#include "game/ui/UiStyle.h"
+#include "game/ui/console/ConsoleWindowUI.h"
+#include "game/ui/console/KeyboardWindowUI.h"
+#include "game/ui/hud/LeftMenuBuilder.h"
+#include "game/ui/kit/UIManager.h"
+#include "game/ui/kit/UiKit.h"
+#include "game/ui/kit/UiStyle.h"
 
 namespace {
 

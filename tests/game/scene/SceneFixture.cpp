@@ -4,7 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/scene/AtlasSource.h"
 #include "game/scene/GameScene.h"
-#include "game/system/GameModeManager.h"
+#include "game/system/flow/GameModeManager.h"
 #include "game/world/GimmickController.h"
 #include "game/world/PlayerManager.h"
 

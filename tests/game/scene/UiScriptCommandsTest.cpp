@@ -9,10 +9,10 @@
 #include "engine/render/RenderMetrics.h"
 #include "engine/render/UiText.h"
 #include "game/scene/UiScriptCommands.h"
-#include "game/ui/ButtonUI.h"
-#include "game/ui/DialogWindowUI.h"
-#include "game/ui/UiKit.h"
-#include "game/ui/UiStyle.h"
+#include "game/ui/kit/ButtonUI.h"
+#include "game/ui/message/DialogWindowUI.h"
+#include "game/ui/kit/UiKit.h"
+#include "game/ui/kit/UiStyle.h"
 
 namespace {
 

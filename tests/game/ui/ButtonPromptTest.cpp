@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/ui/ButtonPrompt.h"
+#include "game/ui/kit/ButtonPrompt.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/prefs/PreferencesStore.h"
 #include "game/system/CommandManager.h"
 #include "game/system/SaveDataManager.h"
-#include "game/ui/CommandListUI.h"
+#include "game/ui/console/CommandListUI.h"
 
 namespace {
 

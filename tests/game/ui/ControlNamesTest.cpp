@@ -12,9 +12,9 @@
 
 #include "TempDir.h"
 #include "game/system/TextTable.h"
-#include "game/ui/ButtonPrompt.h"
-#include "game/ui/RiddleSheetData.h"
-#include "game/ui/TutorialPageTexts.h"
+#include "game/ui/kit/ButtonPrompt.h"
+#include "game/ui/riddle/RiddleSheetData.h"
+#include "game/ui/tutorial/TutorialPageTexts.h"
 
 namespace {
 

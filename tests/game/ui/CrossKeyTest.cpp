@@ -5,7 +5,7 @@
 
 #include "PadScreen.h"
 #include "engine/render/RectTransform.h"
-#include "game/ui/CrossKeyUI.h"
+#include "game/ui/hud/CrossKeyUI.h"
 
 namespace {
 

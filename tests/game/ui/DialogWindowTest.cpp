@@ -9,10 +9,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/RectTransform.h"
-#include "game/ui/ButtonUI.h"
-#include "game/ui/DialogWindowUI.h"
-#include "game/ui/UiKit.h"
-#include "game/ui/UiStyle.h"
+#include "game/ui/kit/ButtonUI.h"
+#include "game/ui/message/DialogWindowUI.h"
+#include "game/ui/kit/UiKit.h"
+#include "game/ui/kit/UiStyle.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include "game/sound/SoundManager.h"
 #include "game/system/Nazo.h"
 #include "game/system/TextTable.h"
-#include "game/ui/GameUi.h"
-#include "game/ui/InputNazoSetUI.h"
-#include "game/ui/InputNazoWindowUI.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/UiKit.h"
-#include "game/ui/UiStyle.h"
+#include "game/ui/kit/GameUi.h"
+#include "game/ui/riddle/InputNazoSetUI.h"
+#include "game/ui/riddle/InputNazoWindowUI.h"
+#include "game/ui/kit/UIManager.h"
+#include "game/ui/kit/UiKit.h"
+#include "game/ui/kit/UiStyle.h"
 
 namespace {
 

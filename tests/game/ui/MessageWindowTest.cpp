@@ -19,12 +19,12 @@
 #include "game/system/Nazo.h"
 #include "game/system/PlayerName.h"
 #include "game/system/SaveDataManager.h"
-#include "game/ui/LeftMenuUI.h"
-#include "game/ui/MessageWindowRndImage.h"
-#include "game/ui/MessageWindowUI.h"
-#include "game/ui/TutorialManager.h"
-#include "game/ui/UiKit.h"
-#include "game/ui/WhiteMask.h"
+#include "game/ui/hud/LeftMenuUI.h"
+#include "game/ui/message/MessageWindowRndImage.h"
+#include "game/ui/message/MessageWindowUI.h"
+#include "game/ui/tutorial/TutorialManager.h"
+#include "game/ui/kit/UiKit.h"
+#include "game/ui/kit/WhiteMask.h"
 #include "game/world/GimmickStateData.h"
 
 namespace {

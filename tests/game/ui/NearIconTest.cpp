@@ -4,9 +4,9 @@
 
 #include "PadScreen.h"
 #include "engine/render/Camera.h"
-#include "game/ui/NearIconUI.h"
-#include "game/ui/SearchButtonInGameUI.h"
-#include "game/ui/UI3DManager.h"
+#include "game/ui/hud/NearIconUI.h"
+#include "game/ui/hud/SearchButtonInGameUI.h"
+#include "game/ui/kit/UI3DManager.h"
 #include "game/world/GimmickController.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "PadScreen.h"
 #include "engine/core/Service.h"
-#include "game/ui/OnscreenPadSetting.h"
-#include "game/ui/UiKit.h"
+#include "game/ui/hud/OnscreenPadSetting.h"
+#include "game/ui/kit/UiKit.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "game/ui/ControllerUI.h"
-#include "game/ui/CrossKeyUI.h"
-#include "game/ui/GameUi.h"
-#include "game/ui/InputManager.h"
-#include "game/ui/UIManager.h"
+#include "game/ui/hud/ControllerUI.h"
+#include "game/ui/hud/CrossKeyUI.h"
+#include "game/ui/kit/GameUi.h"
+#include "game/ui/kit/InputManager.h"
+#include "game/ui/kit/UIManager.h"
 
 namespace ui_test {
 

@@ -11,8 +11,8 @@
 #include "engine/prefs/PreferencesStore.h"
 #include "game/sound/SoundManager.h"
 #include "game/system/CommandManager.h"
-#include "game/ui/PauseUIManager.h"
-#include "game/ui/TutorialController.h"
+#include "game/ui/pause/PauseUIManager.h"
+#include "game/ui/tutorial/TutorialController.h"
 
 namespace ui_test {
 

@@ -13,10 +13,10 @@
 #include "engine/render/UiSystem.h"
 #include "game/system/PlayerName.h"
 #include "game/system/SaveDataManager.h"
-#include "game/ui/ConsoleWindowUI.h"
-#include "game/ui/PauseUIManager.h"
-#include "game/ui/SoundVolumeUI.h"
-#include "game/ui/UIManager.h"
+#include "game/ui/console/ConsoleWindowUI.h"
+#include "game/ui/pause/PauseUIManager.h"
+#include "game/ui/pause/SoundVolumeUI.h"
+#include "game/ui/kit/UIManager.h"
 
 namespace {
 

@@ -30,10 +30,10 @@
 #include "engine/prefs/PreferencesStore.h"
 #include "game/system/Flag.h"
 #include "game/system/SaveDataManager.h"
-#include "game/system/TitleModeManager.h"
-#include "game/ui/DialogWindowUI.h"
-#include "game/ui/PauseUIManager.h"
-#include "game/ui/UIManager.h"
+#include "game/system/flow/TitleModeManager.h"
+#include "game/ui/message/DialogWindowUI.h"
+#include "game/ui/pause/PauseUIManager.h"
+#include "game/ui/kit/UIManager.h"
 
 namespace {
 

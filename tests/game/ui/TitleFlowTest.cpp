@@ -14,9 +14,9 @@
 #include "game/system/Flag.h"
 #include "game/system/PlayerPlace.h"
 #include "game/system/SaveDataManager.h"
-#include "game/system/TitleModeManager.h"
-#include "game/ui/CorvaneButton.h"
-#include "game/ui/TitleBGManager.h"
+#include "game/system/flow/TitleModeManager.h"
+#include "game/ui/title/CorvaneButton.h"
+#include "game/ui/title/TitleBGManager.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferencesStore.h"
-#include "game/system/TitleModeManager.h"
+#include "game/system/flow/TitleModeManager.h"
 
 namespace ui_test {
 

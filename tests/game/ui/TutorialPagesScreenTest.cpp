@@ -11,8 +11,8 @@
 #include "engine/core/Scene.h"
 #include "engine/input/DefaultBindings.h"
 #include "engine/render/RectTransform.h"
-#include "game/ui/TutorialManager.h"
-#include "game/ui/TutorialPages.h"
+#include "game/ui/tutorial/TutorialManager.h"
+#include "game/ui/tutorial/TutorialPages.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include "engine/core/Scene.h"
 #include "engine/input/DefaultBindings.h"
 #include "engine/render/UiImage.h"
-#include "game/ui/ButtonPrompt.h"
-#include "game/ui/SideWindows.h"
-#include "game/ui/TutorialController.h"
-#include "game/ui/TutorialManager.h"
-#include "game/ui/TutorialPageTexts.h"
-#include "game/ui/TutorialPages.h"
+#include "game/ui/kit/ButtonPrompt.h"
+#include "game/ui/kit/SideWindows.h"
+#include "game/ui/tutorial/TutorialController.h"
+#include "game/ui/tutorial/TutorialManager.h"
+#include "game/ui/tutorial/TutorialPageTexts.h"
+#include "game/ui/tutorial/TutorialPages.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "UiScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "game/ui/TutorialController.h"
-#include "game/ui/TutorialManager.h"
+#include "game/ui/tutorial/TutorialController.h"
+#include "game/ui/tutorial/TutorialManager.h"
 #include "game/utility/InputManager.h"
 
 namespace {

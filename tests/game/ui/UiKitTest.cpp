@@ -8,9 +8,9 @@
 #include "engine/core/Scene.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/UiImage.h"
-#include "game/ui/ButtonUI.h"
-#include "game/ui/UiKit.h"
-#include "game/ui/UiStyle.h"
+#include "game/ui/kit/ButtonUI.h"
+#include "game/ui/kit/UiKit.h"
+#include "game/ui/kit/UiStyle.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "engine/render/UiSystem.h"
 #include "engine/render/Window.h"
 #include "game/system/TextTable.h"
-#include "game/ui/UiSkin.h"
+#include "game/ui/kit/UiSkin.h"
 
 namespace ui_test {
 

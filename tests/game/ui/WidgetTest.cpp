@@ -8,14 +8,14 @@
 #include "engine/core/Scene.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/UiImage.h"
-#include "game/ui/LeftBugNumberUI.h"
-#include "game/ui/LeftMenuBuilder.h"
-#include "game/ui/LeftMenuUI.h"
-#include "game/ui/LoadingRotationUI.h"
-#include "game/ui/Parapara.h"
-#include "game/ui/UiKit.h"
-#include "game/ui/UiStyle.h"
-#include "game/ui/WhiteMask.h"
+#include "game/ui/hud/LeftBugNumberUI.h"
+#include "game/ui/hud/LeftMenuBuilder.h"
+#include "game/ui/hud/LeftMenuUI.h"
+#include "game/ui/kit/LoadingRotationUI.h"
+#include "game/ui/kit/Parapara.h"
+#include "game/ui/kit/UiKit.h"
+#include "game/ui/kit/UiStyle.h"
+#include "game/ui/kit/WhiteMask.h"
 
 namespace {
 

@@ -1,0 +1,83 @@
+// The pause menu, the pause console's way in, and the side buttons wired
+// once the saved game is loaded.
+#include "game/system/flow/FlowReports.h"
+#include "game/system/flow/GameModeManager.h"
+#include "game/system/flow/GameWindows.h"
+#include "game/ui/hud/ControllerUI.h"
+#include "game/ui/hud/LeftMenuUI.h"
+#include "game/ui/pause/PauseUIManager.h"
+#include "game/ui/kit/UIManager.h"
+#include "game/world/GimmickManager.h"
+
+namespace App::scripts::System {
+namespace {
+
+using FlowReports::Action;
+using FlowReports::Category;
+using FlowReports::DataType;
+using FlowReports::Label;
+using FlowReports::View;
+
+}  // namespace
+
+void GameModeManager::SetupUI() {
+  const Gimmick::GimmickManager* gimmicks = Gimmick::GimmickManager::I();
+  GameWindows::OpenBugCounter(gimmicks != nullptr ? gimmicks->CountBug() : 0);
+  const UI::UIManager* ui = UI::UIManager::I();
+  if (ui == nullptr) return;
+  if (UI::ControllerUI* pad = ui->Controller()) pad->SetupPauseButton([this] { OnPauseButton(); });
+  // The hint and memo buttons are wired with their windows; until then they stay hidden.
+  GameWindows::ShowLeftMenu(true, false);
+  if (UI::LeftMenuUI* menu = ui->LeftMenu()) menu->SetupCommandButton([this] { OnCommandButton(); });
+}
+
+void GameModeManager::OnPauseButton() {
+  if (IsNoPush()) return;
+  Change(State::Pause);
+}
+
+void GameModeManager::OnCommandButton() {
+  if (IsNoPush() || IsRepair_) return;
+  if (GameWindows::IsCommandListOpen()) {
+    FlowReports::Track(Category::Button, Action::Game_Console, Label::Close, DataType::PositionAndLeftBug);
+    GameWindows::CloseCommandList();
+  } else {
+    FlowReports::Track(Category::Button, Action::Game_Console, Label::Open, DataType::PositionAndLeftBug);
+    GameWindows::OpenCommandList();
+  }
+}
+
+void GameModeManager::SetupStatePause() {
+  StateMachine_.Add(
+      State::Pause, [this](State prev) { EnterPause(prev); }, [this] { UpdatePause(); }, Machine::Empty);
+}
+
+void GameModeManager::EnterPause(State prev) {
+  GameWindows::OpenPad(false, false, false);
+  // Back from the pause console: the menu is still open as it was.
+  if (prev == State::PauseConsole || prev == State::PauseRepair) return;
+  UI::PauseUIManager* pause = GameWindows::PauseMenu();
+  if (pause == nullptr) return;
+  // The menu's end is the end of the pause, whatever runs over the menu then
+  // (the console typed into from it closes with it).
+  pause->Open([this, pause] {
+    FlowReports::Track(Category::Button, Action::Game_Menu, Label::Close, DataType::PositionAndLeftBug);
+    pause->Close();
+    Change(State::Walk);
+  });
+  FlowReports::Track(View::Menu);
+}
+
+void GameModeManager::UpdatePause() {
+  if (!PressedB()) return;
+  TargetNearestBug();
+  FlowReports::Track(Category::Button, Action::Game_Console, Label::Pause, DataType::PositionAndLeftBug);
+  Change(State::PauseConsole);
+}
+
+void GameModeManager::SetupStateHint() {
+  // The hints run over whatever state is current; this one is never entered.
+  StateMachine_.Add(State::Hint, Machine::Empty, Machine::EmptyUpdate, Machine::Empty);
+}
+
+}  // namespace App::scripts::System

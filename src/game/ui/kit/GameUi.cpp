@@ -1,0 +1,53 @@
+#include "game/ui/kit/GameUi.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "game/ui/console/CommandListUI.h"
+#include "game/ui/console/ConsoleWindowUI.h"
+#include "game/ui/message/DialogWindowUI.h"
+#include "game/ui/kit/InputManager.h"
+#include "game/ui/riddle/InputNazoWindowUI.h"
+#include "game/ui/console/KeyboardWindowUI.h"
+#include "game/ui/hud/LeftBugNumberUI.h"
+#include "game/ui/hud/LeftMenuBuilder.h"
+#include "game/ui/hud/LeftMenuUI.h"
+#include "game/ui/message/MessageWindowUI.h"
+#include "game/ui/hud/OnscreenPad.h"
+#include "game/ui/pause/PauseUIManager.h"
+#include "game/ui/riddle/RiddleSheetBuilder.h"
+#include "game/ui/tutorial/TutorialPages.h"
+#include "game/ui/kit/UIManager.h"
+#include "game/ui/kit/UiKit.h"
+#include "game/ui/kit/UiSkin.h"
+#include "game/ui/kit/UiStyle.h"
+
+namespace App::scripts::UI {
+
+void BuildGameUi(engine::Scene& scene, const UiSkin& skin) {
+  engine::GameObject& registry = scene.CreateObject("UIManager");
+  auto& windows = registry.AddComponent<UIManager>();
+  scene.CreateObject("InputManager").AddComponent<System::InputManager>();
+  windows.SetSearchButtonInGame(BuildSearchButton(scene));
+  windows.SetController(BuildController(scene, skin));
+  BuildNearIcon(scene, skin);
+  windows.SetMessageWindow(BuildMessageWindow(scene, skin));
+  windows.SetConsoleWindow(BuildConsoleWindow(scene, skin));
+  windows.SetKeyboardWindow(BuildKeyboardWindow(scene, skin));
+  windows.SetCommandList(BuildCommandList(scene, skin));
+
+  engine::GameObject& hud = UiKit::MakeCanvas(scene, "HudCanvas", UiStyle::kOrderHud);
+  engine::GameObject& menuCanvas = UiKit::MakeCanvas(scene, "LeftMenuCanvas", UiStyle::kOrderPad);
+  windows.SetLeftMenu(BuildLeftMenu(menuCanvas, skin));
+  LeftBugNumberUI& leftBugNumber = BuildLeftBugNumber(hud, skin);
+  windows.SetLeftBugNumber(leftBugNumber);
+  windows.SetDialog(BuildDialogWindow(scene, skin));
+  BuildTutorials(scene, skin);
+  windows.SetNazoUIManager(BuildRiddleSheets(scene, skin));
+  engine::GameObject& riddleInput = UiKit::MakeCanvas(scene, "RiddleInput", UiStyle::kOrderWindows);
+  windows.SetInputNazoWindow(BuildInputNazoWindow(riddleInput, "InputNazoWindow", 4, skin));
+  windows.SetInputNazoWindow2(BuildInputNazoWindow(riddleInput, "InputNazoWindow2", 5, skin));
+  windows.SetPauseManager(BuildPauseUi(scene, skin));
+  // The game flow opens the counter and wires the left menu once the saved game is loaded.
+}
+
+}  // namespace App::scripts::UI
