@@ -23,9 +23,9 @@
 #include "game/scene/GameScene.h"
 #include "game/scene/TitleScene.h"
 #include "game/system/TextTable.h"
-#include "game/ui/title/CorvaneButton.h"
 #include "game/ui/hud/OnscreenPadSetting.h"
 #include "game/ui/kit/UiNames.h"
+#include "game/ui/title/CorvaneButton.h"
 
 namespace tinkerlight {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "AppOptions.h"
-#include "game/ui/title/CorvaneButton.h"
 #include "game/ui/hud/OnscreenPadSetting.h"
+#include "game/ui/title/CorvaneButton.h"
 
 namespace tinkerlight {
 

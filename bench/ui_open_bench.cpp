@@ -17,9 +17,9 @@
 #include "engine/runtime/Runtime.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/GameWorldSource.h"
-#include "game/ui/message/DialogWindowUI.h"
 #include "game/ui/hud/LeftMenuUI.h"
 #include "game/ui/kit/UIManager.h"
+#include "game/ui/message/DialogWindowUI.h"
 
 namespace {
 

@@ -20,18 +20,18 @@
 
 #include "AuthoredScene.h"
 #include "engine/prefs/StoreTrouble.h"
-#include "game/system/flow/GameModeManager.h"
 #include "game/system/Nazo.h"
 #include "game/system/PlayerName.h"
 #include "game/system/SaveDataManager.h"
+#include "game/system/flow/GameModeManager.h"
 #include "game/ui/console/CommandListUI.h"
 #include "game/ui/console/ConsoleWindowUI.h"
+#include "game/ui/kit/UIManager.h"
 #include "game/ui/message/DialogWindowUI.h"
-#include "game/ui/riddle/InputNazoWindowUI.h"
 #include "game/ui/message/MessageWindowUI.h"
 #include "game/ui/pause/PauseUIManager.h"
+#include "game/ui/riddle/InputNazoWindowUI.h"
 #include "game/ui/tutorial/TutorialManager.h"
-#include "game/ui/kit/UIManager.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 
 #include "AuthoredScene.h"
 #include "engine/render/UiText.h"
-#include "game/system/flow/GameModeManager.h"
 #include "game/system/PlayerName.h"
 #include "game/system/SaveDataManager.h"
 #include "game/system/TextTable.h"
-#include "game/ui/riddle/InputNazoWindowUI.h"
-#include "game/ui/pause/PauseUIManager.h"
-#include "game/ui/tutorial/TutorialManager.h"
+#include "game/system/flow/GameModeManager.h"
 #include "game/ui/kit/UIManager.h"
+#include "game/ui/pause/PauseUIManager.h"
+#include "game/ui/riddle/InputNazoWindowUI.h"
+#include "game/ui/tutorial/TutorialManager.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "game/scene/AtlasSource.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/WarpSpot.h"
-#include "game/system/flow/GameModeManager.h"
 #include "game/system/SaveDataManager.h"
+#include "game/system/flow/GameModeManager.h"
 #include "game/world/PlayerBehaviour.h"
 #include "game/world/PlayerManager.h"
 

@@ -10,9 +10,9 @@
 #include "engine/render/UiText.h"
 #include "game/scene/UiScriptCommands.h"
 #include "game/ui/kit/ButtonUI.h"
-#include "game/ui/message/DialogWindowUI.h"
 #include "game/ui/kit/UiKit.h"
 #include "game/ui/kit/UiStyle.h"
+#include "game/ui/message/DialogWindowUI.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "engine/core/Scene.h"
 #include "engine/render/RectTransform.h"
 #include "game/ui/kit/ButtonUI.h"
-#include "game/ui/message/DialogWindowUI.h"
 #include "game/ui/kit/UiKit.h"
 #include "game/ui/kit/UiStyle.h"
+#include "game/ui/message/DialogWindowUI.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include "game/system/Nazo.h"
 #include "game/system/TextTable.h"
 #include "game/ui/kit/GameUi.h"
-#include "game/ui/riddle/InputNazoSetUI.h"
-#include "game/ui/riddle/InputNazoWindowUI.h"
 #include "game/ui/kit/UIManager.h"
 #include "game/ui/kit/UiKit.h"
 #include "game/ui/kit/UiStyle.h"
+#include "game/ui/riddle/InputNazoSetUI.h"
+#include "game/ui/riddle/InputNazoWindowUI.h"
 
 namespace {
 

@@ -20,11 +20,11 @@
 #include "game/system/PlayerName.h"
 #include "game/system/SaveDataManager.h"
 #include "game/ui/hud/LeftMenuUI.h"
+#include "game/ui/kit/UiKit.h"
+#include "game/ui/kit/WhiteMask.h"
 #include "game/ui/message/MessageWindowRndImage.h"
 #include "game/ui/message/MessageWindowUI.h"
 #include "game/ui/tutorial/TutorialManager.h"
-#include "game/ui/kit/UiKit.h"
-#include "game/ui/kit/WhiteMask.h"
 #include "game/world/GimmickStateData.h"
 
 namespace {

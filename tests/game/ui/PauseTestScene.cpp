@@ -13,10 +13,10 @@
 #include "game/analytics/GoogleAnalyticsManager.h"
 #include "game/sound/SoundManagerPrefab.h"
 #include "game/system/SaveDataManager.h"
-#include "game/ui/tutorial/TutorialManager.h"
 #include "game/ui/kit/UIManager.h"
 #include "game/ui/kit/UiKit.h"
 #include "game/ui/kit/UiStyle.h"
+#include "game/ui/tutorial/TutorialManager.h"
 
 namespace ui_test {
 namespace {

@@ -14,9 +14,9 @@
 #include "game/system/PlayerName.h"
 #include "game/system/SaveDataManager.h"
 #include "game/ui/console/ConsoleWindowUI.h"
+#include "game/ui/kit/UIManager.h"
 #include "game/ui/pause/PauseUIManager.h"
 #include "game/ui/pause/SoundVolumeUI.h"
-#include "game/ui/kit/UIManager.h"
 
 namespace {
 

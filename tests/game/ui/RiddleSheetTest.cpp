@@ -15,12 +15,12 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/UiText.h"
 #include "game/system/Nazo.h"
-#include "game/ui/riddle/RiddleSheetBuilder.h"
-#include "game/ui/riddle/RiddleSheetData.h"
-#include "game/ui/riddle/RiddleSheetLine.h"
 #include "game/ui/kit/UiKit.h"
 #include "game/ui/kit/UiSkin.h"
 #include "game/ui/kit/UiStyle.h"
+#include "game/ui/riddle/RiddleSheetBuilder.h"
+#include "game/ui/riddle/RiddleSheetData.h"
+#include "game/ui/riddle/RiddleSheetLine.h"
 
 namespace {
 

@@ -31,9 +31,9 @@
 #include "game/system/Flag.h"
 #include "game/system/SaveDataManager.h"
 #include "game/system/flow/TitleModeManager.h"
+#include "game/ui/kit/UIManager.h"
 #include "game/ui/message/DialogWindowUI.h"
 #include "game/ui/pause/PauseUIManager.h"
-#include "game/ui/kit/UIManager.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "game/system/flow/GameWindows.h"
 #include "game/ui/hud/ControllerUI.h"
 #include "game/ui/hud/LeftMenuUI.h"
-#include "game/ui/pause/PauseUIManager.h"
 #include "game/ui/kit/UIManager.h"
+#include "game/ui/pause/PauseUIManager.h"
 #include "game/world/GimmickManager.h"
 
 namespace App::scripts::System {

@@ -1,22 +1,22 @@
 #include "game/system/flow/GameWindows.h"
 
 #include "game/effects/FadeManager.h"
-#include "game/system/flow/FlowReports.h"
 #include "game/system/Nazo.h"
+#include "game/system/flow/FlowReports.h"
 #include "game/ui/console/CommandListUI.h"
 #include "game/ui/console/ConsoleWindowUI.h"
+#include "game/ui/console/KeyboardWindowUI.h"
 #include "game/ui/hud/ControllerUI.h"
 #include "game/ui/hud/CrossKeyUI.h"
-#include "game/ui/message/DialogWindowUI.h"
-#include "game/ui/riddle/InputNazoWindowUI.h"
-#include "game/ui/console/KeyboardWindowUI.h"
 #include "game/ui/hud/LeftBugNumberUI.h"
 #include "game/ui/hud/LeftMenuUI.h"
 #include "game/ui/hud/NearIconUI.h"
-#include "game/ui/pause/PauseUIManager.h"
 #include "game/ui/hud/SearchButtonInGameUI.h"
 #include "game/ui/kit/UI3DManager.h"
 #include "game/ui/kit/UIManager.h"
+#include "game/ui/message/DialogWindowUI.h"
+#include "game/ui/pause/PauseUIManager.h"
+#include "game/ui/riddle/InputNazoWindowUI.h"
 
 namespace App::scripts::System::GameWindows {
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/prefs/PreferencesStore.h"
-#include "game/ui/message/DialogWindowUI.h"
 #include "game/ui/kit/UIManager.h"
+#include "game/ui/message/DialogWindowUI.h"
 
 namespace App::scripts::System {
 namespace {

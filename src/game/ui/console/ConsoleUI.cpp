@@ -1,4 +1,4 @@
-#include "game/ui/ConsoleUI.h"
+#include "game/ui/console/ConsoleUI.h"
 
 #include <algorithm>
 
@@ -9,8 +9,8 @@
 #include "engine/render/InputOwner.h"
 #include "engine/render/UiImage.h"
 #include "engine/render/UiText.h"
-#include "game/ui/KeyDefine.h"
-#include "game/ui/UiKit.h"
+#include "game/ui/kit/KeyDefine.h"
+#include "game/ui/kit/UiKit.h"
 
 namespace App::scripts::UI {
 namespace {

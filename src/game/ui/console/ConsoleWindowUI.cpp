@@ -13,11 +13,11 @@
 #include "engine/render/UiText.h"
 #include "game/system/Nazo.h"
 #include "game/ui/console/KeyboardWindowUI.h"
-#include "game/ui/riddle/RiddleSheetRoom.h"
 #include "game/ui/kit/UIManager.h"
 #include "game/ui/kit/UiKit.h"
 #include "game/ui/kit/UiSkin.h"
 #include "game/ui/kit/UiStyle.h"
+#include "game/ui/riddle/RiddleSheetRoom.h"
 
 namespace App::scripts::UI {
 namespace {

@@ -7,10 +7,10 @@
 #include "engine/render/Button.h"
 #include "engine/render/UiImage.h"
 #include "game/analytics/GoogleAnalyticsManager.h"
-#include "game/ui/kit/ButtonUI.h"
 #include "game/ui/hud/CrossKeyUI.h"
 #include "game/ui/hud/OnscreenPadSetting.h"
 #include "game/ui/hud/SearchButtonInGameUI.h"
+#include "game/ui/kit/ButtonUI.h"
 #include "game/ui/kit/UIManager.h"
 #include "game/ui/kit/UiKit.h"
 

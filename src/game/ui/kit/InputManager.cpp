@@ -6,8 +6,8 @@
 #include "engine/render/InputOwner.h"
 #include "game/ui/hud/ControllerUI.h"
 #include "game/ui/hud/CrossKeyUI.h"
-#include "game/ui/riddle/InputNazoWindowUI.h"
 #include "game/ui/kit/UIManager.h"
+#include "game/ui/riddle/InputNazoWindowUI.h"
 
 namespace App::scripts::System {
 namespace {

@@ -9,9 +9,9 @@
 #include "engine/render/UiText.h"
 #include "game/system/PlayerName.h"
 #include "game/system/TextTable.h"
-#include "game/ui/pause/PauseLayout.h"
 #include "game/ui/kit/UiKit.h"
 #include "game/ui/kit/UiSkin.h"
+#include "game/ui/pause/PauseLayout.h"
 
 namespace App::scripts::UI {
 namespace {

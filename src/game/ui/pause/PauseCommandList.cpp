@@ -6,8 +6,8 @@
 #include "engine/render/UiText.h"
 #include "game/system/CommandManager.h"
 #include "game/ui/console/CommandListLines.h"
-#include "game/ui/pause/PauseLayout.h"
 #include "game/ui/kit/UiKit.h"
+#include "game/ui/pause/PauseLayout.h"
 
 namespace App::scripts::UI {
 namespace {

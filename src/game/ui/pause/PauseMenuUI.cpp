@@ -5,8 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "game/ui/kit/ButtonUI.h"
-#include "game/ui/pause/PauseLayout.h"
 #include "game/ui/kit/UiKit.h"
+#include "game/ui/pause/PauseLayout.h"
 
 namespace App::scripts::UI {
 namespace {

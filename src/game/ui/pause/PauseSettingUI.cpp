@@ -3,10 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/sound/SoundManager.h"
+#include "game/ui/kit/UiKit.h"
 #include "game/ui/pause/PauseLayout.h"
 #include "game/ui/pause/PauseReport.h"
 #include "game/ui/pause/SoundVolumeUI.h"
-#include "game/ui/kit/UiKit.h"
 
 namespace App::scripts::UI {
 namespace {

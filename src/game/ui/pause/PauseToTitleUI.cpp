@@ -10,8 +10,8 @@
 #include "game/ui/kit/ButtonUI.h"
 #include "game/ui/kit/CancelKeys.h"
 #include "game/ui/kit/DestructiveLook.h"
-#include "game/ui/pause/PauseLayout.h"
 #include "game/ui/kit/UiKit.h"
+#include "game/ui/pause/PauseLayout.h"
 
 namespace App::scripts::UI {
 namespace {

@@ -7,9 +7,9 @@
 #include "engine/render/RectTransform.h"
 #include "engine/render/UiImage.h"
 #include "game/ui/kit/ButtonUI.h"
+#include "game/ui/kit/UiKit.h"
 #include "game/ui/pause/PauseLayout.h"
 #include "game/ui/pause/PauseReport.h"
-#include "game/ui/kit/UiKit.h"
 
 namespace App::scripts::UI {
 namespace {

@@ -12,6 +12,8 @@
 #include "engine/render/UiNavigationGroup.h"
 #include "engine/render/UiOverlay.h"
 #include "game/ui/kit/ButtonUI.h"
+#include "game/ui/kit/UIManager.h"
+#include "game/ui/kit/UiKit.h"
 #include "game/ui/pause/PauseCharaListUI.h"
 #include "game/ui/pause/PauseCommandList.h"
 #include "game/ui/pause/PauseLayout.h"
@@ -20,8 +22,6 @@
 #include "game/ui/pause/PauseSettingUI.h"
 #include "game/ui/pause/PauseToTitleUI.h"
 #include "game/ui/pause/PauseTutorialUI.h"
-#include "game/ui/kit/UIManager.h"
-#include "game/ui/kit/UiKit.h"
 
 namespace App::scripts::UI {
 namespace {

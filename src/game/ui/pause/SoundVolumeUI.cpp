@@ -7,9 +7,9 @@
 #include "engine/render/UiImage.h"
 #include "engine/render/UiText.h"
 #include "game/ui/kit/ButtonUI.h"
-#include "game/ui/pause/PauseLayout.h"
 #include "game/ui/kit/UiKit.h"
 #include "game/ui/kit/UiSkin.h"
+#include "game/ui/pause/PauseLayout.h"
 
 namespace App::scripts::UI {
 namespace {

@@ -12,9 +12,9 @@
 #include "game/sound/SoundManager.h"
 #include "game/system/TextTable.h"
 #include "game/ui/kit/ButtonUI.h"
-#include "game/ui/riddle/InputNazoSetUI.h"
 #include "game/ui/kit/UiKit.h"
 #include "game/ui/kit/UiSkin.h"
+#include "game/ui/riddle/InputNazoSetUI.h"
 
 namespace App::scripts::UI {
 namespace {

@@ -12,11 +12,11 @@
 #include "engine/render/UiImage.h"
 #include "engine/render/UiText.h"
 #include "game/system/Nazo.h"
+#include "game/ui/kit/UiKit.h"
+#include "game/ui/kit/UiSkin.h"
 #include "game/ui/riddle/RiddleSheetData.h"
 #include "game/ui/riddle/RiddleSheetLine.h"
 #include "game/ui/riddle/RiddleSheetRoom.h"
-#include "game/ui/kit/UiKit.h"
-#include "game/ui/kit/UiSkin.h"
 #include "game/utility/EnumNames.h"
 
 namespace App::scripts::UI {

@@ -10,10 +10,10 @@
 #include "engine/render/UiOverlay.h"
 #include "engine/render/UiText.h"
 #include "game/ui/kit/ButtonUI.h"
-#include "game/ui/title/CorvaneButton.h"
 #include "game/ui/kit/UiKit.h"
 #include "game/ui/kit/UiSkin.h"
 #include "game/ui/kit/UiStyle.h"
+#include "game/ui/title/CorvaneButton.h"
 
 namespace App::scripts::UI {
 namespace {

@@ -16,10 +16,10 @@
 #include "engine/render/UiOverlay.h"
 #include "engine/render/UiText.h"
 #include "game/ui/kit/ButtonPromptFollower.h"
-#include "game/ui/tutorial/TutorialController.h"
 #include "game/ui/kit/UiKit.h"
 #include "game/ui/kit/UiSkin.h"
 #include "game/ui/kit/UiStyle.h"
+#include "game/ui/tutorial/TutorialController.h"
 
 namespace App::scripts::UI {
 namespace {
