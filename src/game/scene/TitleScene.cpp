@@ -1,5 +1,8 @@
 #include "game/scene/TitleScene.h"
 
+#include <optional>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -77,9 +80,6 @@ UI::TitleWindowUI& BuildWindows(engine::Scene& scene, const UI::UiSkin& skin) {
   return title;
 }
 
-// The village and the player's picture. A player's start shows the maker's
-// logo first, which hides both: they are built once the logo is on screen.
-// Back from the game the title shows at once, village and all.
 // A village file the title cannot use leaves the title over an empty world.
 UI::TitleVillage ReadVillage(const std::filesystem::path& file) {
   std::string error;
@@ -89,6 +89,9 @@ UI::TitleVillage ReadVillage(const std::filesystem::path& file) {
   return {};
 }
 
+// The village and the player's picture. A player's start shows the maker's
+// logo first, which hides both: they are built once the logo is on screen.
+// Back from the game the title shows at once, village and all.
 void BuildHiddenParts(engine::Scene& scene, const TitleAssets& assets, engine::GameObject& player) {
   const auto build = [atlases = assets.atlases, file = assets.villageFile,
                       player = player.weakRef()](engine::Scene& later) {

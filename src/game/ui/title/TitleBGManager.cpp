@@ -1,6 +1,7 @@
 #include "game/ui/title/TitleBGManager.h"
 
-#include <string_view>
+#include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
