@@ -63,6 +63,7 @@ void DressPlayerFigure(engine::GameObject& player, const AtlasSource& atlases) {
 }
 
 UI::TitleWindowUI& BuildWindows(engine::Scene& scene, const UI::UiSkin& skin) {
+  UI::UiKit::UseGameHighlight();
   auto& windows = scene.CreateObject("UIManager").AddComponent<UI::UIManager>();
   UI::TitleWindowUI& title = UI::BuildTitleWindow(scene, skin);
   windows.SetTitleWindow(title);
