@@ -12,8 +12,9 @@ namespace App::scripts::Event {
 // the finished event left it.
 class EventControllerBase : public engine::Component {
  public:
-  // Starts the event; `onEnd` runs once when it is over.
-  virtual void Play(std::function<void()> onEnd) { static_cast<void>(onEnd); }
+  // Starts the event; `onEnd` runs once when it is over. Every event plays
+  // something, even if only its end.
+  virtual void Play(std::function<void()> onEnd) = 0;
   // Puts the actors where the finished event leaves them, without playing it.
   virtual void ForceSet() {}
   // The flag that records that this event has happened; None for an event

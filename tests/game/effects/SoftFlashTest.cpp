@@ -15,6 +15,7 @@ constexpr float kStep = 1.0f / 60.0f;
 std::vector<float> Shown(const std::vector<float>& wanted) {
   SoftFlash soft;
   std::vector<float> shown;
+  shown.reserve(wanted.size());
   for (const float alpha : wanted) shown.push_back(soft.Step(alpha, kStep));
   return shown;
 }
@@ -50,6 +51,7 @@ TEST(SoftFlashTest, AFlashRisesSoftlyToAThirdOverHalfASecondAndFallsBack) {
 TEST(SoftFlashTest, ASlowFadeIsShownAsItIs) {
   // Two seconds to full white, as an ending's fade: slower than the soft rate, nothing changes.
   std::vector<float> wanted;
+  wanted.reserve(120);
   for (int frame = 1; frame <= 120; ++frame) wanted.push_back(static_cast<float>(frame) / 120.0f);
   const std::vector<float> shown = Shown(Then(wanted, Frames(10, 1.0f)));
   for (std::size_t i = 0; i < wanted.size(); ++i) EXPECT_NEAR(shown[i], wanted[i], 1e-5) << i;
