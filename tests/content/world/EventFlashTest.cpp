@@ -92,4 +92,39 @@ TEST(EventFlashTest, ReducedFlashingSoftensTheWhiteFlashButKeepsTheEventsTiming)
   EXPECT_EQ(reduced.untilEnd, flashing.untilEnd);
 }
 
+// The share of black pixels in the right half of a window row, clear of the counter in the top-left corner.
+double BlackShare(const engine::CapturedFrame& frame, int row) {
+  int black = 0;
+  const int from = frame.width / 2;
+  for (int x = from; x < frame.width; ++x) {
+    if ((frame.pixels[static_cast<std::size_t>(row * frame.width + x)] & 0xffffff) == 0) ++black;
+  }
+  return static_cast<double>(black) / (frame.width - from);
+}
+
+TEST(EventFlashTest, TheLetterboxBarsFrameAnEventAndGoWithIt) {
+  WorldScreen world(1280, 720);
+  world.LoadContinued({});
+  const engine::CapturedFrame walking = world.Capture("event00_before");
+  world.Warp("Event00Zone");
+  world.Frames(60);
+  const engine::CapturedFrame during = world.Capture("event00_bars");
+  const int top = during.height / 20;
+  const int bottom = during.height - 1 - during.height / 20;
+  EXPECT_LT(BlackShare(walking, top), 0.5) << "no bars while walking";
+  EXPECT_EQ(BlackShare(during, top), 1.0) << "the top bar";
+  EXPECT_EQ(BlackShare(during, bottom), 1.0) << "the bottom bar";
+  EXPECT_LT(BlackShare(during, during.height / 2), 0.5) << "the scene between them";
+  // The counter, which the event's bugs raise, stays in sight over the top bar.
+  const engine::Rect counter = world.WindowRectOf("LeftBugNumber");
+  ASSERT_GT(counter.w, 0.0f);
+  const auto centre = static_cast<std::size_t>(static_cast<int>(counter.y + counter.h / 2) * during.width +
+                                               static_cast<int>(counter.x + counter.w / 2));
+  ASSERT_LT(counter.y + counter.h / 2, static_cast<float>(top * 2));
+  EXPECT_NE(during.pixels[centre] & 0xffffff, 0u) << "the counter is drawn over the bar";
+  for (int frame = 0; frame < 1200 && world.Flow().CurrentState() == Mode::Event; ++frame) world.Frames(1);
+  world.Frames(40);
+  EXPECT_LT(BlackShare(world.Capture("event00_after"), top), 0.5) << "the bars are gone with the event";
+}
+
 }  // namespace
