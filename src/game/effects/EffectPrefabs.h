@@ -8,9 +8,11 @@ namespace App::scripts::Effect {
 
 class EffectSheet;
 
-// Canvases above every window: the letterbox bars under the screen fade, so a
-// fade to black covers the bars too.
-inline constexpr int kMovieBarsSortingOrder = 900;
+// The letterbox bars frame the world but not what is said in a scene: above
+// the world's own touch spots, under the bug counter (the bugs an event makes
+// show on it) and every window (a talk in a scene reads whole). The screen
+// fade is above everything, so a flash or a fade to black covers the bars too.
+inline constexpr int kMovieBarsSortingOrder = 150;
 inline constexpr int kFadeSortingOrder = 1000;
 // 24 view pixels: the bars end on the world's pixel grid.
 inline constexpr float kMovieBarHeight = 144.0f;

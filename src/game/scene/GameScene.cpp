@@ -101,6 +101,7 @@ void BuildGameScene(engine::Scene& scene, const GameWorld& world, const AtlasSou
   BuildPoints(scene, world.map);
   Player::PlayerBehaviour& player = BuildPlayer(scene, world, atlases);
   BuildCamera(scene, world.map);
+  BuildEvents(scene, world, player);
   BuildManagers(scene, world, player);
   UI::BuildGameUi(scene, UI::UiSkin(atlases, world.uiDir));
   BuildScreenServices(scene, world, atlases);

@@ -37,8 +37,8 @@ inline constexpr engine::Color kCyan = SpritePalette::kGlitchCyan;
 // The veil behind tutorials and dialogs.
 inline constexpr engine::Color kBackdrop = kInk.WithAlpha(0.6f);
 
-// Canvas sorting orders, back to front. 900 and up belong to the letterbox
-// bars and the fades.
+// Canvas sorting orders, back to front. The letterbox bars sit at 150, over
+// the world's UI and under the counter and every window; 1000 is the fades'.
 inline constexpr int kOrderWorldUi = 100;  // the near icon's touch spot
 inline constexpr int kOrderHud = 200;      // the bug counter
 inline constexpr int kOrderWindows = 300;  // riddle windows
