@@ -22,10 +22,14 @@ namespace {
 
 using Brindle::SoundManager::Scripts::SoundManager;
 
-// The keys sit on a grid of this many canvas units; neighbours keep a gap.
+// The keys sit on a grid of this many canvas units across and rows this far
+// apart; neighbours keep a gap. Low and flat, so a riddle sheet read while
+// typing has the room above it. Every edge is a whole pixel at every window size.
 constexpr float kUnit = 120.0f;
+constexpr float kRowPitch = 102.0f;
 constexpr float kGap = 12.0f;
-constexpr float kPadding = 36.0f;
+constexpr float kPadding = 24.0f;
+constexpr float kBottom = 12.0f;
 constexpr float kColumns = 13.5f;
 constexpr int kRows = 3;
 
@@ -55,8 +59,8 @@ Place KeyPlace(float column, int row, float width) {
   Place place;
   place.anchor = {0.0f, 1.0f};
   place.pivot = engine::Vec2{0.0f, 1.0f};
-  place.position = {kPadding + column * kUnit, -kPadding - static_cast<float>(row) * kUnit};
-  place.size = {width * kUnit - kGap, kUnit - kGap};
+  place.position = {kPadding + column * kUnit, -kPadding - static_cast<float>(row) * kRowPitch};
+  place.size = {width * kUnit - kGap, kRowPitch - kGap};
   return place;
 }
 
@@ -122,8 +126,8 @@ KeyboardWindowUI& BuildKeyboardWindow(engine::Scene& scene, const UiSkin& skin) 
   engine::GameObject& canvas = UiKit::MakeCanvas(scene, "KeyboardWindow", UiStyle::kOrderConsole);
   Place panelPlace;
   panelPlace.anchor = {0.5f, 0.0f};
-  panelPlace.position = {0.0f, 24.0f};
-  panelPlace.size = {kColumns * kUnit - kGap + 2.0f * kPadding, kRows * kUnit - kGap + 2.0f * kPadding};
+  panelPlace.position = {0.0f, kBottom};
+  panelPlace.size = {kColumns * kUnit - kGap + 2.0f * kPadding, kRows * kRowPitch - kGap + 2.0f * kPadding};
   engine::GameObject& panel = UiKit::MakeFrame(canvas, "KeyboardPanel", panelPlace, skin, "frame_window").gameObject();
 
   auto& keyboard = canvas.AddComponent<KeyboardWindowUI>();
