@@ -8,10 +8,10 @@ namespace {
 // The console where it stands alone and the keyboard's upper edge, as the game builds them.
 constexpr engine::Rect kConsole{1200.0f, 530.0f, 696.0f, 352.0f};
 constexpr float kConsoleText = 48.0f;
-constexpr float kKeyboardTop = 354.0f;
+constexpr float kKeyboardTop = 408.0f;
 constexpr float kLeftMenuRight = 228.0f;
-// The smallest text the game writes anywhere.
-constexpr float kSmallestText = 30.0f;
+// The console's smallest own text, its title plate's.
+constexpr float kConsoleTitleText = 30.0f;
 
 struct Paper {
   const char* name;
@@ -30,7 +30,7 @@ TEST(RiddleSheetBesideConsoleTest, TheSheetTakesTheRoomLeftOfTheConsoleAboveTheK
   for (const Paper& paper : kPapers) {
     SCOPED_TRACE(paper.name);
     const SheetBesideConsole laid =
-        LayOutSheetBesideConsole({paper.size, paper.text, kConsole, kConsoleText, kKeyboardTop});
+        LayOutSheetBesideConsole({paper.size, paper.text, kConsole, kConsoleText, kConsoleTitleText, kKeyboardTop});
     const engine::Vec2 drawn = paper.size * laid.paperScale;
     const float left = laid.paperCentre.x - drawn.x / 2.0f;
     const float bottom = laid.paperCentre.y - drawn.y / 2.0f;
@@ -43,7 +43,8 @@ TEST(RiddleSheetBesideConsoleTest, TheSheetTakesTheRoomLeftOfTheConsoleAboveTheK
       EXPECT_GE(kConsoleText * laid.consoleScale, paper.text * laid.paperScale - 0.01f)
           << "the console is made smaller than the sheet's words";
     }
-    EXPECT_GE(paper.text * laid.paperScale, kSmallestText) << "the sheet's words are too small to read";
+    EXPECT_GE(paper.text * laid.paperScale, kConsoleTitleText * laid.consoleScale - 0.01f)
+        << "the sheet's words are smaller than anything the console writes";
     EXPECT_LE(laid.consoleScale, 1.0f);
     EXPECT_EQ(laid.paperScale == 1.0f && laid.consoleScale == 1.0f, paper.fitsWhole);
   }

@@ -156,7 +156,7 @@ void ConsoleWindowUI::ShareRoomWithSheet(float keyboardTop) {
     if (!sheet->gameObject().activeInHierarchy()) continue;
     const SheetBesideConsole laid =
         LayOutSheetBesideConsole({sheet->PaperSize(), sheet->TextSize(), engine::RectTransform::FrameOf(*frame).rect,
-                                  UiStyle::kTextLarge, keyboardTop});
+                                  UiStyle::kTextLarge, UiStyle::kTextSmall, keyboardTop});
     sheet->PlaceAt(laid.paperCentre, laid.paperScale);
     frame->transform().setLocalScale({laid.consoleScale, laid.consoleScale});
   }

@@ -22,11 +22,10 @@ namespace {
 
 using Brindle::SoundManager::Scripts::SoundManager;
 
-// The keys sit on a grid of this many canvas units across and rows this far
-// apart; neighbours keep a gap. Low and flat, so a riddle sheet read while
-// typing has the room above it. Every edge is a whole pixel at every window size.
+// The keys sit on a grid of this many canvas units; neighbours keep a gap.
+// The panel hugs them and the screen's lower edge, so a riddle sheet read
+// while typing has the room above it.
 constexpr float kUnit = 120.0f;
-constexpr float kRowPitch = 102.0f;
 constexpr float kGap = 12.0f;
 constexpr float kPadding = 24.0f;
 constexpr float kBottom = 12.0f;
@@ -59,8 +58,8 @@ Place KeyPlace(float column, int row, float width) {
   Place place;
   place.anchor = {0.0f, 1.0f};
   place.pivot = engine::Vec2{0.0f, 1.0f};
-  place.position = {kPadding + column * kUnit, -kPadding - static_cast<float>(row) * kRowPitch};
-  place.size = {width * kUnit - kGap, kRowPitch - kGap};
+  place.position = {kPadding + column * kUnit, -kPadding - static_cast<float>(row) * kUnit};
+  place.size = {width * kUnit - kGap, kUnit - kGap};
   return place;
 }
 
@@ -127,7 +126,7 @@ KeyboardWindowUI& BuildKeyboardWindow(engine::Scene& scene, const UiSkin& skin) 
   Place panelPlace;
   panelPlace.anchor = {0.5f, 0.0f};
   panelPlace.position = {0.0f, kBottom};
-  panelPlace.size = {kColumns * kUnit - kGap + 2.0f * kPadding, kRows * kRowPitch - kGap + 2.0f * kPadding};
+  panelPlace.size = {kColumns * kUnit - kGap + 2.0f * kPadding, kRows * kUnit - kGap + 2.0f * kPadding};
   engine::GameObject& panel = UiKit::MakeFrame(canvas, "KeyboardPanel", panelPlace, skin, "frame_window").gameObject();
 
   auto& keyboard = canvas.AddComponent<KeyboardWindowUI>();
