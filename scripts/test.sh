@@ -48,5 +48,7 @@ scripts/check-links.py
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:report_error_type=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 export LSAN_OPTIONS="suppressions=$repo_root/scripts/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-run_suite build/test -DTINKERLIGHT_SANITIZE=ON -DTINKERLIGHT_BENCH=ON -DTINKERLIGHT_WERROR=ON
+# Line tables are all a sanitizer's report needs (file and line of each frame);
+# full debug information cost a tenth of the build.
+run_suite build/test -DTINKERLIGHT_SANITIZE=ON -DTINKERLIGHT_BENCH=ON -DTINKERLIGHT_WERROR=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1
 scripts/check-lint.sh build/test
