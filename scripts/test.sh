@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what the project needs, checks the format and that each library
-# links what it includes, then builds the game, its tools, the benchmarks and
-# the whole test suite once, in Debug under AddressSanitizer and
-# UndefinedBehaviorSanitizer (build/test), runs the suite and checks the code
-# with clang-tidy. A format, link or lint finding, a failing test, a sanitizer
-# finding or a suite without tests fails the script.
+# Installs what the project needs, checks the format, that each library
+# links what it includes and that the code writes no Japanese text of its own,
+# then builds the game, its tools, the benchmarks and the whole test suite
+# once, in Debug under AddressSanitizer and UndefinedBehaviorSanitizer
+# (build/test), runs the suite and checks the code with clang-tidy. A format,
+# link, literal or lint finding, a failing test, a sanitizer finding or a
+# suite without tests fails the script.
 #
 # One sanitized build rather than a plain one and a sanitized one: the
 # sanitized run finds everything the plain one would, and the whole command
@@ -42,6 +43,7 @@ run_suite() {
 scripts/install-deps.sh
 scripts/check-format.sh
 scripts/check-links.py
+scripts/check-japanese-literals.py
 
 # The options make every finding fatal; the suppressions cover leaks inside
 # system libraries only.
