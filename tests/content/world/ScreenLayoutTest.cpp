@@ -193,7 +193,7 @@ struct SheetRead {
 // Every riddle sheet of the game, each where the player first reads it.
 const SheetRead kSheetReads[] = {
     {"Npc00", Define::Flag::Npc00_Girl_AddTalk, false, "RiddleSheetNazo1_AddTalk"},
-    {"Rock00", Define::Flag::Rock00_DelRock, false, "RiddleSheetNazo2_DelRock"},
+    {"Npc04", Define::Flag::Chair00_ChgSign, false, "RiddleSheetNazo3_ChgSign"},
     {"Npc03", Define::Flag::Npc02_Mother_AddTalk, true, "RiddleSheetNazo4_ChgRoad"},
     {"Chair01", Define::Flag::Event00, false, "RiddleSheetNazo5_StpTree"},
     {"Npc02", Define::Flag::Npc02_Mother_AddTalk, true, "RiddleSheetNazo6_MovTree"},
@@ -202,7 +202,8 @@ const SheetRead kSheetReads[] = {
     {"Npc08", Define::Flag::Door01_Open, false, "RiddleSheetNazo9_OldPaper"},
     {"Npc07", Define::Flag::Nazo_GardWife, false, "RiddleSheetNazo10_Mail"},
     {"Book01", Define::Flag::Rock00_DelRock, true, "RiddleSheetNazo11_BookShelf2"},
-    {"Npc04", Define::Flag::Chair00_ChgSign, false, "RiddleSheetNazo3_ChgSign"},
+    // Last: the rock's talk leads on to the console's tutorial, which a later talk of the same run would meet.
+    {"Rock00", Define::Flag::Rock00_DelRock, false, "RiddleSheetNazo2_DelRock"},
 };
 
 // What the player reads on a sheet: its title, every line and every drawing.
