@@ -1,9 +1,12 @@
 #pragma once
+#include <memory>
 #include <string_view>
 
 #include "engine/core/Scene.h"
 
 namespace App::scripts::Effect {
+
+class EffectSheet;
 
 // Canvases above every window: the letterbox bars under the screen fade, so a
 // fade to black covers the bars too.
@@ -23,14 +26,17 @@ void BuildFadeManager(engine::GameObject& object);
 // A screen canvas with the two letterbox bars and a MovieFadeManager. The bars
 // let pointers through.
 void BuildMovieFadeManager(engine::GameObject& object);
+// The effects below draw their frames from `sheet` (EffectSheet::FromAtlas of
+// the "effects" atlas); with none they draw nothing and play all the same.
+//
 // An EffectManager with its repair effect on a child object named
-// "EffectRepair" (animator with the "EffectRepair" state, sprite batch).
-void BuildEffectManager(engine::GameObject& object);
-// The same drawn in `sortingLayer` (a world whose sprites sort in a layer of
-// their own puts the effect there, over them).
-engine::Prefab EffectManagerPrefab(std::string_view sortingLayer);
+// "EffectRepair" (animator with the "EffectRepair" state, sprite batch),
+// drawn in `sortingLayer` (a world whose sprites sort in a layer of their own
+// puts the effect there, over them).
+engine::Prefab EffectManagerPrefab(std::shared_ptr<const EffectSheet> sheet,
+                                   std::string_view sortingLayer = kEffectSortingLayer);
 // A glitch tile: the mosaic sprite (its lower-left corner on the object) and
 // a MozaicBehavior.
-void BuildMozaicTile(engine::GameObject& object);
+engine::Prefab MozaicTilePrefab(std::shared_ptr<const EffectSheet> sheet);
 
 }  // namespace App::scripts::Effect
