@@ -12,6 +12,8 @@ function(tinkerlight_add_test name)
   # Every test file parses GoogleTest; parsed once per executable it costs a
   # tenth of the suite's build on two cores (docs/performance.md).
   target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)
+  target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   # gtest_discover_tests splits a list-valued ENVIRONMENT property into separate
   # properties (only the first variable would arrive), so the tests are started
   # through `cmake -E env`, which GoogleTest uses for discovery and for each case.
