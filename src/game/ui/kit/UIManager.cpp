@@ -5,6 +5,7 @@
 #include "game/ui/console/CommandListUI.h"
 #include "game/ui/console/ConsoleWindowUI.h"
 #include "game/ui/console/KeyboardWindowUI.h"
+#include "game/ui/ending/EndingConsoleWindowUI.h"
 #include "game/ui/hud/ControllerUI.h"
 #include "game/ui/hud/LeftBugNumberUI.h"
 #include "game/ui/hud/LeftMenuUI.h"
@@ -39,6 +40,7 @@ void UIManager::SetSearchButtonInGame(SearchButtonInGameUI& window) { SearchButt
 void UIManager::SetInputNazoWindow(InputNazoWindowUI& window) { InputNazoWindow_ = UiKit::RefTo(window); }
 void UIManager::SetInputNazoWindow2(InputNazoWindowUI& window) { InputNazoWindow2_ = UiKit::RefTo(window); }
 void UIManager::SetPauseManager(PauseUIManager& window) { PauseManager_ = UiKit::RefTo(window); }
+void UIManager::SetEndingConsole(EndingConsoleWindowUI& window) { EndingConsole_ = UiKit::RefTo(window); }
 void UIManager::SetTitleWindow(TitleWindowUI& window) { TitleWindow_ = UiKit::RefTo(window); }
 void UIManager::SetInputNameWindow(InputNameWindowUI& window) { InputNameWindow_ = UiKit::RefTo(window); }
 void UIManager::SetLogo(CorvaneLogoUI& window) { Logo_ = UiKit::RefTo(window); }

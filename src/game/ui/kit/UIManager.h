@@ -9,6 +9,7 @@ class ConsoleWindowUI;
 class ControllerUI;
 class CorvaneLogoUI;
 class DialogWindowUI;
+class EndingConsoleWindowUI;
 class InputNameWindowUI;
 class InputNazoWindowUI;
 class KeyboardWindowUI;
@@ -44,6 +45,8 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   InputNazoWindowUI* InputNazoWindow() const { return InputNazoWindow_.get(); }
   InputNazoWindowUI* InputNazoWindow2() const { return InputNazoWindow2_.get(); }
   PauseUIManager* PauseManager() const { return PauseManager_.get(); }
+  // The staff roll of the ending scenes.
+  EndingConsoleWindowUI* EndingConsole() const { return EndingConsole_.get(); }
   // The title scene's windows.
   TitleWindowUI* TitleWindow() const { return TitleWindow_.get(); }
   InputNameWindowUI* InputNameWindow() const { return InputNameWindow_.get(); }
@@ -64,6 +67,7 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   void SetInputNazoWindow(InputNazoWindowUI& window);
   void SetInputNazoWindow2(InputNazoWindowUI& window);
   void SetPauseManager(PauseUIManager& window);
+  void SetEndingConsole(EndingConsoleWindowUI& window);
   void SetTitleWindow(TitleWindowUI& window);
   void SetInputNameWindow(InputNameWindowUI& window);
   void SetLogo(CorvaneLogoUI& window);
@@ -82,6 +86,7 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   engine::WeakRef<InputNazoWindowUI> InputNazoWindow_;
   engine::WeakRef<InputNazoWindowUI> InputNazoWindow2_;
   engine::WeakRef<PauseUIManager> PauseManager_;
+  engine::WeakRef<EndingConsoleWindowUI> EndingConsole_;
   engine::WeakRef<TitleWindowUI> TitleWindow_;
   engine::WeakRef<InputNameWindowUI> InputNameWindow_;
   engine::WeakRef<CorvaneLogoUI> Logo_;
