@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "game/effects/EffectPrefabs.h"
+#include "game/scene/EndingObjects.h"
 #include "game/scene/GameStateForAnalytics.h"
 #include "game/scene/GameWorldSource.h"
 #include "game/scene/StandingRoom.h"
@@ -101,6 +102,7 @@ void BuildGameScene(engine::Scene& scene, const GameWorld& world, const AtlasSou
   BuildManagers(scene, world, player);
   UI::BuildGameUi(scene, UI::UiSkin(atlases, world.uiDir));
   BuildScreenServices(scene, world);
+  BuildEndingScenes(scene, world, atlases);
   BuildAnalytics(scene);
 }
 

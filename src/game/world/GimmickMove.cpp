@@ -27,6 +27,7 @@ void GimmickMove::MoveEvent(engine::Vec2 targetPos, std::function<void()> onEnd)
 
 void GimmickMove::SetAnim2D(int index, float speed) {
   if (_anim2D == nullptr) return;
+  if (!ActorList_.empty() && _anim2D->Anim2DDataList() != ActorList_) _anim2D->SetAnim2DDataList(ActorList_);
   _anim2D->SetScale(speed);
   _anim2D->Play(index);
 }
