@@ -5,6 +5,9 @@
 #include "game/ui/console/CommandListUI.h"
 #include "game/ui/console/ConsoleWindowUI.h"
 #include "game/ui/console/KeyboardWindowUI.h"
+#include "game/ui/ending/EndingUI.h"
+#include "game/ui/ending/EndingWindows.h"
+#include "game/ui/ending/ShareWindowUI.h"
 #include "game/ui/hud/LeftBugNumberUI.h"
 #include "game/ui/hud/LeftMenuBuilder.h"
 #include "game/ui/hud/LeftMenuUI.h"
@@ -47,6 +50,12 @@ void BuildGameUi(engine::Scene& scene, const UiSkin& skin) {
   windows.SetInputNazoWindow(BuildInputNazoWindow(riddleInput, "InputNazoWindow", 4, skin));
   windows.SetInputNazoWindow2(BuildInputNazoWindow(riddleInput, "InputNazoWindow2", 5, skin));
   windows.SetPauseManager(BuildPauseUi(scene, skin));
+  BuildEndingSprite(scene, skin);
+  BuildEndingScreen(scene, skin);
+  windows.SetEndingMessageWindow(BuildEndingMessageWindow(scene, skin));
+  ShareWindowUI& share = BuildShareWindow(scene, skin);
+  windows.SetShareWindow(share);
+  BuildResultSharing(scene, skin, share);
   // The game flow opens the counter and wires the left menu once the saved game is loaded.
 }
 
