@@ -48,6 +48,7 @@ UiScreen::UiScreen(int width, int height)
   runtime_.AddParticipant(input_);
   runtime_.AddParticipant(flusher_);
   inputScope_.emplace(input_);
+  participantScope_.emplace(*participant_);
   Define::TextTable::LoadResult loaded =
       Define::TextTable::Load(testing_support::SourceDir() / "content" / "texts" / "ja.txt");
   EXPECT_TRUE(loaded.table) << loaded.error;

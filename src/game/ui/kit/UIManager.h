@@ -19,6 +19,7 @@ class MessageWindowUI;
 class NazoUIManager;
 class PauseUIManager;
 class SearchButtonInGameUI;
+class ShareWindowUI;
 class TitleWindowUI;
 
 // The registry of a scene's windows, reached as UIManager::I(). The scene's
@@ -39,6 +40,9 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   DialogWindowUI* Dialog() const { return Dialog_.get(); }
   LeftMenuUI* LeftMenu() const { return LeftMenu_.get(); }
   MessageWindowUI* MessageWindow() const { return MessageWindow_.get(); }
+  // The end screen's: its closing message, and the window that shares a clear.
+  MessageWindowUI* EndingMessageWindow() const { return EndingMessageWindow_.get(); }
+  ShareWindowUI* ShareWindow() const { return ShareWindow_.get(); }
   App::scripts::UI::NazoUIManager* NazoUIManager() const { return NazoUIManager_.get(); }
   SearchButtonInGameUI* SearchButtonInGame() const { return SearchButtonInGame_.get(); }
   // The riddle windows: four wheels, and five for the riddles that need them.
@@ -62,6 +66,8 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   void SetDialog(DialogWindowUI& window);
   void SetLeftMenu(LeftMenuUI& window);
   void SetMessageWindow(MessageWindowUI& window);
+  void SetEndingMessageWindow(MessageWindowUI& window);
+  void SetShareWindow(ShareWindowUI& window);
   void SetNazoUIManager(App::scripts::UI::NazoUIManager& window);
   void SetSearchButtonInGame(SearchButtonInGameUI& window);
   void SetInputNazoWindow(InputNazoWindowUI& window);
@@ -81,6 +87,8 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   engine::WeakRef<DialogWindowUI> Dialog_;
   engine::WeakRef<LeftMenuUI> LeftMenu_;
   engine::WeakRef<MessageWindowUI> MessageWindow_;
+  engine::WeakRef<MessageWindowUI> EndingMessageWindow_;
+  engine::WeakRef<ShareWindowUI> ShareWindow_;
   engine::WeakRef<App::scripts::UI::NazoUIManager> NazoUIManager_;
   engine::WeakRef<SearchButtonInGameUI> SearchButtonInGame_;
   engine::WeakRef<InputNazoWindowUI> InputNazoWindow_;
