@@ -176,12 +176,14 @@ TEST_F(PlaythroughTest, TheLibraryOpensTheArchiveAndTheLockAndTheQueensNameAreSo
   }
 }
 
-TEST_F(PlaythroughTest, TheBridgeAndBugyAreTheLastBugsBeforeTheEvents) {
+TEST_F(PlaythroughTest, TheBridgeAndBugyAreTheLastBugsAndTheSoloEndFollows) {
   ASSERT_TRUE(PlayAll({"first-start", "village", "crossroads-and-castle", "library-and-riddles", "forest-and-bugy"}));
   EXPECT_EQ(Report()["bug_count"], 0);
   EXPECT_TRUE(FlagOn("Road03_AddRoad"));
   EXPECT_TRUE(FlagOn("Npc01__Bugy_DelBugy"));
   EXPECT_FALSE(FlagOn("Event00")) << "no event has played";
+  EXPECT_TRUE(FlagOn("ClearedDelPlayer")) << "the solo end was reached";
+  EXPECT_FALSE(FlagOn("ClearedAddPlayer"));
 }
 
 TEST_F(PlaythroughTest, TheScreensButtonsAndTheConsoleOverThePauseMenuRepairToo) {

@@ -12,6 +12,10 @@
 #include "game/ending/scenes/EndingController02.h"
 #include "game/ending/scenes/EndingController03.h"
 #include "game/ending/scenes/EndingController04.h"
+#include "game/ending/scenes/EndingController05.h"
+#include "game/ending/scenes/EndingController06.h"
+#include "game/ending/scenes/EndingController07.h"
+#include "game/ending/scenes/EndingManager.h"
 #include "game/ending/scenes/EndingMover00.h"
 #include "game/ending/scenes/EndingWaterPool.h"
 #include "game/scene/WorldLayers.h"
@@ -136,16 +140,33 @@ EndingMover00* MakeWalker(engine::Scene& scene, const EndingPlace& places, std::
   return &walker;
 }
 
+// Who stands beside VUVA in the repair end: an actor with the player's look,
+// hidden until then (the player object itself stays deleted by the save).
+GimmickMove& MakePlayerStandIn(engine::Scene& scene, const GameWorld& world, const AtlasSource& atlases) {
+  engine::GameObject& object = scene.CreateObject("EndingPlayer");
+  auto& display = object.AddComponent<engine::SpriteRenderer>();
+  display.setSprite(engine::Sprite{world.playerAtlas.empty() ? nullptr : atlases(world.playerAtlas), engine::kNoFrame});
+  display.setSortingLayer(std::string(Map::kObjectsLayer));
+  object.AddComponent<Anim2D::Anim2DBehavior>();
+  object.AddComponent<YSort>();
+  auto& move = object.AddComponent<GimmickMove>();
+  move.SetActorList(Walks(world, "player"));
+  object.SetActive(false);
+  return move;
+}
+
 }  // namespace
 
-void BuildEndingScenes(engine::Scene& scene, const GameWorld& world, const AtlasSource& /*atlases*/) {
+void BuildEndingScenes(engine::Scene& scene, const GameWorld& world, const AtlasSource& atlases) {
   MakeActors(scene, world);
   const EndingPlace places(world);
   engine::GameObject& endings = scene.CreateObject("Endings");
+  auto& director = endings.AddComponent<EndingManager>();
 
-  endings.AddComponent<Ending::EndingController00>();
+  director._Ending00 = &endings.AddComponent<Ending::EndingController00>();
 
   auto& pool = endings.AddComponent<Ending::EndingWaterPool>();
+  director._Water = &pool;
   pool._CameraPos = places.Point("EndingWaterPool", "_CameraPos");
   pool._Otto = MakeWalker(scene, places, "Npc04", "_Otto");
   pool._Queen = MakeWalker(scene, places, "Npc09", "_Queen");
@@ -155,6 +176,7 @@ void BuildEndingScenes(engine::Scene& scene, const GameWorld& world, const Atlas
   mother._CameraPos = places.Point("EndingController01", "_CameraPos");
   mother._Mother = ActorNamed(scene, "Npc02");
   mother._Child = ActorNamed(scene, "Npc03");
+  director._Ending01 = &mother;
 
   auto& husband = endings.AddComponent<Ending::EndingController02>();
   husband._CameraPos = places.Point("EndingController02", "_CameraPos");
@@ -163,6 +185,7 @@ void BuildEndingScenes(engine::Scene& scene, const GameWorld& world, const Atlas
   husband._OttoPos00 = places.Place("EndingController02", "_OttoPos00");
   husband._OttoPos01 = places.Place("EndingController02", "_OttoPos01");
   husband.__WifePos00 = places.Place("EndingController02", "__WifePos00");
+  director._Ending02 = &husband;
 
   auto& guard = endings.AddComponent<Ending::EndingController03>();
   guard._CameraPos = places.Point("EndingController03", "_CameraPos");
@@ -171,6 +194,7 @@ void BuildEndingScenes(engine::Scene& scene, const GameWorld& world, const Atlas
   guard._GardPos00 = places.Place("EndingController03", "_GardPos00");
   guard._GardPos01 = places.Place("EndingController03", "_GardPos01");
   guard._GardWifePos00 = places.Place("EndingController03", "_GardWifePos00");
+  director._Ending03 = &guard;
 
   auto& king = endings.AddComponent<Ending::EndingController04>();
   king._CameraPos = places.Point("EndingController04", "_CameraPos");
@@ -179,6 +203,23 @@ void BuildEndingScenes(engine::Scene& scene, const GameWorld& world, const Atlas
   king._QueenPos00 = places.Place("EndingController04", "_QueenPos00");
   king._QueenPos01 = places.Place("EndingController04", "_QueenPos01");
   king._KingPos00 = places.Place("EndingController04", "_KingPos00");
+  director._Ending04 = &king;
+
+  auto& alone = endings.AddComponent<Ending::EndingController05>();
+  alone._Girl = ActorNamed(scene, "Npc00");
+  alone._CameraPos = places.Point("EndingController05", "_CameraPos");
+  alone._GirlaPos = places.Place("EndingController05", "_GirlaPos");
+  director._Ending05 = &alone;
+
+  auto& together = endings.AddComponent<Ending::EndingController06>();
+  together._Girl = ActorNamed(scene, "Npc00");
+  together._Player = &MakePlayerStandIn(scene, world, atlases);
+  together._CameraPos = places.Point("EndingController06", "_CameraPos");
+  together._GirlPos = places.Place("EndingController06", "_GirlPos");
+  together._PlayerPos = places.Place("EndingController06", "_PlayerPos");
+  director._Ending06 = &together;
+
+  director._Ending07 = &endings.AddComponent<Ending::EndingController07>();
 }
 
 }  // namespace App::scripts::System

@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "game/effects/FadeManager.h"
+#include "game/ending/EndingSprite.h"
 #include "game/system/SaveDataManager.h"
+#include "game/ui/ending/EndingUI.h"
 #include "game/ui/kit/UIManager.h"
 #include "game/ui/message/MessageWindowUI.h"
 #include "game/world/CameraManager.h"
@@ -94,6 +96,26 @@ void Place(Gimmick::GimmickMove* actor, engine::Vec3 at) {
 
 void Face(Gimmick::GimmickMove* actor, int index, float speed) {
   if (actor != nullptr) actor->SetAnim2D(index, speed);
+}
+
+void ShowIllustration(Illustration illustration) {
+  EndingSprite* sprite = EndingSprite::I();
+  if (sprite == nullptr) return;
+  switch (illustration) {
+    case Illustration::Solo:
+      sprite->Solo();
+      break;
+    case Illustration::Repair:
+      sprite->Repair();
+      break;
+    case Illustration::Repair2:
+      sprite->Repair2();
+      break;
+  }
+}
+
+void OpenEndScreen() {
+  if (EndingUI* screen = EndingUI::I()) screen->Play();
 }
 
 Player::PlayerBehaviour* ThePlayer() {

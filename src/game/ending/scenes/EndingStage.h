@@ -53,6 +53,11 @@ void ForceCloseStaffRoll();
 void Place(Gimmick::GimmickMove* actor, engine::Vec3 at);
 void Face(Gimmick::GimmickMove* actor, int index, float speed = 1.0f);
 
+// The closing scenes' pictures and the end screen after them.
+enum class Illustration { Solo, Repair, Repair2 };
+void ShowIllustration(Illustration illustration);
+void OpenEndScreen();
+
 Player::PlayerBehaviour* ThePlayer();
 // As saved: the endings read the save, not the flag table.
 bool IsSaved(Define::Flag flag);
