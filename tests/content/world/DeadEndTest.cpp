@@ -50,6 +50,8 @@ constexpr int kFadeFrames = 33;
 constexpr int kBetweenPresses = 6;
 // What the flow may take by itself after the last press: a repair, a move, a message that turns itself.
 constexpr int kSettleFrames = 300;
+// The bad end's second on the world, then the end screen's dark, its title and its pause before the message.
+constexpr int kBadEndToMessage = 60 + 60 + 60 + 150 + 30;
 
 struct Step {
   enum class Kind { Tap, Type, Warp, Click, Wait };
@@ -228,6 +230,13 @@ const std::vector<Row>& WaitingStates() {
        Mode::Pause,
        {Key::Escape, Key::Escape}},
       {"the character list", kPastTheRock, kPauseOnCharacters, Mode::Pause, {Key::Escape, Key::Escape}},
+      // A game saved at its bad end plays it again; its end screen's message, then
+      // back into the game (the question's focus starts on いいえ).
+      {"the bad end's screen",
+       {Flag::Rock00_DelRock, Flag::Del_Player_Bad_End},
+       {Wait(kBadEndToMessage)},
+       Mode::Ending,
+       {Key::Z, Key::Return, Key::Right, Key::Return}},
       {"the learned commands",
        kPastTheRock,
        {Tap(Key::Escape), Click("PauseCommandListButton")},
@@ -297,7 +306,7 @@ const std::vector<Mode> kPassingStates = {
 };
 
 // States no way leads into yet.
-const std::vector<Mode> kNotEnteredYet = {Mode::ConsoleNoWorkTalk, Mode::Event, Mode::Hint, Mode::Item, Mode::Ending};
+const std::vector<Mode> kNotEnteredYet = {Mode::ConsoleNoWorkTalk, Mode::Event, Mode::Hint, Mode::Item};
 
 // What keeps the player from walking: the flow's state, or a window still open over the walk.
 std::string WhatBlocksWalking(AuthoredScene& scene) {
