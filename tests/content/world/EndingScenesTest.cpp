@@ -10,21 +10,26 @@
 #include "engine/core/Scene.h"
 #include "engine/render/UiText.h"
 #include "game/effects/FadeManager.h"
+#include "game/ending/EndingSprite.h"
 #include "game/ending/scenes/EndingController00.h"
 #include "game/ending/scenes/EndingController01.h"
 #include "game/ending/scenes/EndingController02.h"
 #include "game/ending/scenes/EndingController03.h"
 #include "game/ending/scenes/EndingController04.h"
+#include "game/ending/scenes/EndingController05.h"
+#include "game/ending/scenes/EndingController06.h"
 #include "game/ending/scenes/EndingWaterPool.h"
 #include "game/system/PlayerName.h"
 #include "game/system/TextTable.h"
 #include "game/ui/ending/EndingConsoleWindowUI.h"
+#include "game/ui/ending/EndingUI.h"
 #include "game/ui/hud/LeftBugNumberUI.h"
 #include "game/ui/kit/UIManager.h"
 #include "game/ui/pause/PauseUIManager.h"
 #include "game/world/Anim2DBehavior.h"
 #include "game/world/CameraManager.h"
 #include "game/world/GimmickController.h"
+#include "game/world/GimmickMove.h"
 #include "game/world/PlayerBehaviour.h"
 #include "game/world/PlayerManager.h"
 
@@ -176,6 +181,50 @@ TEST_F(EndingScenesTest, TheQueenRunsIntoTheKingTheCameraShakesAndTheyMakeUp) {
   EXPECT_EQ(At("Npc09"), Point("EndingController04/_QueenPos01"));
   EXPECT_EQ(At("Npc08"), Point("EndingController04/_KingPos00"));
   EXPECT_EQ(Camera(), CameraAt("EndingController04/_CameraPos")) << "back in place after the shake";
+}
+
+// VUVA alone: the thanks, her picture, her two lines; the player stays gone.
+TEST_F(EndingScenesTest, TheSoloSceneShowsVuvaAloneAndOpensTheEndScreen) {
+  ThePlayer().Disappear();
+  const Played played = Play(Find<EndingController05>());
+  EXPECT_NEAR(played.steps, 13 * 60, kSlack) << "13 s";
+  EXPECT_EQ(played.lines, (std::vector<Line>{Says(TextID::Npc00_Name, TextID::Ending05_00),
+                                             Says(TextID::Npc00_Name, TextID::Ending05_01)}));
+  EXPECT_EQ(played.credits, std::vector<StaffRoll>{StaffRoll::Thankyou});
+  EXPECT_EQ(EndingSprite::I()->Current(), EndingSprite::Loop::Solo);
+  EXPECT_FALSE(ThePlayer().gameObject().activeSelf()) << "the solo scene never shows the player";
+  EXPECT_FALSE(scene_.scene().FindObject("EndingPlayer")->activeSelf()) << "nor the stand-in";
+  EXPECT_EQ(At("Npc00"), Point("EndingController05/_GirlaPos"));
+  EXPECT_NE(EndingUI::I()->CurrentState(), EndingUI::State::None);
+  EXPECT_EQ(TheStaffRoll().CurrentState(), EndingConsoleWindowUI::State::None);
+}
+
+// VUVA and the player: the player object comes back, the stand-in stands
+// beside her, the player's lines carry their name, two pictures, and a last
+// slow look at each other.
+TEST_F(EndingScenesTest, TheRepairSceneBringsThePlayerBackBesideVuvaAndTheirTalkNamesThePlayer) {
+  ThePlayer().Disappear();
+  auto& together = Find<EndingController06>();
+  const Line player1{"KOVA", std::string(Define::ToText(TextID::Ending06_01))};
+  const Line player3{"KOVA", std::string(Define::ToText(TextID::Ending06_03))};
+  const Line player4{"KOVA", std::string(Define::ToText(TextID::Ending06_04))};
+  const Played played = Play(together);
+  EXPECT_NEAR(played.steps, static_cast<int>(19.5f * 60.0f), kSlack) << "19.5 s";
+  EXPECT_EQ(played.lines, (std::vector<Line>{Says(TextID::Npc00_Name, TextID::Ending06_00), player1,
+                                             Says(TextID::Npc00_Name, TextID::Ending06_02), player3, player4}));
+  EXPECT_EQ(played.credits, std::vector<StaffRoll>{StaffRoll::Thankyou});
+  EXPECT_EQ(EndingSprite::I()->Current(), EndingSprite::Loop::Repair2) << "the second picture last";
+  EXPECT_TRUE(ThePlayer().gameObject().activeSelf()) << "the player object is back";
+  const engine::GameObject& standIn = *scene_.scene().FindObject("EndingPlayer");
+  EXPECT_TRUE(standIn.activeSelf());
+  EXPECT_EQ(standIn.transform().position().xy(), Point("EndingController06/_PlayerPos"));
+  EXPECT_EQ(At("Npc00"), Point("EndingController06/_GirlPos"));
+  for (const char* actor : {"Npc00", "EndingPlayer"}) {
+    EXPECT_FLOAT_EQ(scene_.scene().FindObject(actor)->GetComponent<App::scripts::Anim2D::Anim2DBehavior>()->Scale(),
+                    0.1f)
+        << actor << " barely moves in the last look";
+  }
+  EXPECT_NE(EndingUI::I()->CurrentState(), EndingUI::State::None);
 }
 
 // The repair moment by what the save says of the player: the first wait, who
