@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ScreenPixels.h"
 #include "TempDir.h"
 #include "UiScreen.h"
 #include "engine/core/GameObject.h"
@@ -19,10 +20,12 @@
 #include "engine/input/DefaultBindings.h"
 #include "engine/platform/AppPaths.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/render/RectTransform.h"
 #include "engine/render/UiImage.h"
 #include "engine/render/UiText.h"
 #include "game/analytics/GoogleAnalyticsClient.h"
 #include "game/analytics/GoogleAnalyticsManager.h"
+#include "game/ending/EndingSprite.h"
 #include "game/ending/SNSScreenShotManager.h"
 #include "game/system/FlagManager.h"
 #include "game/system/MonotonicClock.h"
@@ -76,6 +79,7 @@ class EndingScreenTest : public ::testing::Test {
       scene.CreateObject("InputManager").AddComponent<App::scripts::System::InputManager>();
       auto& windows = scene.CreateObject("UIManager").AddComponent<App::scripts::UI::UIManager>();
       windows.SetDialog(App::scripts::UI::BuildDialogWindow(scene, screen.skin()));
+      picture = &App::scripts::UI::BuildEndingSprite(scene, screen.skin());
       ending = &App::scripts::UI::BuildEndingScreen(scene, screen.skin());
       windows.SetEndingMessageWindow(App::scripts::UI::BuildEndingMessageWindow(scene, screen.skin()));
       share = &App::scripts::UI::BuildShareWindow(scene, screen.skin());
@@ -138,6 +142,7 @@ class EndingScreenTest : public ::testing::Test {
   engine::ServiceScope<engine::PreferencesStore> storeScope{*store};
   ui_test::UiScreen screen;
   EndingUI* ending = nullptr;
+  EndingSprite* picture = nullptr;
   ShareWindowUI* share = nullptr;
   SNSScreenShotManager* sns = nullptr;
   int gameScenesBuilt = 0;
@@ -317,5 +322,104 @@ INSTANTIATE_TEST_SUITE_P(
                                  "<size=48>\nADD KOVAを\n入力していない状態にしますが\nよろしいでしょうか？\n</size>",
                                  "REPAIR_END_ToGame"}),
     [](const ::testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
+
+// Pictures of each end screen at two window sizes (kept under screenshots/
+// for a look): the closing message inside its box, the title above the
+// illustration, and the clear time and the buttons below it, apart.
+struct Shot {
+  const char* name;
+  int width;
+  std::vector<Flag> flags;
+  void (EndingSprite::*loop)();  // the illustration the closing scene left up, if any
+  std::uint32_t titleColour;
+};
+
+class EndingScreenshotTest : public EndingScreenTest, public ::testing::WithParamInterface<Shot> {
+ protected:
+  EndingScreenshotTest() : EndingScreenTest(GetParam().width) {}
+  engine::Rect Rect(const std::string& name) {
+    return ui_test::WindowRectOf(screen.scene(), screen.window().layout(), name);
+  }
+};
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+TEST_P(EndingScreenshotTest, TheMessageFitsItsBoxAndTheTitleTimeAndButtonsStandApart) {
+  const Shot& shot = GetParam();
+  const std::string name = std::string(shot.name) + "-" + std::to_string(shot.width);
+  for (const Flag flag : shot.flags) FlagManager::I()->SetFlag(flag, true);
+  if (shot.loop != nullptr) (picture->*shot.loop)();
+  PlayToMessage();
+  const engine::CapturedFrame message = screen.Capture("ending-message-" + name + ".png");
+  const engine::Rect box = Rect("EndingMessageFrame");
+  const engine::Rect below{box.x, box.y + box.h, box.w, static_cast<float>(message.height) - box.y - box.h};
+  EXPECT_EQ(ui_test::CountColour(message, below, ui_test::kPaperWhite), 0)
+      << "no line of the message runs out of its box";
+  EXPECT_GT(ui_test::CountColour(message, Rect("EndingMessageText"), ui_test::kPaperWhite), 500) << "the message shows";
+
+  screen.TapKey(engine::Key::Z);
+  const engine::CapturedFrame buttons = screen.Capture("ending-buttons-" + name + ".png");
+  const engine::Rect title = Rect("EndingTitleText");
+  EXPECT_GT(ui_test::CountColour(buttons, title, shot.titleColour), 200) << "the title in its colour";
+  const engine::Rect screenRect{0.0f, 0.0f, static_cast<float>(buttons.width), static_cast<float>(buttons.height)};
+  std::vector<std::string> parts = {"EndingTitleText"};
+  for (const char* part : {"EndingClearTime", "EndingToGameButton", "EndingToGameButton2", "EndingShareButton"}) {
+    if (Shown(part)) parts.emplace_back(part);
+  }
+  if (Shown("EndingPictureBG")) parts.emplace_back("EndingPictureBG");
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    EXPECT_TRUE(Inside(Rect(parts[i]), screenRect)) << parts[i] << " is on the screen";
+    for (std::size_t j = i + 1; j < parts.size(); ++j) {
+      EXPECT_FALSE(Overlap(Rect(parts[i]), Rect(parts[j]))) << parts[i] << " and " << parts[j];
+    }
+  }
+}
+
+constexpr std::uint32_t kYellow = 0xFFF4D35Eu;
+constexpr std::uint32_t kRed = 0xFFC8384Au;
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, EndingScreenshotTest,
+    ::testing::Values(Shot{"solo", 1280, {Flag::LeftBugZero}, &EndingSprite::Solo, kYellow},
+                      Shot{"solo", 1920, {Flag::LeftBugZero}, &EndingSprite::Solo, kYellow},
+                      Shot{"repair", 1280, {Flag::LeftBugZero, Flag::AddPlayer}, &EndingSprite::Repair2, kYellow},
+                      Shot{"repair", 1920, {Flag::LeftBugZero, Flag::AddPlayer}, &EndingSprite::Repair2, kYellow},
+                      Shot{"bad", 1280, {Flag::Del_Player_Bad_End}, nullptr, kRed},
+                      Shot{"bad", 1920, {Flag::Del_Player_Bad_End}, nullptr, kRed}),
+    [](const ::testing::TestParamInfo<Shot>& info) {
+      return std::string(info.param.name) + std::to_string(info.param.width);
+    });
+
+// The illustration sits clear of the talk that goes with it (the game's
+// message box, 300 units tall, 36 above the bottom), and the share window
+// shows the text in ink on its paper.
+TEST_F(EndingScreenTest, TheIllustrationClearsTheTalkAndTheShareWindowShowsItsText) {
+  picture->Repair();
+  screen.Step();
+  const engine::Rect frame = engine::RectTransform::FrameOf(*screen.scene().FindObject("EndingPictureBG")).rect;
+  EXPECT_GE(frame.y, 36.0f + 300.0f) << "the picture's frame stands above the talk's box";
+  for (const char* loop : {"solo", "repair", "repair2"}) {
+    if (std::string(loop) == "solo") picture->Solo();
+    if (std::string(loop) == "repair") picture->Repair();
+    if (std::string(loop) == "repair2") picture->Repair2();
+    screen.Capture(std::string("ending-picture-") + loop + ".png");
+  }
+  Raise({Flag::LeftBugZero});
+  PlayToButtons();
+  screen.ClickObject("EndingShareButton");
+  screen.Step(6);
+  ASSERT_TRUE(share->IsOpen());
+  const engine::CapturedFrame window = screen.Capture("ending-share-1920.png");
+  EXPECT_GT(ui_test::CountColour(window, ui_test::WindowRectOf(screen.scene(), screen.window().layout(), "ShareText"),
+                                 ui_test::kInk),
+            300);
+}
 
 }  // namespace

@@ -114,7 +114,7 @@ void ShareWindowUI::Say(std::string_view status) { Status_->setText(std::string(
 
 namespace {
 
-constexpr engine::Vec2 kBoxSize{1680.0f, 880.0f};
+constexpr engine::Vec2 kBoxSize{1680.0f, 800.0f};
 constexpr float kInset = 60.0f;
 constexpr float kTitleRoom = 110.0f;
 constexpr engine::Vec2 kPictureSize{640.0f, 360.0f};
