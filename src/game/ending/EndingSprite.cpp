@@ -9,8 +9,15 @@
 
 void EndingSprite::Param::setup() { timer_.ResetTimer(interval_); }
 
+namespace {
+// Sixtieths of a second do not add up exactly in floats: a frame of 0.3 s
+// ends with its 18th step, not the 19th.
+constexpr float kTimeTolerance = 1e-4f;
+}  // namespace
+
 const engine::Sprite& EndingSprite::Param::Update() {
-  if (timer_.UpdateTimer()) {
+  timer_.UpdateTimer();
+  if (timer_.ElapsedTime() <= kTimeTolerance) {
     timer_.ResetTimer(interval_);
     index_ = (index_ + 1) % static_cast<int>(spriteList_.size());
   }

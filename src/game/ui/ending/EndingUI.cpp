@@ -274,12 +274,15 @@ void EndingUI::AnswerYes() {
 namespace App::scripts::UI {
 namespace {
 
-constexpr float kTitleSize = 120.0f;
-constexpr float kTitleTop = 150.0f;
-constexpr engine::Vec2 kClearTimeSize{780.0f, 132.0f};
-constexpr float kClearTimeTop = 360.0f;
-constexpr engine::Vec2 kButtonSize{600.0f, 144.0f};
-constexpr float kButtonsBottom = 120.0f;
+// The title above the closing scenes' illustration, the clear time and the
+// buttons below it, where the closing message was.
+constexpr float kTitleSize = 108.0f;
+constexpr float kTitleTop = 12.0f;
+constexpr float kTitleHeight = 132.0f;
+constexpr engine::Vec2 kClearTimeSize{780.0f, 120.0f};
+constexpr float kClearTimeBottom = 204.0f;
+constexpr engine::Vec2 kButtonSize{600.0f, 132.0f};
+constexpr float kButtonsBottom = 48.0f;
 constexpr float kButtonApart = 360.0f;  // from the middle to each button's centre
 
 ButtonUI& MakeEndingButton(engine::GameObject& row, std::string name, float x, const UiSkin& skin, std::string label) {
@@ -290,7 +293,7 @@ ButtonUI& MakeEndingButton(engine::GameObject& row, std::string name, float x, c
 engine::GameObject& MakeClearTime(engine::GameObject& window, const UiSkin& skin, engine::UiText*& value) {
   engine::GameObject& plate =
       UiKit::MakeFrame(window, "EndingClearTime",
-                       {{0.5f, 1.0f}, {0.0f, -kClearTimeTop}, kClearTimeSize, {{0.5f, 1.0f}}}, skin, "frame_plate")
+                       {{0.5f, 0.0f}, {0.0f, kClearTimeBottom}, kClearTimeSize, {{0.5f, 0.0f}}}, skin, "frame_plate")
           .gameObject();
   const engine::Vec2 half{kClearTimeSize.x / 2.0f - 48.0f, kClearTimeSize.y - 36.0f};
   UiKit::MakeText(plate, "EndingClearTimeLabel", {{0.0f, 0.5f}, {48.0f, 0.0f}, half, {{0.0f, 0.5f}}}, "クリアタイム",
@@ -310,9 +313,9 @@ EndingUI& BuildEndingScreen(engine::Scene& scene, const UiSkin& skin) {
   backdrop.setColor({UiStyle::kInk.r, UiStyle::kInk.g, UiStyle::kInk.b, 0.0f});
 
   for (const char* title : {"BAD END", "SOLO END", "RO ZEDI END"}) UiKit::WarmText(title, kTitleSize);
-  engine::UiText& title =
-      UiKit::MakeText(window, "EndingTitleText", {{0.5f, 1.0f}, {0.0f, -kTitleTop}, {1600.0f, 180.0f}, {{0.5f, 1.0f}}},
-                      "", kTitleSize, UiStyle::kYellow, engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
+  engine::UiText& title = UiKit::MakeText(
+      window, "EndingTitleText", {{0.5f, 1.0f}, {0.0f, -kTitleTop}, {1600.0f, kTitleHeight}, {{0.5f, 1.0f}}}, "",
+      kTitleSize, UiStyle::kYellow, engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
   engine::UiText* clearTimeText = nullptr;
   engine::GameObject& clearTime = MakeClearTime(window, skin, clearTimeText);
 

@@ -21,7 +21,7 @@ namespace {
 // Each illustration is 80x45 pixels, drawn 2 art pixels a pixel: 960x540 on the canvas.
 constexpr int kPictureScale = 2;
 constexpr engine::Vec2 kPictureSize{960.0f, 540.0f};
-constexpr float kPictureCentreY = 70.0f;  // above the middle, clear of the talk below
+constexpr float kPictureCentreY = 96.0f;  // above the middle, clear of the talk below
 constexpr float kFrameMargin = 30.0f;
 
 struct LoopArt {
@@ -62,8 +62,8 @@ EndingSprite& BuildEndingSprite(engine::Scene& scene, const UiSkin& skin) {
 
 namespace {
 
-constexpr engine::Vec2 kRibbonSize{1320.0f, 240.0f};
-constexpr float kRibbonBottom = 72.0f;
+constexpr engine::Vec2 kRibbonSize{1320.0f, 300.0f};
+constexpr float kRibbonBottom = 36.0f;
 
 }  // namespace
 

@@ -114,13 +114,13 @@ void ShareWindowUI::Say(std::string_view status) { Status_->setText(std::string(
 
 namespace {
 
-constexpr engine::Vec2 kBoxSize{1560.0f, 880.0f};
+constexpr engine::Vec2 kBoxSize{1680.0f, 800.0f};
 constexpr float kInset = 60.0f;
 constexpr float kTitleRoom = 110.0f;
 constexpr engine::Vec2 kPictureSize{640.0f, 360.0f};
 constexpr float kPictureBorder = 24.0f;
-constexpr engine::Vec2 kButtonSize{340.0f, 120.0f};
-constexpr float kButtonGap = 24.0f;
+constexpr engine::Vec2 kButtonSize{375.0f, 120.0f};
+constexpr float kButtonGap = 20.0f;
 
 ButtonUI& MakeRowButton(engine::GameObject& box, std::string name, int index, const UiSkin& skin, std::string label) {
   const float x = kInset + static_cast<float>(index) * (kButtonSize.x + kButtonGap);
@@ -165,7 +165,7 @@ ShareWindowUI& BuildShareWindow(engine::Scene& scene, const UiSkin& skin) {
   engine::UiText& text =
       UiKit::MakeText(textButton.gameObject(), "ShareText",
                       {{0.0f, 1.0f}, {36.0f, -36.0f}, textSize - engine::Vec2{72.0f, 72.0f}, {{0.0f, 1.0f}}}, "",
-                      UiStyle::kTextBody, UiStyle::kPaper);
+                      UiStyle::kTextBody, UiStyle::kInk);
   text.setWrap(true);
 
   engine::UiText& status = UiKit::MakeText(
