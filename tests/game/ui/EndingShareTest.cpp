@@ -86,7 +86,9 @@ class EndingShareTest : public ::testing::Test {
     sns->Open();
     for (int frame = 0; frame < 10 && !window->IsOpen(); ++frame) {
       screen.Step();
-      if (window->IsOpen()) ASSERT_TRUE(ImageAt({10.0f, 10.0f}).has_value()) << "the window opened before the picture";
+      if (window->IsOpen()) {
+        ASSERT_TRUE(ImageAt({10.0f, 10.0f}).has_value()) << "the window opened before the picture";
+      }
     }
     ASSERT_TRUE(window->IsOpen());
     EXPECT_EQ(sns->CurrentState(), State::None);
