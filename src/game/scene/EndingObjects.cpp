@@ -163,63 +163,63 @@ void BuildEndingScenes(engine::Scene& scene, const GameWorld& world, const Atlas
   engine::GameObject& endings = scene.CreateObject("Endings");
   auto& director = endings.AddComponent<EndingManager>();
 
-  director._Ending00 = &endings.AddComponent<Ending::EndingController00>();
+  director.Ending00_ = &endings.AddComponent<Ending::EndingController00>();
 
   auto& pool = endings.AddComponent<Ending::EndingWaterPool>();
-  director._Water = &pool;
-  pool._CameraPos = places.Point("EndingWaterPool", "_CameraPos");
-  pool._Otto = MakeWalker(scene, places, "Npc04", "_Otto");
-  pool._Queen = MakeWalker(scene, places, "Npc09", "_Queen");
-  pool._Gard = MakeWalker(scene, places, "Npc06", "_Gard");
+  director.Water_ = &pool;
+  pool.CameraPos_ = places.Point("EndingWaterPool", "_CameraPos");
+  pool.Otto_ = MakeWalker(scene, places, "Npc04", "_Otto");
+  pool.Queen_ = MakeWalker(scene, places, "Npc09", "_Queen");
+  pool.Gard_ = MakeWalker(scene, places, "Npc06", "_Gard");
 
   auto& mother = endings.AddComponent<Ending::EndingController01>();
-  mother._CameraPos = places.Point("EndingController01", "_CameraPos");
-  mother._Mother = ActorNamed(scene, "Npc02");
-  mother._Child = ActorNamed(scene, "Npc03");
-  director._Ending01 = &mother;
+  mother.CameraPos_ = places.Point("EndingController01", "_CameraPos");
+  mother.Mother_ = ActorNamed(scene, "Npc02");
+  mother.Child_ = ActorNamed(scene, "Npc03");
+  director.Ending01_ = &mother;
 
   auto& husband = endings.AddComponent<Ending::EndingController02>();
-  husband._CameraPos = places.Point("EndingController02", "_CameraPos");
-  husband._Otto = ActorNamed(scene, "Npc04");
-  husband._Wife = ActorNamed(scene, "Npc05");
-  husband._OttoPos00 = places.Place("EndingController02", "_OttoPos00");
-  husband._OttoPos01 = places.Place("EndingController02", "_OttoPos01");
-  husband.__WifePos00 = places.Place("EndingController02", "__WifePos00");
-  director._Ending02 = &husband;
+  husband.CameraPos_ = places.Point("EndingController02", "_CameraPos");
+  husband.Otto_ = ActorNamed(scene, "Npc04");
+  husband.Wife_ = ActorNamed(scene, "Npc05");
+  husband.OttoPos00_ = places.Place("EndingController02", "_OttoPos00");
+  husband.OttoPos01_ = places.Place("EndingController02", "_OttoPos01");
+  husband.WifePos00_ = places.Place("EndingController02", "__WifePos00");
+  director.Ending02_ = &husband;
 
   auto& guard = endings.AddComponent<Ending::EndingController03>();
-  guard._CameraPos = places.Point("EndingController03", "_CameraPos");
-  guard._Gard = ActorNamed(scene, "Npc06");
-  guard._GardWife = ActorNamed(scene, "Npc07");
-  guard._GardPos00 = places.Place("EndingController03", "_GardPos00");
-  guard._GardPos01 = places.Place("EndingController03", "_GardPos01");
-  guard._GardWifePos00 = places.Place("EndingController03", "_GardWifePos00");
-  director._Ending03 = &guard;
+  guard.CameraPos_ = places.Point("EndingController03", "_CameraPos");
+  guard.Gard_ = ActorNamed(scene, "Npc06");
+  guard.GardWife_ = ActorNamed(scene, "Npc07");
+  guard.GardPos00_ = places.Place("EndingController03", "_GardPos00");
+  guard.GardPos01_ = places.Place("EndingController03", "_GardPos01");
+  guard.GardWifePos00_ = places.Place("EndingController03", "_GardWifePos00");
+  director.Ending03_ = &guard;
 
   auto& king = endings.AddComponent<Ending::EndingController04>();
-  king._CameraPos = places.Point("EndingController04", "_CameraPos");
-  king._King = ActorNamed(scene, "Npc08");
-  king._Queen = ActorNamed(scene, "Npc09");
-  king._QueenPos00 = places.Place("EndingController04", "_QueenPos00");
-  king._QueenPos01 = places.Place("EndingController04", "_QueenPos01");
-  king._KingPos00 = places.Place("EndingController04", "_KingPos00");
-  director._Ending04 = &king;
+  king.CameraPos_ = places.Point("EndingController04", "_CameraPos");
+  king.King_ = ActorNamed(scene, "Npc08");
+  king.Queen_ = ActorNamed(scene, "Npc09");
+  king.QueenPos00_ = places.Place("EndingController04", "_QueenPos00");
+  king.QueenPos01_ = places.Place("EndingController04", "_QueenPos01");
+  king.KingPos00_ = places.Place("EndingController04", "_KingPos00");
+  director.Ending04_ = &king;
 
   auto& alone = endings.AddComponent<Ending::EndingController05>();
-  alone._Girl = ActorNamed(scene, "Npc00");
-  alone._CameraPos = places.Point("EndingController05", "_CameraPos");
-  alone._GirlaPos = places.Place("EndingController05", "_GirlaPos");
-  director._Ending05 = &alone;
+  alone.Girl_ = ActorNamed(scene, "Npc00");
+  alone.CameraPos_ = places.Point("EndingController05", "_CameraPos");
+  alone.GirlaPos_ = places.Place("EndingController05", "_GirlaPos");
+  director.Ending05_ = &alone;
 
   auto& together = endings.AddComponent<Ending::EndingController06>();
-  together._Girl = ActorNamed(scene, "Npc00");
-  together._Player = &MakePlayerStandIn(scene, world, atlases);
-  together._CameraPos = places.Point("EndingController06", "_CameraPos");
-  together._GirlPos = places.Place("EndingController06", "_GirlPos");
-  together._PlayerPos = places.Place("EndingController06", "_PlayerPos");
-  director._Ending06 = &together;
+  together.Girl_ = ActorNamed(scene, "Npc00");
+  together.Player_ = &MakePlayerStandIn(scene, world, atlases);
+  together.CameraPos_ = places.Point("EndingController06", "_CameraPos");
+  together.GirlPos_ = places.Place("EndingController06", "_GirlPos");
+  together.PlayerPos_ = places.Place("EndingController06", "_PlayerPos");
+  director.Ending06_ = &together;
 
-  director._Ending07 = &endings.AddComponent<Ending::EndingController07>();
+  director.Ending07_ = &endings.AddComponent<Ending::EndingController07>();
 }
 
 }  // namespace App::scripts::System

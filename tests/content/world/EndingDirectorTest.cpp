@@ -150,6 +150,11 @@ TEST(EndingDirectorTest, TheRepairEndFromThePauseConsoleKeepsTheMenuOpenUntilThe
   auto& pause = *App::scripts::UI::UIManager::I()->PauseManager();
   EXPECT_NE(pause.CurrentState(), App::scripts::UI::PauseUIManager::State::None) << "the menu stays up";
   EXPECT_EQ(EndingManager::I()->CurrentState(), EndingManager::State::Ending00);
+  // Its way back is closed: neither the back key nor the pad's B leaves the menu into the game.
+  scene.Tap(engine::Key::Escape);
+  scene.Tap(engine::Key::X);
+  EXPECT_NE(pause.CurrentState(), App::scripts::UI::PauseUIManager::State::None);
+  EXPECT_EQ(scene.Flow().CurrentState(), Mode::Ending);
   for (int frame = 0; frame < 60 * 6 && pause.CurrentState() != App::scripts::UI::PauseUIManager::State::None;
        ++frame) {
     scene.Frames(1);

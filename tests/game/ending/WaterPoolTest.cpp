@@ -16,7 +16,7 @@ TEST_F(WaterPoolTest, TheGlintTurnsOnAndOffEveryIntervalDroppingTheExcess) {
       [](engine::GameObject& object) {
         auto& display = object.AddComponent<engine::SpriteRenderer>();
         auto& pool = object.AddComponent<WaterPool>();
-        pool._Interval = 0.5f;
+        pool.Interval_ = 0.5f;
         pool.SetRenderer(display);
       },
       "Glint");

@@ -20,27 +20,27 @@ constexpr float kLastWhiteOut = 0.5f;
 }  // namespace
 
 void EndingController00::Awake() {
-  _StateMachine.Setup(this, State::None,
+  StateMachine_.Setup(this, State::None,
                       {&EndingController00::SetupStateNone, &EndingController00::SetupStateWaitBeforeFade,
                        &EndingController00::SetupStateFadeOut, &EndingController00::SetupStateWait,
                        &EndingController00::SetupStateEndFade, &EndingController00::SetupStateWaitToEnd,
                        &EndingController00::SetupStateEnd});
 }
 
-void EndingController00::Update() { _StateMachine.UpdateState(); }
+void EndingController00::Update() { StateMachine_.UpdateState(); }
 
-void EndingController00::Play() { _StateMachine.Change(State::WaitBeforeFade); }
+void EndingController00::Play() { StateMachine_.Change(State::WaitBeforeFade); }
 
 void EndingController00::UpdateTimed(Brindle::Utility::GameTimer& timer, State next) {
-  if (timer.UpdateTimer(1.0f)) _StateMachine.Change(next);
+  if (timer.UpdateTimer(1.0f)) StateMachine_.Change(next);
 }
 
 void EndingController00::SetupStateNone() {
-  _StateMachine.Add(State::None, Machine::Empty, Machine::EmptyUpdate, Machine::Empty);
+  StateMachine_.Add(State::None, Machine::Empty, Machine::EmptyUpdate, Machine::Empty);
 }
 
 void EndingController00::SetupStateWaitBeforeFade() {
-  _StateMachine.Add(
+  StateMachine_.Add(
       State::WaitBeforeFade, [this](State) { EnterWaitBeforeFade(); },
       [this] { UpdateTimed(WaitBeforeFadeTimer_, State::FadeOut); }, Machine::Empty);
 }
@@ -58,19 +58,19 @@ void EndingController00::EnterWaitBeforeFade() {
 }
 
 void EndingController00::SetupStateFadeOut() {
-  _StateMachine.Add(
+  StateMachine_.Add(
       State::FadeOut, [this](State) { EnterFadeOut(); }, Machine::EmptyUpdate, Machine::Empty);
 }
 
 void EndingController00::EnterFadeOut() {
   EndingStage::Flash(kFlashTime, [this] {
     EndingStage::Flash(kFlashTime,
-                       [this] { EndingStage::FadeIn(kWhiteOut, [this] { _StateMachine.Change(State::Wait); }); });
+                       [this] { EndingStage::FadeIn(kWhiteOut, [this] { StateMachine_.Change(State::Wait); }); });
   });
 }
 
 void EndingController00::SetupStateWait() {
-  _StateMachine.Add(
+  StateMachine_.Add(
       State::Wait, [this](State) { EnterWait(); }, [this] { UpdateTimed(WaitTimer_, State::EndFade); }, Machine::Empty);
 }
 
@@ -88,14 +88,14 @@ void EndingController00::EnterWait() {
 }
 
 void EndingController00::SetupStateEndFade() {
-  _StateMachine.Add(
+  StateMachine_.Add(
       State::EndFade,
-      [this](State) { EndingStage::FadeOut(kClearing, [this] { _StateMachine.Change(State::WaitToEnd); }); },
+      [this](State) { EndingStage::FadeOut(kClearing, [this] { StateMachine_.Change(State::WaitToEnd); }); },
       Machine::EmptyUpdate, Machine::Empty);
 }
 
 void EndingController00::SetupStateWaitToEnd() {
-  _StateMachine.Add(
+  StateMachine_.Add(
       State::WaitToEnd,
       [this](State) {
         WaitToEndTimer_.ResetTimer(1.0f);
@@ -110,12 +110,12 @@ void EndingController00::UpdateWaitToEnd() {
   EndingStage::FadeIn(kLastWhiteOut, [this] {
     if (Player::PlayerBehaviour* player = EndingStage::ThePlayer()) player->Disappear();
     if (Gimmick::GimmickManager* gimmicks = Gimmick::GimmickManager::I()) gimmicks->OpenDoor();
-    _StateMachine.Change(State::End);
+    StateMachine_.Change(State::End);
   });
 }
 
 void EndingController00::SetupStateEnd() {
-  _StateMachine.Add(State::End, Machine::Empty, Machine::EmptyUpdate, Machine::Empty);
+  StateMachine_.Add(State::End, Machine::Empty, Machine::EmptyUpdate, Machine::Empty);
 }
 
 }  // namespace App::scripts::Ending

@@ -38,7 +38,7 @@ class EndingController00 : public engine::Component {
 
   void Play();
   bool IsEnd() const { return CurrentState() == State::End; }
-  State CurrentState() const { return _StateMachine.CurrentState(); }
+  State CurrentState() const { return StateMachine_.CurrentState(); }
   // The first wait's length as Play chose it.
   float FirstWait() const { return FirstWait_; }
 
@@ -58,7 +58,7 @@ class EndingController00 : public engine::Component {
   void UpdateWaitToEnd();
   void UpdateTimed(Brindle::Utility::GameTimer& timer, State next);
 
-  Machine _StateMachine;
+  Machine StateMachine_;
   Brindle::Utility::GameTimer WaitBeforeFadeTimer_{kFirstWait};
   Brindle::Utility::GameTimer WaitTimer_{1.0f};
   Brindle::Utility::GameTimer WaitToEndTimer_{1.0f};

@@ -34,12 +34,12 @@ class EndingController01 : public engine::Component {
 
   void Play();
   bool IsEnd() const { return CurrentState() == State::End; }
-  State CurrentState() const { return _StateMachine.CurrentState(); }
+  State CurrentState() const { return StateMachine_.CurrentState(); }
 
   // Where they stand already; the scene does not move them.
-  Gimmick::GimmickMove* _Mother = nullptr;
-  Gimmick::GimmickMove* _Child = nullptr;
-  engine::Vec2 _CameraPos{};
+  Gimmick::GimmickMove* Mother_ = nullptr;
+  Gimmick::GimmickMove* Child_ = nullptr;
+  engine::Vec2 CameraPos_{};
 
  private:
   using Machine = Brindle::Utility::StateMachine<State>;
@@ -54,7 +54,7 @@ class EndingController01 : public engine::Component {
   void SetupStateFadeIn();
   void SetupStateEnd();
 
-  Machine _StateMachine;
+  Machine StateMachine_;
   Timer Wait00Timer_{1.0f};
   Timer Wait01Timer_{2.0f};
 };

@@ -33,14 +33,14 @@ class EndingController02 : public engine::Component {
 
   void Play();
   bool IsEnd() const { return CurrentState() == State::End; }
-  State CurrentState() const { return _StateMachine.CurrentState(); }
+  State CurrentState() const { return StateMachine_.CurrentState(); }
 
-  Gimmick::GimmickMove* _Otto = nullptr;
-  Gimmick::GimmickMove* _Wife = nullptr;
-  engine::Vec2 _CameraPos{};
-  engine::Vec3 _OttoPos00{};
-  engine::Vec3 _OttoPos01{};
-  engine::Vec3 __WifePos00{};
+  Gimmick::GimmickMove* Otto_ = nullptr;
+  Gimmick::GimmickMove* Wife_ = nullptr;
+  engine::Vec2 CameraPos_{};
+  engine::Vec3 OttoPos00_{};
+  engine::Vec3 OttoPos01_{};
+  engine::Vec3 WifePos00_{};
 
  private:
   using Machine = Brindle::Utility::StateMachine<State>;
@@ -55,7 +55,7 @@ class EndingController02 : public engine::Component {
   void SetupStateFadeIn();
   void SetupStateEnd();
 
-  Machine _StateMachine;
+  Machine StateMachine_;
   Timer Wait01Timer_{1.0f};
 };
 

@@ -36,14 +36,14 @@ class EndingController03 : public engine::Component {
 
   void Play();
   bool IsEnd() const { return CurrentState() == State::End; }
-  State CurrentState() const { return _StateMachine.CurrentState(); }
+  State CurrentState() const { return StateMachine_.CurrentState(); }
 
-  Gimmick::GimmickMove* _Gard = nullptr;
-  Gimmick::GimmickMove* _GardWife = nullptr;
-  engine::Vec2 _CameraPos{};
-  engine::Vec3 _GardPos00{};
-  engine::Vec3 _GardPos01{};
-  engine::Vec3 _GardWifePos00{};
+  Gimmick::GimmickMove* Gard_ = nullptr;
+  Gimmick::GimmickMove* GardWife_ = nullptr;
+  engine::Vec2 CameraPos_{};
+  engine::Vec3 GardPos00_{};
+  engine::Vec3 GardPos01_{};
+  engine::Vec3 GardWifePos00_{};
 
  private:
   using Machine = Brindle::Utility::StateMachine<State>;
@@ -60,7 +60,7 @@ class EndingController03 : public engine::Component {
   void SetupStateFadeIn();
   void SetupStateEnd();
 
-  Machine _StateMachine;
+  Machine StateMachine_;
   Timer Wait01Timer_{1.0f};
 };
 

@@ -39,19 +39,19 @@ class EndingController04 : public engine::Component {
 
   void Play();
   bool IsEnd() const { return CurrentState() == State::End; }
-  State CurrentState() const { return _StateMachine.CurrentState(); }
+  State CurrentState() const { return StateMachine_.CurrentState(); }
 
   // She runs at five times the walking pace.
   static constexpr float kQueenSpeed = 5.0f;
   static constexpr float kShakeTime = 1.0f;
 
-  Gimmick::GimmickMove* _King = nullptr;
-  Gimmick::GimmickMove* _Queen = nullptr;
+  Gimmick::GimmickMove* King_ = nullptr;
+  Gimmick::GimmickMove* Queen_ = nullptr;
   // The camera's place, also the centre of the shake.
-  engine::Vec2 _CameraPos{};
-  engine::Vec3 _QueenPos00{};
-  engine::Vec3 _QueenPos01{};
-  engine::Vec3 _KingPos00{};
+  engine::Vec2 CameraPos_{};
+  engine::Vec3 QueenPos00_{};
+  engine::Vec3 QueenPos01_{};
+  engine::Vec3 KingPos00_{};
 
  private:
   using Machine = Brindle::Utility::StateMachine<State>;
@@ -71,7 +71,7 @@ class EndingController04 : public engine::Component {
   void SetupStateFadeIn();
   void SetupStateEnd();
 
-  Machine _StateMachine;
+  Machine StateMachine_;
   Timer Wait01Timer_{1.0f};
 };
 

@@ -37,11 +37,11 @@ class EndingController05 : public engine::Component {
 
   void Play();
   bool IsEnd() const { return CurrentState() == State::End; }
-  State CurrentState() const { return _StateMachine.CurrentState(); }
+  State CurrentState() const { return StateMachine_.CurrentState(); }
 
-  Gimmick::GimmickMove* _Girl = nullptr;
-  engine::Vec2 _CameraPos{};
-  engine::Vec3 _GirlaPos{};
+  Gimmick::GimmickMove* Girl_ = nullptr;
+  engine::Vec2 CameraPos_{};
+  engine::Vec3 GirlaPos_{};
 
  private:
   using Machine = Brindle::Utility::StateMachine<State>;
@@ -56,7 +56,7 @@ class EndingController05 : public engine::Component {
   void SetupStateOpeningFirst();
   void SetupStateOpeningSecond();
 
-  Machine _StateMachine;
+  Machine StateMachine_;
   Timer Wait00Timer_{2.5f};
   Timer OpeningFirstTimer_{3.0f};
 };

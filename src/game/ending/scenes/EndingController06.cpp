@@ -28,7 +28,7 @@ TalkLines ThePlayerSays(std::vector<TextID> lines) {
 }  // namespace
 
 void EndingController06::Awake() {
-  _StateMachine.Setup(
+  StateMachine_.Setup(
       this, State::None,
       {&EndingController06::SetupStateNone, &EndingController06::SetupStateFadeOut,
        &EndingController06::SetupStateWait00, &EndingController06::SetupStateTalk00,
@@ -37,81 +37,81 @@ void EndingController06::Awake() {
        &EndingController06::SetupStateOpeningFade, &EndingController06::SetupStateOpeningFirst});
 }
 
-void EndingController06::Update() { _StateMachine.UpdateState(); }
+void EndingController06::Update() { StateMachine_.UpdateState(); }
 
-void EndingController06::Play() { _StateMachine.Change(State::FadeOut); }
+void EndingController06::Play() { StateMachine_.Change(State::FadeOut); }
 
-void EndingController06::SetupStateNone() { EndingSteps::AddNothing(_StateMachine, State::None); }
+void EndingController06::SetupStateNone() { EndingSteps::AddNothing(StateMachine_, State::None); }
 
 // The player is back: the player object comes back, and the stand-in with
 // their look stands beside VUVA (the save still says the player was deleted,
 // so the player object itself is taken out of the world again).
 void EndingController06::SetupStateFadeOut() {
-  EndingSteps::AddFade(_StateMachine, State::FadeOut, Fade::FromWhite, kFadeTime, State::Wait00, [this](State) {
-    EndingStage::Face(_Girl, EndingStage::kFaceRight, kStandingSpeed);
-    EndingStage::Place(_Girl, _GirlPos);
+  EndingSteps::AddFade(StateMachine_, State::FadeOut, Fade::FromWhite, kFadeTime, State::Wait00, [this](State) {
+    EndingStage::Face(Girl_, EndingStage::kFaceRight, kStandingSpeed);
+    EndingStage::Place(Girl_, GirlPos_);
     if (Player::PlayerBehaviour* player = EndingStage::ThePlayer()) player->Appear();
-    if (_Player != nullptr) _Player->gameObject().SetActive(true);
-    EndingStage::Face(_Player, EndingStage::kFaceLeft, kStandingSpeed);
-    EndingStage::Place(_Player, _PlayerPos);
-    EndingStage::CutCamera(_CameraPos);
+    if (Player_ != nullptr) Player_->gameObject().SetActive(true);
+    EndingStage::Face(Player_, EndingStage::kFaceLeft, kStandingSpeed);
+    EndingStage::Place(Player_, PlayerPos_);
+    EndingStage::CutCamera(CameraPos_);
     EndingStage::OpenStaffRoll(EndingStage::StaffRoll::None);
   });
 }
 
 void EndingController06::SetupStateWait00() {
   EndingSteps::AddWait(
-      _StateMachine, State::Wait00, Wait00Timer_, State::OpeningFade,
+      StateMachine_, State::Wait00, Wait00Timer_, State::OpeningFade,
       [](State) { EndingStage::OpenStaffRoll(EndingStage::StaffRoll::Thankyou); },
       [](State) { EndingStage::CloseStaffRoll(); });
 }
 
 void EndingController06::SetupStateOpeningFade() {
-  _StateMachine.Add(
+  StateMachine_.Add(
       State::OpeningFade,
       [this](State) {
         EndingStage::FadeIn(kFadeTime, [this] {
           EndingStage::ForceCloseStaffRoll();
           EndingStage::ShowIllustration(EndingStage::Illustration::Repair);
-          EndingStage::FadeOut(kFadeTime, [this] { _StateMachine.Change(State::OpeningFirst); });
+          EndingStage::FadeOut(kFadeTime, [this] { StateMachine_.Change(State::OpeningFirst); });
         });
       },
       Machine::EmptyUpdate, Machine::Empty);
 }
 
 void EndingController06::SetupStateOpeningFirst() {
-  EndingSteps::AddWait(_StateMachine, State::OpeningFirst, OpeningFirstTimer_, State::Talk00);
+  EndingSteps::AddWait(StateMachine_, State::OpeningFirst, OpeningFirstTimer_, State::Talk00);
 }
 
 void EndingController06::SetupStateTalk00() {
-  EndingSteps::AddTalk(_StateMachine, State::Talk00, {TextID::Npc00_Name, {TextID::Ending06_00}, kPageTime},
+  EndingSteps::AddTalk(StateMachine_, State::Talk00, {TextID::Npc00_Name, {TextID::Ending06_00}, kPageTime},
                        State::Talk01);
 }
 
 void EndingController06::SetupStateTalk01() {
-  EndingSteps::AddTalk(_StateMachine, State::Talk01, ThePlayerSays({TextID::Ending06_01}), State::Talk02);
+  EndingSteps::AddTalk(StateMachine_, State::Talk01, ThePlayerSays({TextID::Ending06_01}), State::Talk02);
 }
 
 void EndingController06::SetupStateTalk02() {
-  EndingSteps::AddTalk(_StateMachine, State::Talk02, {TextID::Npc00_Name, {TextID::Ending06_02}, kPageTime},
+  EndingSteps::AddTalk(StateMachine_, State::Talk02, {TextID::Npc00_Name, {TextID::Ending06_02}, kPageTime},
                        State::Talk03);
 }
 
 void EndingController06::SetupStateTalk03() {
-  EndingSteps::AddTalk(_StateMachine, State::Talk03, ThePlayerSays({TextID::Ending06_03, TextID::Ending06_04}),
+  EndingSteps::AddTalk(StateMachine_, State::Talk03, ThePlayerSays({TextID::Ending06_03, TextID::Ending06_04}),
                        State::Wait01, Machine::Empty,
                        [](State) { EndingStage::ShowIllustration(EndingStage::Illustration::Repair2); });
 }
 
 void EndingController06::SetupStateWait01() {
-  EndingSteps::AddWait(_StateMachine, State::Wait01, Wait01Timer_, State::End, [this](State) {
-    EndingStage::Face(_Girl, EndingStage::kFaceLeft, kLastLookSpeed);
-    EndingStage::Face(_Player, EndingStage::kFaceUp, kLastLookSpeed);
+  EndingSteps::AddWait(StateMachine_, State::Wait01, Wait01Timer_, State::End, [this](State) {
+    EndingStage::Face(Girl_, EndingStage::kFaceLeft, kLastLookSpeed);
+    EndingStage::Face(Player_, EndingStage::kFaceUp, kLastLookSpeed);
   });
 }
 
 void EndingController06::SetupStateEnd() {
-  _StateMachine.Add(
+  StateMachine_.Add(
       State::End,
       [](State) {
         EndingStage::OpenEndScreen();

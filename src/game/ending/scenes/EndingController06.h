@@ -41,17 +41,17 @@ class EndingController06 : public engine::Component {
 
   void Play();
   bool IsEnd() const { return CurrentState() == State::End; }
-  State CurrentState() const { return _StateMachine.CurrentState(); }
+  State CurrentState() const { return StateMachine_.CurrentState(); }
 
   // A page of this scene's talks stays up this long.
   static constexpr float kPageTime = 2.0f;
 
-  Gimmick::GimmickMove* _Girl = nullptr;
+  Gimmick::GimmickMove* Girl_ = nullptr;
   // The stand-in with the player's look.
-  Gimmick::GimmickMove* _Player = nullptr;
-  engine::Vec2 _CameraPos{};
-  engine::Vec3 _PlayerPos{};
-  engine::Vec3 _GirlPos{};
+  Gimmick::GimmickMove* Player_ = nullptr;
+  engine::Vec2 CameraPos_{};
+  engine::Vec3 PlayerPos_{};
+  engine::Vec3 GirlPos_{};
 
  private:
   using Machine = Brindle::Utility::StateMachine<State>;
@@ -69,7 +69,7 @@ class EndingController06 : public engine::Component {
   void SetupStateOpeningFade();
   void SetupStateOpeningFirst();
 
-  Machine _StateMachine;
+  Machine StateMachine_;
   Timer Wait00Timer_{2.5f};
   Timer OpeningFirstTimer_{3.0f};
   Timer Wait01Timer_{2.5f};

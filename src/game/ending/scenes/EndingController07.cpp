@@ -10,23 +10,23 @@ using State = EndingController07::State;
 }  // namespace
 
 void EndingController07::Awake() {
-  _StateMachine.Setup(
+  StateMachine_.Setup(
       this, State::None,
       {&EndingController07::SetupStateNone, &EndingController07::SetupStateWait00, &EndingController07::SetupStateEnd});
 }
 
-void EndingController07::Update() { _StateMachine.UpdateState(); }
+void EndingController07::Update() { StateMachine_.UpdateState(); }
 
-void EndingController07::Play() { _StateMachine.Change(State::Wait00); }
+void EndingController07::Play() { StateMachine_.Change(State::Wait00); }
 
-void EndingController07::SetupStateNone() { EndingSteps::AddNothing(_StateMachine, State::None); }
+void EndingController07::SetupStateNone() { EndingSteps::AddNothing(StateMachine_, State::None); }
 
 void EndingController07::SetupStateWait00() {
-  EndingSteps::AddWait(_StateMachine, State::Wait00, Wait00Timer_, State::End);
+  EndingSteps::AddWait(StateMachine_, State::Wait00, Wait00Timer_, State::End);
 }
 
 void EndingController07::SetupStateEnd() {
-  _StateMachine.Add(
+  StateMachine_.Add(
       State::End,
       [](State) {
         EndingStage::OpenEndScreen();

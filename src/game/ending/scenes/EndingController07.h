@@ -31,7 +31,7 @@ class EndingController07 : public engine::Component {
 
   void Play();
   bool IsEnd() const { return CurrentState() == State::End; }
-  State CurrentState() const { return _StateMachine.CurrentState(); }
+  State CurrentState() const { return StateMachine_.CurrentState(); }
 
  private:
   using Machine = Brindle::Utility::StateMachine<State>;
@@ -41,7 +41,7 @@ class EndingController07 : public engine::Component {
   void SetupStateWait00();
   void SetupStateEnd();
 
-  Machine _StateMachine;
+  Machine StateMachine_;
   Timer Wait00Timer_{1.0f};
 };
 

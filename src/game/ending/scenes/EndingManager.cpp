@@ -39,45 +39,45 @@ bool IsWrittenBack() { return App::scripts::Ending::EndingStage::IsSaved(Flag::A
 }  // namespace
 
 void EndingManager::Awake() {
-  _StateMachine.Setup(
+  StateMachine_.Setup(
       this, State::None,
       {&EndingManager::SetupStateNone, &EndingManager::SetupStateEnding00, &EndingManager::SetupStateEndingPool,
        &EndingManager::SetupStateEnding01, &EndingManager::SetupStateEnding02, &EndingManager::SetupStateEnding03,
        &EndingManager::SetupStateEnding04, &EndingManager::SetupStateEnding05, &EndingManager::SetupStateEnding06});
 }
 
-void EndingManager::Update() { _StateMachine.UpdateState(); }
+void EndingManager::Update() { StateMachine_.UpdateState(); }
 
 void EndingManager::Play() {
   ReportView();
-  _StateMachine.Change(State::Ending00);
+  StateMachine_.Change(State::Ending00);
 }
 
 void EndingManager::PlayBadEnd() {
   ReportView();
   Report(GoogleAnalyticsManager::EventAction::BAD_END);
-  _Ending07->Play();
+  Ending07_->Play();
 }
 
 template <class Scene>
 void EndingManager::AddScene(State state, Scene* scene, State next) {
-  _StateMachine.Add(
+  StateMachine_.Add(
       state, [scene](State) { scene->Play(); },
       [this, scene, next] {
-        if (scene->IsEnd()) _StateMachine.Change(next);
+        if (scene->IsEnd()) StateMachine_.Change(next);
       },
       Machine::Empty);
 }
 
 void EndingManager::SetupStateNone() {
-  _StateMachine.Add(State::None, Machine::Empty, Machine::EmptyUpdate, Machine::Empty);
+  StateMachine_.Add(State::None, Machine::Empty, Machine::EmptyUpdate, Machine::Empty);
 }
 
 void EndingManager::SetupStateEnding00() {
-  _StateMachine.Add(
+  StateMachine_.Add(
       State::Ending00, [this](State) { EnterEnding00(); },
       [this] {
-        if (_Ending00->IsEnd()) _StateMachine.Change(State::EndingPool);
+        if (Ending00_->IsEnd()) StateMachine_.Change(State::EndingPool);
       },
       Machine::Empty);
 }
@@ -91,39 +91,39 @@ void EndingManager::EnterEnding00() {
   auto& flags = *App::scripts::System::FlagManager::I();
   flags.SetFlag(together ? Flag::ClearedAddPlayer : Flag::ClearedDelPlayer, true);
   flags.SetFlag(together ? Flag::ClearedDelPlayer : Flag::ClearedAddPlayer, false);
-  _Ending00->Play();
+  Ending00_->Play();
 }
 
-void EndingManager::SetupStateEndingPool() { AddScene(State::EndingPool, _Water, State::Ending01); }
+void EndingManager::SetupStateEndingPool() { AddScene(State::EndingPool, Water_, State::Ending01); }
 
-void EndingManager::SetupStateEnding01() { AddScene(State::Ending01, _Ending01, State::Ending02); }
+void EndingManager::SetupStateEnding01() { AddScene(State::Ending01, Ending01_, State::Ending02); }
 
-void EndingManager::SetupStateEnding02() { AddScene(State::Ending02, _Ending02, State::Ending03); }
+void EndingManager::SetupStateEnding02() { AddScene(State::Ending02, Ending02_, State::Ending03); }
 
-void EndingManager::SetupStateEnding03() { AddScene(State::Ending03, _Ending03, State::Ending04); }
+void EndingManager::SetupStateEnding03() { AddScene(State::Ending03, Ending03_, State::Ending04); }
 
 void EndingManager::SetupStateEnding04() {
-  _StateMachine.Add(
-      State::Ending04, [this](State) { _Ending04->Play(); },
+  StateMachine_.Add(
+      State::Ending04, [this](State) { Ending04_->Play(); },
       [this] {
-        if (_Ending04->IsEnd()) AfterEnding04();
+        if (Ending04_->IsEnd()) AfterEnding04();
       },
       Machine::Empty);
 }
 
 void EndingManager::AfterEnding04() {
   const bool together = IsWrittenBack();
-  engine::Log::Debug(together ? "True" : "False");
-  _StateMachine.Change(together ? State::Ending06 : State::Ending05);
+  engine::Log::Debugf("[EndingManager] AddPlayer {}", together ? "True" : "False");
+  StateMachine_.Change(together ? State::Ending06 : State::Ending05);
 }
 
 // The closing scenes open the end screen themselves; the director rests here.
 void EndingManager::SetupStateEnding05() {
-  _StateMachine.Add(
-      State::Ending05, [this](State) { _Ending05->Play(); }, Machine::EmptyUpdate, Machine::Empty);
+  StateMachine_.Add(
+      State::Ending05, [this](State) { Ending05_->Play(); }, Machine::EmptyUpdate, Machine::Empty);
 }
 
 void EndingManager::SetupStateEnding06() {
-  _StateMachine.Add(
-      State::Ending06, [this](State) { _Ending06->Play(); }, Machine::EmptyUpdate, Machine::Empty);
+  StateMachine_.Add(
+      State::Ending06, [this](State) { Ending06_->Play(); }, Machine::EmptyUpdate, Machine::Empty);
 }

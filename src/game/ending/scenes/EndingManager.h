@@ -45,17 +45,17 @@ class EndingManager : public Assets::Brindle::Utility::SingletonComponent<Ending
   // The bad end: its one scene, without the director's steps.
   void PlayBadEnd();
 
-  State CurrentState() const { return _StateMachine.CurrentState(); }
+  State CurrentState() const { return StateMachine_.CurrentState(); }
 
-  App::scripts::Ending::EndingController00* _Ending00 = nullptr;
-  App::scripts::Ending::EndingController01* _Ending01 = nullptr;
-  App::scripts::Ending::EndingController02* _Ending02 = nullptr;
-  App::scripts::Ending::EndingController03* _Ending03 = nullptr;
-  App::scripts::Ending::EndingController04* _Ending04 = nullptr;
-  App::scripts::Ending::EndingController05* _Ending05 = nullptr;
-  App::scripts::Ending::EndingController06* _Ending06 = nullptr;
-  App::scripts::Ending::EndingController07* _Ending07 = nullptr;
-  App::scripts::Ending::EndingWaterPool* _Water = nullptr;
+  App::scripts::Ending::EndingController00* Ending00_ = nullptr;
+  App::scripts::Ending::EndingController01* Ending01_ = nullptr;
+  App::scripts::Ending::EndingController02* Ending02_ = nullptr;
+  App::scripts::Ending::EndingController03* Ending03_ = nullptr;
+  App::scripts::Ending::EndingController04* Ending04_ = nullptr;
+  App::scripts::Ending::EndingController05* Ending05_ = nullptr;
+  App::scripts::Ending::EndingController06* Ending06_ = nullptr;
+  App::scripts::Ending::EndingController07* Ending07_ = nullptr;
+  App::scripts::Ending::EndingWaterPool* Water_ = nullptr;
 
  private:
   using Machine = Brindle::Utility::StateMachine<State>;
@@ -75,5 +75,5 @@ class EndingManager : public Assets::Brindle::Utility::SingletonComponent<Ending
   template <class Scene>
   void AddScene(State state, Scene* scene, State next);
 
-  Machine _StateMachine;
+  Machine StateMachine_;
 };

@@ -19,11 +19,11 @@ void EndingMover00::Setup(Gimmick::GimmickMove& move, std::vector<MoveParam> par
 }
 
 void EndingMover00::Awake() {
-  _StateMachine.Setup(this, State::None,
+  StateMachine_.Setup(this, State::None,
                       {&EndingMover00::SetupStateNone, &EndingMover00::SetupStateMove, &EndingMover00::SetupStateWait});
 }
 
-void EndingMover00::Update() { _StateMachine.UpdateState(); }
+void EndingMover00::Update() { StateMachine_.UpdateState(); }
 
 void EndingMover00::Play() {
   if (_paramList.empty()) {
@@ -33,7 +33,7 @@ void EndingMover00::Play() {
   }
   _index = 0;
   _current = _paramList.front();
-  _StateMachine.Change(State::Move);
+  StateMachine_.Change(State::Move);
 }
 
 void EndingMover00::PlaceAtStart() {
@@ -42,29 +42,29 @@ void EndingMover00::PlaceAtStart() {
 }
 
 void EndingMover00::SetupStateNone() {
-  _StateMachine.Add(State::None, Machine::Empty, Machine::EmptyUpdate, Machine::Empty);
+  StateMachine_.Add(State::None, Machine::Empty, Machine::EmptyUpdate, Machine::Empty);
 }
 
 void EndingMover00::SetupStateMove() {
-  _StateMachine.Add(
+  StateMachine_.Add(
       State::Move, [this](State) { EnterMove(); }, Machine::EmptyUpdate, Machine::Empty);
 }
 
 void EndingMover00::SetupStateWait() {
-  _StateMachine.Add(
+  StateMachine_.Add(
       State::Wait, [this](State) { Timer_.ResetTimer(_current.Time); }, [this] { UpdateWait(); }, Machine::Empty);
 }
 
 void EndingMover00::EnterMove() {
   if (!_current.IsLocal) {
     _move->ForceSetEvent(engine::Vec3(_current.MovePos, 0.0f));
-    _StateMachine.Change(State::Wait);
+    StateMachine_.Change(State::Wait);
     return;
   }
   const engine::Vec2 target = _move->transform().position().xy() + _current.MovePos;
   _move->SetAnim2D(_current.AnimIndex, 1.0f);
   _move->SetSpeed(_current.Speed);
-  _move->MoveEvent(target, [this] { _StateMachine.Change(State::Wait); });
+  _move->MoveEvent(target, [this] { StateMachine_.Change(State::Wait); });
 }
 
 void EndingMover00::UpdateWait() {
@@ -73,11 +73,11 @@ void EndingMover00::UpdateWait() {
   ++_index;
   if (_index == static_cast<int>(_paramList.size())) {
     _move->SetAnim2D(0, 1.0f);
-    _StateMachine.Change(State::None);
+    StateMachine_.Change(State::None);
     return;
   }
   _current = _paramList[static_cast<std::size_t>(_index)];
-  _StateMachine.Change(State::Move);
+  StateMachine_.Change(State::Move);
 }
 
 }  // namespace App::scripts::Mover

@@ -50,7 +50,7 @@ class EndingMover00 : public engine::Component {
   // Puts the walker where a first jump would, before anyone looks.
   void PlaceAtStart();
 
-  State CurrentState() const { return _StateMachine.CurrentState(); }
+  State CurrentState() const { return StateMachine_.CurrentState(); }
   int Index() const { return _index; }
 
  private:
@@ -66,7 +66,7 @@ class EndingMover00 : public engine::Component {
   std::vector<MoveParam> _paramList;
   MoveParam _current;
   int _index = 0;
-  Machine _StateMachine;
+  Machine StateMachine_;
   Brindle::Utility::GameTimer Timer_;
 };
 

@@ -35,12 +35,12 @@ class EndingWaterPool : public engine::Component {
 
   void Play();
   bool IsEnd() const { return CurrentState() == State::End; }
-  State CurrentState() const { return _StateMachine.CurrentState(); }
+  State CurrentState() const { return StateMachine_.CurrentState(); }
 
-  Mover::EndingMover00* _Otto = nullptr;
-  Mover::EndingMover00* _Queen = nullptr;
-  Mover::EndingMover00* _Gard = nullptr;
-  engine::Vec2 _CameraPos{};
+  Mover::EndingMover00* Otto_ = nullptr;
+  Mover::EndingMover00* Queen_ = nullptr;
+  Mover::EndingMover00* Gard_ = nullptr;
+  engine::Vec2 CameraPos_{};
 
  private:
   using Machine = Brindle::Utility::StateMachine<State>;
@@ -55,7 +55,7 @@ class EndingWaterPool : public engine::Component {
   void SetupStateFadeIn();
   void SetupStateEnd();
 
-  Machine _StateMachine;
+  Machine StateMachine_;
   Timer Wait00Timer_{1.0f};
   Timer Talk00Timer_{3.0f};
   Timer Talk01Timer_{3.0f};

@@ -2,11 +2,11 @@
 
 #include "engine/render/SpriteRenderer.h"
 
-void WaterPool::Start() { _Timer.ResetTimer(_Interval); }
+void WaterPool::Start() { Timer_.ResetTimer(Interval_); }
 
 // Time beyond the interval is dropped: the blink keeps its beat, not the clock's.
 void WaterPool::Update() {
-  if (!_Timer.UpdateTimer()) return;
-  if (_Renderer != nullptr) _Renderer->setEnabled(!_Renderer->enabled());
-  _Timer.ResetTimer(_Interval);
+  if (!Timer_.UpdateTimer()) return;
+  if (Renderer_ != nullptr) Renderer_->setEnabled(!Renderer_->enabled());
+  Timer_.ResetTimer(Interval_);
 }

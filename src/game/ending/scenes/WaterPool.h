@@ -6,17 +6,17 @@ namespace engine {
 class SpriteRenderer;
 }
 
-// A glint on the water pool that blinks on and off every `_Interval` seconds
+// A glint on the water pool that blinks on and off every `Interval_` seconds
 // for as long as its object is active.
 class WaterPool : public engine::Component {
  public:
-  void SetRenderer(engine::SpriteRenderer& renderer) { _Renderer = &renderer; }
+  void SetRenderer(engine::SpriteRenderer& renderer) { Renderer_ = &renderer; }
   void Start() override;
   void Update() override;
 
-  float _Interval = 1.0f;
+  float Interval_ = 1.0f;
 
  private:
-  Brindle::Utility::GameTimer _Timer;
-  engine::SpriteRenderer* _Renderer = nullptr;
+  Brindle::Utility::GameTimer Timer_;
+  engine::SpriteRenderer* Renderer_ = nullptr;
 };

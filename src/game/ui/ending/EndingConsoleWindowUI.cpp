@@ -69,7 +69,7 @@ std::vector<std::string> EndingConsoleWindowUI::ToStringList(StaffRoll roll) {
 }
 
 void EndingConsoleWindowUI::Setup(ConsoleUI& console) {
-  _Console = UiKit::RefTo(console);
+  Console_ = UiKit::RefTo(console);
   StateMachine_.Setup(this, State::None,
                       {&EndingConsoleWindowUI::SetupStateNone, &EndingConsoleWindowUI::SetupStateToName,
                        &EndingConsoleWindowUI::SetupStateName, &EndingConsoleWindowUI::SetupStateToNone});
@@ -78,10 +78,10 @@ void EndingConsoleWindowUI::Setup(ConsoleUI& console) {
 void EndingConsoleWindowUI::Update() { StateMachine_.UpdateState(); }
 
 void EndingConsoleWindowUI::Open(StaffRoll roll) {
-  _Roll = roll;
+  Roll_ = roll;
   if (CurrentState() != State::None) {
-    _List = ToStringList(roll);
-    _IsHoge = true;
+    List_ = ToStringList(roll);
+    IsHoge_ = true;
     StateMachine_.Change(State::ToNone);
     return;
   }
@@ -122,7 +122,7 @@ void EndingConsoleWindowUI::EnterToName() {
   gameObject().SetActive(true);
   FadeTimer_.ResetTimer(kFadeTime);
   SetAlpha(0.0f);
-  if (ShowsLogo(_Roll)) ShowLogo(true);
+  if (ShowsLogo(Roll_)) ShowLogo(true);
 }
 
 // The opacity follows the timer as it stood before this step, so the fade
@@ -141,12 +141,12 @@ void EndingConsoleWindowUI::UpdateToNone() {
   SetAlpha(FadeTimer_.InverseTimeRate());
   if (!FadeTimer_.UpdateTimer()) return;
   ShowLogo(false);
-  if (!_IsHoge) {
+  if (!IsHoge_) {
     StateMachine_.Change(State::None);
     return;
   }
-  _IsHoge = false;
-  Write(_List);
+  IsHoge_ = false;
+  Write(List_);
   StateMachine_.Change(State::ToName);
 }
 

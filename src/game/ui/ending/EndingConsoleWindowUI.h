@@ -64,8 +64,8 @@ class EndingConsoleWindowUI : public engine::Component {
   void ForceClose();
 
   State CurrentState() const { return StateMachine_.CurrentState(); }
-  StaffRoll Roll() const { return _Roll; }
-  ConsoleUI* Console() const { return _Console.get(); }
+  StaffRoll Roll() const { return Roll_; }
+  ConsoleUI* Console() const { return Console_.get(); }
 
  private:
   using Machine = Brindle::Utility::StateMachine<State>;
@@ -83,11 +83,11 @@ class EndingConsoleWindowUI : public engine::Component {
   void ShowLogo(bool shown) const;
   void Write(const std::vector<std::string>& lines) const;
 
-  engine::WeakRef<ConsoleUI> _Console;
+  engine::WeakRef<ConsoleUI> Console_;
   Machine StateMachine_;
-  StaffRoll _Roll = StaffRoll::None;
-  std::vector<std::string> _List;
-  bool _IsHoge = false;
+  StaffRoll Roll_ = StaffRoll::None;
+  std::vector<std::string> List_;
+  bool IsHoge_ = false;
   Brindle::Utility::GameTimer FadeTimer_{kFadeTime};
 };
 

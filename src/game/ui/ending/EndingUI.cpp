@@ -136,7 +136,12 @@ void EndingUI::Play() { stateMachine_.Change(State::Opening00); }
 
 void EndingUI::SetupStateNone() {
   stateMachine_.Add(
-      State::None, [this](State) { Show(*Window_, false); }, Machine::EmptyUpdate, Machine::Empty);
+      State::None,
+      [this](State) {
+        // Built outside a scene's batch, the screen wakes before it is given its parts.
+        if (Window_) Show(*Window_, false);
+      },
+      Machine::EmptyUpdate, Machine::Empty);
 }
 
 void EndingUI::SetupStateOpening00() {
