@@ -33,13 +33,32 @@ struct PlayerNamed {
 
 // Every repair but the mirror's, the lock and the queen's name solved.
 std::vector<Flag> OneStepBeforeTheEnd() {
-  return {Flag::Event00,          Flag::Event01,          Flag::Npc00_Girl_AddTalk, Flag::Npc01__Bugy_DelBugy,
-          Flag::Npc02_Mother_AddTalk, Flag::Npc06_Gard_AddTalk, Flag::Chair00_ChgSign, Flag::Chair01_ChgSign,
-          Flag::Door00_AddDoor,   Flag::Door01_AddDoor,   Flag::Door02_MovDoor,     Flag::Road00_ChgRoad,
-          Flag::Road01_ChgRoad,   Flag::Road02_ChgRoad,   Flag::Road03_AddRoad,     Flag::Rock00_DelRock,
-          Flag::Rock01_DelRock,   Flag::Rock02_DelRock,   Flag::Sign00_MovSign,     Flag::Step00_AddStep,
-          Flag::Tree00_StpTree,   Flag::Tree01_StpTree,   Flag::Tree02_MovTree,     Flag::Tree02_StpTree,
-          Flag::Nazo_KingNumLock, Flag::Nazo_TellQueenName};
+  return {Flag::Event00,
+          Flag::Event01,
+          Flag::Npc00_Girl_AddTalk,
+          Flag::Npc01__Bugy_DelBugy,
+          Flag::Npc02_Mother_AddTalk,
+          Flag::Npc06_Gard_AddTalk,
+          Flag::Chair00_ChgSign,
+          Flag::Chair01_ChgSign,
+          Flag::Door00_AddDoor,
+          Flag::Door01_AddDoor,
+          Flag::Door02_MovDoor,
+          Flag::Road00_ChgRoad,
+          Flag::Road01_ChgRoad,
+          Flag::Road02_ChgRoad,
+          Flag::Road03_AddRoad,
+          Flag::Rock00_DelRock,
+          Flag::Rock01_DelRock,
+          Flag::Rock02_DelRock,
+          Flag::Sign00_MovSign,
+          Flag::Step00_AddStep,
+          Flag::Tree00_StpTree,
+          Flag::Tree01_StpTree,
+          Flag::Tree02_MovTree,
+          Flag::Tree02_StpTree,
+          Flag::Nazo_KingNumLock,
+          Flag::Nazo_TellQueenName};
 }
 
 bool Stored(Flag flag) { return SaveDataManager::I()->IsFlag(flag); }
@@ -76,7 +95,8 @@ TEST_P(EndingPlaythroughTest, TheLastRepairsByKeysPlayTheEndingToItsScreenAndBac
   scene.Type("DELKOVA");
   scene.Tap(Key::Return);
   if (ending.writeBack) {
-    ASSERT_TRUE(RunUntil(scene, [&] { return scene.Flow().CurrentState() == Mode::Walk; }, 400));
+    ASSERT_TRUE(RunUntil(
+        scene, [&] { return scene.Flow().CurrentState() == Mode::Walk; }, 400));
     EXPECT_TRUE(Stored(Flag::DelPlayer)) << "the player is gone, the mirror still buggy";
     scene.Tap(Key::Escape);
     scene.Click("PauseCharaListButton");
@@ -84,10 +104,12 @@ TEST_P(EndingPlaythroughTest, TheLastRepairsByKeysPlayTheEndingToItsScreenAndBac
     scene.Type("ADDKOVA");
     scene.Tap(Key::Return);
   }
-  ASSERT_TRUE(RunUntil(scene, [&] { return scene.Flow().CurrentState() == Mode::Ending; }, 400));
+  ASSERT_TRUE(RunUntil(
+      scene, [&] { return scene.Flow().CurrentState() == Mode::Ending; }, 400));
   EXPECT_TRUE(Stored(ending.cleared));
   // The whole ending, to the end screen's message.
-  ASSERT_TRUE(RunUntil(scene, [] { return EndingUI::I()->CurrentState() == EndingUI::State::Message; }, 60 * 130));
+  ASSERT_TRUE(RunUntil(
+      scene, [] { return EndingUI::I()->CurrentState() == EndingUI::State::Message; }, 60 * 130));
   EXPECT_EQ(Shown(scene, "EndingTitleText"), ending.title);
   scene.Frames(10);
   // The message turned, from the share button (the keys' first) left to the way back, and yes.
@@ -95,7 +117,9 @@ TEST_P(EndingPlaythroughTest, TheLastRepairsByKeysPlayTheEndingToItsScreenAndBac
     scene.Tap(key);
     scene.Frames(6);
   }
-  ASSERT_TRUE(RunUntil(scene, [&] { return scene.Flow().CurrentState() == Mode::Walk; }, 120)) << "back in the game";
+  ASSERT_TRUE(RunUntil(
+      scene, [&] { return scene.Flow().CurrentState() == Mode::Walk; }, 120))
+      << "back in the game";
   for (const Flag flag : {Flag::LeftBugZero, Flag::AddPlayer, Flag::DelPlayer, Flag::Mirror00_DelPlayer}) {
     EXPECT_FALSE(scene.IsOn(flag)) << Brindle::Utility::ToString(flag);
   }

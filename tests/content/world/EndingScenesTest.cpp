@@ -8,6 +8,7 @@
 #include "AuthoredScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/UiText.h"
 #include "game/effects/FadeManager.h"
 #include "game/ending/EndingSprite.h"
@@ -181,6 +182,32 @@ TEST_F(EndingScenesTest, TheQueenRunsIntoTheKingTheCameraShakesAndTheyMakeUp) {
   EXPECT_EQ(At("Npc09"), Point("EndingController04/_QueenPos01"));
   EXPECT_EQ(At("Npc08"), Point("EndingController04/_KingPos00"));
   EXPECT_EQ(Camera(), CameraAt("EndingController04/_CameraPos")) << "back in place after the shake";
+}
+
+// The glints on the pool the walkers pass blink, each on a beat of its own.
+TEST_F(EndingScenesTest, ThePoolsGlintsBlinkEachOnItsOwnBeat) {
+  auto glintShown = [this](int glint) {
+    return scene_.scene()
+        .FindObject("WaterGlint" + std::to_string(glint))
+        ->GetComponent<engine::SpriteRenderer>()
+        ->enabled();
+  };
+  std::vector<int> changes(3, 0);
+  std::vector<bool> was;
+  for (int glint = 0; glint < 3; ++glint) {
+    was.push_back(glintShown(glint));
+  }
+  for (int frame = 0; frame < 6 * 60; ++frame) {
+    scene_.Frames(1);
+    for (int glint = 0; glint < 3; ++glint) {
+      const bool now = glintShown(glint);
+      if (now != was[static_cast<std::size_t>(glint)]) ++changes[static_cast<std::size_t>(glint)];
+      was[static_cast<std::size_t>(glint)] = now;
+    }
+  }
+  EXPECT_NEAR(changes[0], 6 / 0.8, 1) << "every 0.8 s";
+  EXPECT_NEAR(changes[1], 6 / 1.3, 1) << "every 1.3 s";
+  EXPECT_NEAR(changes[2], 6 / 1.05, 1) << "every 1.05 s";
 }
 
 // VUVA alone: the thanks, her picture, her two lines; the player stays gone.
