@@ -34,10 +34,11 @@ class GimmickMove : public engine::Component {
 
   // Starts (or restarts, from where the actor is now) a walk to `targetPos`.
   void MoveEvent(engine::Vec2 targetPos, std::function<void()> onEnd);
-  // Plays entry `index` of the actor's list (down, right, left, up) at `speed`.
+  // Plays entry `index` of the actor's walks (down, right, left, up) at
+  // `speed`; an actor without walks of its own plays its display's list.
   void SetAnim2D(int index, float speed);
-  // The walks of a world object that an event or ending moves: its animation
-  // takes them over from its state's look the first time it is posed.
+  // The actor's walks, taken up by its display at the first SetAnim2D, so
+  // the object shows its own look until an event moves it.
   void SetActorList(std::vector<Anim2D::Anim2DUserDataRef> list) { ActorList_ = std::move(list); }
   // Places the actor at once; a running walk goes on from its own start.
   void ForceSetEvent(engine::Vec3 position);
