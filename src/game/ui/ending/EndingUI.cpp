@@ -134,9 +134,15 @@ void EndingUI::Update() { stateMachine_.UpdateState(); }
 
 void EndingUI::Play() { stateMachine_.Change(State::Opening00); }
 
+// The parts are handed over after the states are set up (SetParts), so the
+// first None finds no window yet.
 void EndingUI::SetupStateNone() {
   stateMachine_.Add(
-      State::None, [this](State) { Show(*Window_, false); }, Machine::EmptyUpdate, Machine::Empty);
+      State::None,
+      [this](State) {
+        if (Window_) Show(*Window_, false);
+      },
+      Machine::EmptyUpdate, Machine::Empty);
 }
 
 void EndingUI::SetupStateOpening00() {
