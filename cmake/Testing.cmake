@@ -9,6 +9,9 @@ function(tinkerlight_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} tinkerlight_test_support
                         GTest::gtest GTest::gmock GTest::gtest_main tinkerlight_warnings)
+  # Every test file parses GoogleTest; parsed once per executable it costs a
+  # tenth of the suite's build on two cores (docs/performance.md).
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
   # gtest_discover_tests splits a list-valued ENVIRONMENT property into separate
   # properties (only the first variable would arrive), so the tests are started
   # through `cmake -E env`, which GoogleTest uses for discovery and for each case.

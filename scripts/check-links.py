@@ -166,7 +166,12 @@ def layer_problems(libraries):
     return problems
 
 
-def main():
+def main(argv):
+    # A tree other than this one (the checker's own tests) may be named.
+    global ROOT, LAYERS
+    if len(argv) > 1:
+        ROOT = pathlib.Path(argv[1]).resolve()
+        LAYERS = ROOT / "docs" / "layers.txt"
     libraries = read_libraries()
     owners = header_owners(libraries)
     files = source_owners(libraries, owners)
@@ -210,4 +215,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv))

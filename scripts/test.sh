@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what the project needs, checks the format and that each library
-# links what it includes, then builds the game, its tools, the benchmarks and
-# the whole test suite once, in Debug under AddressSanitizer and
-# UndefinedBehaviorSanitizer (build/test), runs the suite and checks the code
-# with clang-tidy. A format, link or lint finding, a failing test, a sanitizer
-# finding or a suite without tests fails the script.
+# Installs what the project needs, checks the format, that each library
+# links what it includes and that the code writes no Japanese text of its own,
+# then builds the game, its tools, the benchmarks and the whole test suite
+# once, in Debug under AddressSanitizer and UndefinedBehaviorSanitizer
+# (build/test), runs the suite and checks the code with clang-tidy. A format,
+# link, literal or lint finding, a failing test, a sanitizer finding or a
+# suite without tests fails the script.
 #
 # One sanitized build rather than a plain one and a sanitized one: the
 # sanitized run finds everything the plain one would, and the whole command
@@ -42,11 +43,14 @@ run_suite() {
 scripts/install-deps.sh
 scripts/check-format.sh
 scripts/check-links.py
+scripts/check-japanese-literals.py
 
 # The options make every finding fatal; the suppressions cover leaks inside
 # system libraries only.
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:report_error_type=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 export LSAN_OPTIONS="suppressions=$repo_root/scripts/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-run_suite build/test -DTINKERLIGHT_SANITIZE=ON -DTINKERLIGHT_BENCH=ON -DTINKERLIGHT_WERROR=ON
+# Line tables are all a sanitizer's report needs (file and line of each frame);
+# full debug information cost a tenth of the build.
+run_suite build/test -DTINKERLIGHT_SANITIZE=ON -DTINKERLIGHT_BENCH=ON -DTINKERLIGHT_WERROR=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1
 scripts/check-lint.sh build/test

@@ -54,38 +54,75 @@ class Reader {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.find_first_not_of(" \t") == std::string_view::npos || line.front() == '#') return;
     const auto row = SplitRow(line);
-    if (!row) return Problem(number, "a row is a TextID name, a space and the text in double quotes");
-    const auto id = FromString<TextID>(row->name);
-    if (!id) return Problem(number, fmt::format("\"{}\" is no TextID", row->name));
-    if (const auto seen = lines_.find(*id); seen != lines_.end())
-      return Problem(number, fmt::format("{} already has its text on line {}", row->name, seen->second));
-    lines_.emplace(*id, number);
-    std::string reason;
-    auto text = ReadText(row->quotedText, reason);
-    if (!text) return Problem(number, fmt::format("the text of {} is {}", row->name, reason));
-    if (text->empty()) return Problem(number, fmt::format("the text of {} is empty", row->name));
-    texts_.emplace(*id, std::move(*text));
+    if (!row) return Problem(number, "a row is a TextID or UiTextID name, a space and the text in double quotes");
+    if (const auto id = FromString<TextID>(row->name)) return Keep(talkRows_, *id, *row, number);
+    if (const auto id = FromString<UiTextID>(row->name)) return Keep(uiRows_, *id, *row, number);
+    Problem(number, fmt::format("\"{}\" is no TextID or UiTextID", row->name));
   }
 
   void CheckEveryIdHasARow() {
-    for (const auto& entry : EnumTable<TextID>()) {
-      if (!lines_.contains(entry.value)) problems_.push_back(fmt::format("{}: no row for {}", fileName_, entry.name));
-    }
+    CheckEveryMemberHasARow(talkRows_);
+    CheckEveryMemberHasARow(uiRows_);
   }
 
   const std::vector<std::string>& problems() const { return problems_; }
-  std::map<TextID, std::string> TakeTexts() { return std::move(texts_); }
+  std::map<TextID, std::string> TakeTexts() { return std::move(talkRows_.texts); }
+  std::map<UiTextID, std::string> TakeUiTexts() { return std::move(uiRows_.texts); }
 
  private:
+  // The rows of one kind of id: the line of every id given a row, sound or
+  // not, and the texts of the sound ones.
+  template <class Id>
+  struct Rows {
+    std::map<Id, int> lines;
+    std::map<Id, std::string> texts;
+  };
+
+  template <class Id>
+  void Keep(Rows<Id>& rows, Id id, const Row& row, int number) {
+    if (const auto seen = rows.lines.find(id); seen != rows.lines.end())
+      return Problem(number, fmt::format("{} already has its text on line {}", row.name, seen->second));
+    rows.lines.emplace(id, number);
+    std::string reason;
+    auto text = ReadText(row.quotedText, reason);
+    if (!text) return Problem(number, fmt::format("the text of {} is {}", row.name, reason));
+    if (text->empty()) return Problem(number, fmt::format("the text of {} is empty", row.name));
+    rows.texts.emplace(id, std::move(*text));
+  }
+
+  template <class Id>
+  void CheckEveryMemberHasARow(const Rows<Id>& rows) {
+    for (const auto& entry : EnumTable<Id>()) {
+      if (!rows.lines.contains(entry.value))
+        problems_.push_back(fmt::format("{}: no row for {}", fileName_, entry.name));
+    }
+  }
+
   void Problem(int number, const std::string& what) {
     problems_.push_back(fmt::format("{}:{}: {}", fileName_, number, what));
   }
 
   std::string_view fileName_;
-  std::map<TextID, std::string> texts_;
-  std::map<TextID, int> lines_;  // the line of every id given a row, sound or not
+  Rows<TextID> talkRows_;
+  Rows<UiTextID> uiRows_;
   std::vector<std::string> problems_;
 };
+
+template <class Id>
+std::string_view Find(const std::map<Id, std::string>& texts, Id id) {
+  const auto it = texts.find(id);
+  return it == texts.end() ? std::string_view() : std::string_view(it->second);
+}
+
+template <class Id>
+std::string_view FromRunningTable(Id id) {
+  const TextTable* table = engine::Service<TextTable>::Find();
+  if (table == nullptr) {
+    engine::Log::Errorf("[Text] no text table is loaded: the text of {} is empty", ToString(id));
+    return {};
+  }
+  return table->Text(id);
+}
 
 }  // namespace
 
@@ -113,21 +150,15 @@ TextTable::LoadResult TextTable::Parse(std::string_view content, std::string_vie
   }
   result.table = TextTable();
   result.table->texts_ = reader.TakeTexts();
+  result.table->uiTexts_ = reader.TakeUiTexts();
   return result;
 }
 
-std::string_view TextTable::Text(TextID id) const {
-  const auto it = texts_.find(id);
-  return it == texts_.end() ? std::string_view() : std::string_view(it->second);
-}
+std::string_view TextTable::Text(TextID id) const { return Find(texts_, id); }
+std::string_view TextTable::Text(UiTextID id) const { return Find(uiTexts_, id); }
 
-std::string_view ToText(TextID id) {
-  const TextTable* table = engine::Service<TextTable>::Find();
-  if (table == nullptr) {
-    engine::Log::Errorf("[Text] no text table is loaded: the text of {} is empty", ToString(id));
-    return {};
-  }
-  return table->Text(id);
-}
+std::string_view ToText(TextID id) { return FromRunningTable(id); }
+std::string_view ToText(UiTextID id) { return FromRunningTable(id); }
+std::string UiText(UiTextID id) { return std::string(ToText(id)); }
 
 }  // namespace Define

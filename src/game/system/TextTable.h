@@ -6,15 +6,16 @@
 #include <string_view>
 
 #include "game/system/TextID.h"
+#include "game/system/UiTextID.h"
 
 namespace Define {
 
-// The text of every TextID, read from a texts file under content/texts/ (one
-// file per language). A row is a TextID name, a space and its text as a JSON
-// string; lines starting with # and blank lines are skipped. A file is taken
-// only whole: every TextID needs exactly one row with a text that is not empty,
-// and a row naming no TextID is refused, so a language can never show a blank
-// where a line is missing.
+// The text of every TextID and UiTextID, read from a texts file under
+// content/texts/ (one file per language). A row is a member's name, a space and
+// its text as a JSON string; lines starting with # and blank lines are skipped.
+// A file is taken only whole: every member of both needs exactly one row with a
+// text that is not empty, and a row naming no member is refused, so a language
+// can never show a blank where a text is missing.
 class TextTable {
  public:
   struct LoadResult;
@@ -26,11 +27,13 @@ class TextTable {
   // The raw text ("{0}" stands for the player's name, \n breaks the line); the
   // empty text for a value that is no member.
   std::string_view Text(TextID id) const;
+  std::string_view Text(UiTextID id) const;
 
  private:
   TextTable() = default;
 
   std::map<TextID, std::string> texts_;
+  std::map<UiTextID, std::string> uiTexts_;
 };
 
 struct TextTable::LoadResult {
@@ -43,5 +46,8 @@ struct TextTable::LoadResult {
 // engine::ServiceScope<TextTable> when the game starts). Without one every
 // text is empty and the call is logged as an error.
 std::string_view ToText(TextID id);
+std::string_view ToText(UiTextID id);
+// ToText(id) as a string of its own, for the windows that keep what they write.
+std::string UiText(UiTextID id);
 
 }  // namespace Define

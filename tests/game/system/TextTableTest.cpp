@@ -19,6 +19,7 @@ using Brindle::Utility::ToString;
 using Define::TextID;
 using Define::TextTable;
 using Define::ToText;
+using Define::UiTextID;
 
 namespace {
 
@@ -62,6 +63,17 @@ TEST(TextIDTest, EndingResultsAreSmallConsecutiveNumbers) {
   EXPECT_EQ(static_cast<TextID>(static_cast<int>(TextID::Solo_End_00_00) + 1), TextID::Repair_End_00_00);
 }
 
+// A row names its text by the member's name alone, so no name may mean two texts.
+TEST(UiTextIDTest, HasNumberedMembersNamedUnlikeAnyTextID) {
+  const auto table = EnumTable<UiTextID>();
+  ASSERT_GT(table.size(), 80u);
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    EXPECT_EQ(static_cast<std::size_t>(table[i].value), i) << table[i].name;
+    EXPECT_EQ(FromString<UiTextID>(table[i].name), table[i].value);
+    EXPECT_FALSE(FromString<TextID>(table[i].name).has_value()) << table[i].name << " is a TextID too";
+  }
+}
+
 // The game's own texts file, running as it does in the game.
 class ToTextTest : public ::testing::Test {
  protected:
@@ -76,8 +88,25 @@ class ToTextTest : public ::testing::Test {
 
 TEST_F(ToTextTest, EveryMemberHasATextAndOthersHaveNone) {
   for (const auto& entry : EnumTable<TextID>()) EXPECT_FALSE(ToText(entry.value).empty()) << entry.name;
+  for (const auto& entry : EnumTable<UiTextID>()) EXPECT_FALSE(ToText(entry.value).empty()) << entry.name;
   EXPECT_EQ(ToText(static_cast<TextID>(-7)), "");
   EXPECT_EQ(ToText(static_cast<TextID>(5000)), "");
+  EXPECT_EQ(ToText(static_cast<UiTextID>(-7)), "");
+  EXPECT_EQ(ToText(static_cast<UiTextID>(5000)), "");
+}
+
+// What the windows write whose wording the game relies on, byte for byte.
+TEST_F(ToTextTest, EveryFixedWindowTextReadsExactly) {
+  const std::pair<UiTextID, std::string_view> cases[] = {
+      {UiTextID::Title_DeleteQuestion, "セーブデータが\n削除されますが\nよろしいですか？"},
+      {UiTextID::Title_NameRule, "名前は2文字から6文字で\n入力してください。"},
+      {UiTextID::Answer_Yes, "はい"},
+      {UiTextID::Answer_No, "いいえ"},
+      {UiTextID::Hud_LeftBug, "残バグ : "},
+      {UiTextID::Hud_Hint, "ヒント"},
+      {UiTextID::Prompt_A_Keys, "Z キー"},
+  };
+  for (const auto& [id, text] : cases) EXPECT_EQ(ToText(id), text) << ToString(id);
 }
 
 // Every line whose wording the game relies on, byte for byte; \u3000 is the
@@ -150,7 +179,9 @@ TEST_F(ToTextTest, TheTwoEndingResultsDifferOnlyInTheirLastSentence) {
 TEST(ToTextWithoutTableTest, GivesTheEmptyTextAndSaysWhy) {
   engine::LogCapture log;
   EXPECT_EQ(ToText(TextID::Npc00_Name), "");
+  EXPECT_EQ(ToText(UiTextID::Answer_Yes), "");
   EXPECT_TRUE(log.Contains("[Text] no text table is loaded: the text of Npc00_Name is empty"));
+  EXPECT_TRUE(log.Contains("[Text] no text table is loaded: the text of Answer_Yes is empty"));
 }
 
 TEST(TextTableTest, AFileSavedWithAByteOrderMarkAndWindowsLineEndsReadsTheSame) {
@@ -198,11 +229,19 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, DamagedTextsTest,
     ::testing::Values(
         DamagedTextsCase{"UnknownId", [](const std::string& s) { return s + "Npc10_Name \"OWEN\"\n"; },
-                         [](const std::string& s) { return NextLine(s) + "\"Npc10_Name\" is no TextID"; }},
+                         [](const std::string& s) { return NextLine(s) + "\"Npc10_Name\" is no TextID or UiTextID"; }},
         DamagedTextsCase{"NameInTheWrongCase", [](const std::string& s) { return s + "npc00_name \"VUVA\"\n"; },
-                         [](const std::string& s) { return NextLine(s) + "\"npc00_name\" is no TextID"; }},
+                         [](const std::string& s) { return NextLine(s) + "\"npc00_name\" is no TextID or UiTextID"; }},
         DamagedTextsCase{"MissingId", [](const std::string& s) { return Replaced(s, "Npc05_Name \"NOAH\"\n", ""); },
                          [](const std::string&) { return std::string("ja.txt: no row for Npc05_Name"); }},
+        DamagedTextsCase{"MissingWindowText",
+                         [](const std::string& s) { return Replaced(s, "Answer_No \"いいえ\"\n", ""); },
+                         [](const std::string&) { return std::string("ja.txt: no row for Answer_No"); }},
+        DamagedTextsCase{"SecondRowForAWindowText", [](const std::string& s) { return s + "Pause_Back \"BACK\"\n"; },
+                         [](const std::string& s) {
+                           const auto line = LineCount(s.substr(0, s.find("\nPause_Back ")).append("\n")) + 1;
+                           return NextLine(s) + "Pause_Back already has its text on line " + std::to_string(line);
+                         }},
         DamagedTextsCase{"SecondRowForAnId", [](const std::string& s) { return s + "None \"  \"\n"; },
                          [](const std::string& s) {
                            const auto line = LineCount(s.substr(0, s.find("\nNone ")).append("\n")) + 1;
@@ -211,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedTextsCase{"UnquotedText", [](const std::string& s) { return s + "# a note\nNpc00_Name VUVA\n"; },
                          [](const std::string& s) {
                            return "ja.txt:" + std::to_string(LineCount(s) + 2) +
-                                  ": a row is a TextID name, a space and the text in double quotes";
+                                  ": a row is a TextID or UiTextID name, a space and the text in double quotes";
                          }},
         DamagedTextsCase{"UnclosedQuote",
                          [](const std::string& s) { return Replaced(s, "Npc00_Name \"VUVA\"", "Npc00_Name \"VUVA"); },
@@ -232,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
             [](const std::string& s) { return Replaced(s, "Npc05_Name \"NOAH\"\n", "") + "Npc10_Name \"OWEN\"\n"; },
             [](const std::string& s) {
               return "ja.txt:" + std::to_string(LineCount(s)) +
-                     ": \"Npc10_Name\" is no TextID\nja.txt: no row for Npc05_Name";
+                     ": \"Npc10_Name\" is no TextID or UiTextID\nja.txt: no row for Npc05_Name";
             }}),
     [](const ::testing::TestParamInfo<DamagedTextsCase>& param) { return std::string(param.param.name); });
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "GameTexts.h"
 #include "game/ui/kit/ButtonPrompt.h"
 
 namespace {
@@ -17,7 +18,10 @@ struct FillCase {
   std::string expected;
 };
 
-class ButtonPromptFillTest : public ::testing::TestWithParam<FillCase> {};
+class ButtonPromptFillTest : public ::testing::TestWithParam<FillCase> {
+ protected:
+  ui_test::GameTexts texts_;
+};
 
 TEST_P(ButtonPromptFillTest, PlaceholdersBecomeTheDevicesControls) {
   EXPECT_EQ(ButtonPrompt::Fill("{A} で はなす、{B} で コンソール、{Pause} で ポーズ", GetParam().device),
@@ -33,7 +37,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "がめんの A ボタン で はなす、がめんの B ボタン で コンソール、がめんの ポーズボタン で ポーズ"}),
     [](const auto& shown) { return std::to_string(static_cast<int>(shown.param.device)); });
 
-TEST(ButtonPromptTest, UnknownNamesAndOpenBracesAreKeptAndReported) {
+// The controls' names are read from the game's texts file.
+class ButtonPromptTest : public ::testing::Test {
+ protected:
+  ui_test::GameTexts texts_;
+};
+
+TEST_F(ButtonPromptTest, UnknownNamesAndOpenBracesAreKeptAndReported) {
   EXPECT_EQ(ButtonPrompt::Fill("{Jump} と {A} と {", InputDevice::Keyboard), "{Jump} と Z キー と {");
   EXPECT_EQ(ButtonPrompt::UnknownPlaceholders("{Jump} {A} {jump}"), (std::vector<std::string>{"Jump", "jump"}));
   EXPECT_TRUE(ButtonPrompt::UnknownPlaceholders("{Move} {Next} {Letters}").empty());
@@ -41,7 +51,7 @@ TEST(ButtonPromptTest, UnknownNamesAndOpenBracesAreKeptAndReported) {
 
 // The three devices name every control differently, so a prompt always tells
 // which device it means, and each has a drawing.
-TEST(ButtonPromptTest, EveryControlHasAWordAndADrawingPerDevice) {
+TEST_F(ButtonPromptTest, EveryControlHasAWordAndADrawingPerDevice) {
   for (const auto& entry : Brindle::Utility::EnumTable<PromptAction>()) {
     std::set<std::string> words;
     for (InputDevice device : ButtonPrompt::kDevices) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "GameTexts.h"
 #include "TempDir.h"
 #include "game/system/TextTable.h"
 #include "game/ui/kit/ButtonPrompt.h"
@@ -74,9 +75,25 @@ std::vector<Authored> MessageTexts() {
   return texts;
 }
 
+// What the windows write themselves; the prompts' own words name the controls
+// and are left out. Only the tutorial pages' lines are filled in.
+std::vector<Authored> WindowTexts() {
+  const auto loaded = Define::TextTable::Load(testing_support::SourceDir() / "content/texts/ja.txt");
+  EXPECT_TRUE(loaded.table.has_value()) << loaded.error;
+  std::vector<Authored> texts;
+  if (!loaded.table) return texts;
+  for (const auto& entry : Brindle::Utility::EnumTable<Define::UiTextID>()) {
+    if (entry.name.starts_with("Prompt_")) continue;
+    texts.push_back({std::string(entry.name), std::string(loaded.table->Text(entry.value)),
+                     entry.name.starts_with("TutorialPage_")});
+  }
+  return texts;
+}
+
 std::vector<Authored> EveryText() {
   std::vector<Authored> texts = SheetTexts();
-  for (auto more : {TutorialTexts(), MessageTexts()}) texts.insert(texts.end(), more.begin(), more.end());
+  for (auto more : {TutorialTexts(), MessageTexts(), WindowTexts()})
+    texts.insert(texts.end(), more.begin(), more.end());
   return texts;
 }
 
@@ -132,7 +149,11 @@ std::string WithoutOwnWords(std::string text, InputDevice device) {
   return text;
 }
 
-class ControlNamesByDeviceTest : public ::testing::TestWithParam<InputDevice> {};
+// The controls' words per device are read from the game's texts file.
+class ControlNamesByDeviceTest : public ::testing::TestWithParam<InputDevice> {
+ protected:
+  ui_test::GameTexts texts_;
+};
 
 TEST_P(ControlNamesByDeviceTest, EveryTextNamesOnlyTheControlsOfTheDeviceInUse) {
   const InputDevice device = GetParam();

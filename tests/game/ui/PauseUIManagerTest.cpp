@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PauseTestScene.h"
+#include "TempDir.h"
 #include "UiScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/GamepadButton.h"
@@ -14,9 +15,11 @@
 #include "game/system/PlayerName.h"
 #include "game/system/SaveDataManager.h"
 #include "game/ui/console/ConsoleWindowUI.h"
+#include "game/ui/kit/SideWindows.h"
 #include "game/ui/kit/UIManager.h"
 #include "game/ui/pause/PauseUIManager.h"
 #include "game/ui/pause/SoundVolumeUI.h"
+#include "game/ui/tutorial/TutorialPageTexts.h"
 
 namespace {
 
@@ -312,6 +315,47 @@ TEST_F(PauseTest, ATutorialButtonPlaysItsTutorialOverTheDimmedPage) {
   EXPECT_FALSE(IsShown(scene_.screen.scene(), "Tutorial02"));
   EXPECT_FALSE(IsShown(scene_.screen.scene(), "PauseTutorialFade"));
   EXPECT_EQ(scene_.CurrentState(), State::Tutorial);
+}
+
+// Each tutorial button names what the tutorial it plays shows: every subject
+// of its caption heads a page the player sees in the game's own book, and it
+// names a window still to come (the memo pad, the items) exactly while the
+// page on that window shows.
+struct TutorialCaptionCase {
+  std::size_t tutorial;
+  std::vector<std::string> subjects;
+};
+
+const char* WordFor(App::scripts::UI::SideWindow window) {
+  return window == App::scripts::UI::SideWindow::MemoPad ? "メモ" : "アイテム";
+}
+
+TEST_F(PauseTest, EveryTutorialButtonNamesWhatItsTutorialShows) {
+  const auto book =
+      App::scripts::Tutorial::LoadTutorialPages(testing_support::SourceDir() / "content/ui/tutorials.json");
+  const TutorialCaptionCase cases[] = {{0, {"あるく", "はなす"}}, {1, {"コマンド"}}, {2, {"バグ"}}, {3, {"ダイヤル"}}};
+  OpenFromGame();
+  Click("PauseTutorialButton");
+  for (const TutorialCaptionCase& row : cases) {
+    const std::string button = "PauseTutorialButton" + std::to_string(row.tutorial);
+    const std::string played = "Tutorial0" + std::to_string(row.tutorial);
+    const std::string caption = TextOf(scene_.screen.scene(), button + "Label");
+    Click(button);
+    EXPECT_TRUE(IsShown(scene_.screen.scene(), played)) << button;
+    scene_.screen.ClickCanvas({960.0f, 540.0f});  // the test tutorial's only page
+    std::string headings;
+    for (const auto& page : App::scripts::Tutorial::ShownPages(book[row.tutorial])) headings += page.heading + "\n";
+    for (const std::string& subject : row.subjects) {
+      EXPECT_NE(caption.find(subject), std::string::npos) << button << " reads " << caption << ", not " << subject;
+      EXPECT_NE(headings.find(subject), std::string::npos) << played << " shows no page on " << subject;
+    }
+    for (const auto& page : book[row.tutorial]) {
+      if (!page.waitsFor) continue;
+      EXPECT_EQ(caption.find(WordFor(*page.waitsFor)) != std::string::npos, App::scripts::UI::IsBuilt(*page.waitsFor))
+          << button << " reads " << caption << " while the page " << page.heading
+          << (App::scripts::UI::IsBuilt(*page.waitsFor) ? " shows" : " waits");
+    }
+  }
 }
 
 // The volumes: reports, the sound manager's steps and the save data.

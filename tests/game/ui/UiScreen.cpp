@@ -3,7 +3,6 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include "TempDir.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Atlas.h"
@@ -49,13 +48,6 @@ UiScreen::UiScreen(int width, int height)
   runtime_.AddParticipant(flusher_);
   inputScope_.emplace(input_);
   participantScope_.emplace(*participant_);
-  Define::TextTable::LoadResult loaded =
-      Define::TextTable::Load(testing_support::SourceDir() / "content" / "texts" / "ja.txt");
-  EXPECT_TRUE(loaded.table) << loaded.error;
-  if (loaded.table) {
-    texts_.emplace(std::move(*loaded.table));
-    textScope_.emplace(*texts_);
-  }
 }
 
 UiScreen::~UiScreen() {

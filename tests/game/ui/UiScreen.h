@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "GameTexts.h"
 #include "engine/core/CoreRuntime.h"
 #include "engine/core/Service.h"
 #include "engine/input/Input.h"
@@ -15,7 +16,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/UiSystem.h"
 #include "engine/render/Window.h"
-#include "game/system/TextTable.h"
 #include "game/ui/kit/UiSkin.h"
 
 namespace ui_test {
@@ -66,8 +66,7 @@ class UiScreen {
   std::optional<engine::ServiceScope<engine::Input>> inputScope_;
   // The game asks it for captures of its own, as in the program.
   std::optional<engine::ServiceScope<engine::RenderParticipant>> participantScope_;
-  std::optional<Define::TextTable> texts_;
-  std::optional<engine::ServiceScope<Define::TextTable>> textScope_;
+  GameTexts texts_;
   App::scripts::UI::UiSkin skin_;
 };
 

@@ -1,36 +1,37 @@
 #include "game/system/flow/SaveTroubleNotice.h"
 
-#include <fmt/format.h>
+#include <array>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "game/system/TextTable.h"
 #include "game/ui/kit/UIManager.h"
 #include "game/ui/message/DialogWindowUI.h"
+#include "game/ui/message/MessageWindowUI.h"
 
 namespace App::scripts::System {
 namespace {
 
 using Kind = engine::StoreTrouble::Kind;
 
-// The folder on a line of its own, so a long path still fits the dialog.
-constexpr const char* kNotice = "セーブできません。\n{}ため\nこのままでは進行が保存されません。\n場所：\n{}";
-constexpr const char* kYes = "はい";
+using Define::UiTextID;
 
-const char* Reason(Kind kind) {
+UiTextID Reason(Kind kind) {
   switch (kind) {
     case Kind::ReadOnly:
-      return "書き込みが許可されていない";
+      return UiTextID::SaveTrouble_ReadOnly;
     case Kind::DiskFull:
-      return "ディスクの空きがない";
+      return UiTextID::SaveTrouble_DiskFull;
     case Kind::InUse:
-      return "同じフォルダでゲームがすでに起動している";
+      return UiTextID::SaveTrouble_InUse;
     case Kind::NotAFile:
-      return "ファイルの場所にフォルダがある";
+      return UiTextID::SaveTrouble_NotAFile;
     case Kind::Other:
       break;
   }
-  return "書き込みに失敗した";
+  return UiTextID::SaveTrouble_Other;
 }
 
 // The same obstacle in the same place is told once, whatever the system's words.
@@ -39,7 +40,8 @@ bool SameObstacle(const engine::StoreTrouble& a, const engine::StoreTrouble& b) 
 }
 
 std::string NoticeText(const engine::StoreTrouble& trouble) {
-  return fmt::format(kNotice, Reason(trouble.kind), trouble.folder.string());
+  const std::array<std::string, 2> values{Define::UiText(Reason(trouble.kind)), trouble.folder.string()};
+  return UI::MessageWindowUI::Format(Define::ToText(UiTextID::SaveTrouble_Notice), values);
 }
 
 }  // namespace
@@ -54,7 +56,7 @@ void SaveTroubleNotice::Update() {
   told_ = *trouble;
   engine::Log::Infof("[Save] telling the player their progress cannot be saved in {}: {}", trouble->folder.string(),
                      trouble->detail);
-  dialog->Open(NoticeText(*trouble), kYes, [dialog] { dialog->Close(); });
+  dialog->Open(NoticeText(*trouble), Define::UiText(UiTextID::Answer_Yes), [dialog] { dialog->Close(); });
 }
 
 }  // namespace App::scripts::System

@@ -1,8 +1,8 @@
 #include "game/system/flow/TitleModeManager.h"
 
-#include <fmt/format.h>
-
+#include <array>
 #include <filesystem>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -15,10 +15,11 @@
 #include "game/sound/SoundManager.h"
 #include "game/system/PlayerName.h"
 #include "game/system/SaveDataManager.h"
+#include "game/system/TextTable.h"
 #include "game/system/flow/FlowReports.h"
 #include "game/system/flow/GameWindows.h"
+#include "game/ui/console/KeyDefine.h"
 #include "game/ui/console/KeyboardWindowUI.h"
-#include "game/ui/kit/KeyDefine.h"
 #include "game/ui/kit/UIManager.h"
 #include "game/ui/kit/UiKit.h"
 #include "game/ui/message/DialogWindowUI.h"
@@ -33,18 +34,12 @@ namespace App::scripts::System {
 namespace {
 
 using Brindle::SoundManager::Scripts::SoundManager;
+using Define::UiTextID;
 using FlowReports::Action;
 using FlowReports::Label;
 using FlowReports::View;
 
 constexpr std::string_view kGameSceneName = "Game";
-constexpr const char* kDeleteQuestion = "セーブデータが\n削除されますが\nよろしいですか？";
-constexpr const char* kNameRule = "名前は2文字から6文字で\n入力してください。";
-constexpr const char* kNo = "いいえ";
-constexpr const char* kYes = "はい";
-// The folder and the file on lines of their own, so a long path still fits the dialog.
-constexpr const char* kDamagedStore =
-    "セーブデータが壊れていたため\n新しく始めます。\n古いデータはここに残しました：\n{}/\n{}";
 
 void Report(View view) { FlowReports::Track(view); }
 
@@ -186,8 +181,9 @@ void TitleModeManager::TellDamagedStore() {
                      store->recoveredFrom().string());
   auto* dialog = Windows().Dialog();
   const std::filesystem::path& kept = store->recoveredFrom();
-  dialog->Open(fmt::format(kDamagedStore, kept.parent_path().string(), kept.filename().string()), kYes,
-               [dialog] { dialog->Close(); });
+  const std::array<std::string, 2> place{kept.parent_path().string(), kept.filename().string()};
+  dialog->Open(UI::MessageWindowUI::Format(Define::ToText(UiTextID::Title_DamagedSave), place),
+               Define::UiText(UiTextID::Answer_Yes), [dialog] { dialog->Close(); });
 }
 
 void TitleModeManager::ToNext() {
@@ -209,12 +205,12 @@ void TitleModeManager::OnStart() {
   }
   auto* dialog = Windows().Dialog();
   dialog->Open(
-      kDeleteQuestion, kNo,
+      Define::UiText(UiTextID::Title_DeleteQuestion), Define::UiText(UiTextID::Answer_No),
       [dialog] {
         Report(Action::Title_Delete_Save, Label::Dialog_No);
         dialog->Close();
       },
-      kYes,
+      Define::UiText(UiTextID::Answer_Yes),
       [this, dialog] {
         Report(Action::Title_Delete_Save, Label::Dialog_Yes);
         dialog->Close();
@@ -304,7 +300,7 @@ void TitleModeManager::OnEnter() {
   Report(Action::Title_InputName, Label::Enter);
   if (name_.size() < kMinName || name_.size() > kMaxName) {
     auto* dialog = Windows().Dialog();
-    dialog->Open(kNameRule, kYes, [dialog] {
+    dialog->Open(Define::UiText(UiTextID::Title_NameRule), Define::UiText(UiTextID::Answer_Yes), [dialog] {
       Report(Action::Title_Error_Name, Label::Dialog_Yes);
       dialog->Close();
     });

@@ -8,6 +8,7 @@
 #include "engine/render/UiImage.h"
 #include "engine/render/UiText.h"
 #include "game/system/CommandManager.h"
+#include "game/system/TextTable.h"
 #include "game/ui/console/CommandListLines.h"
 #include "game/ui/kit/UiKit.h"
 #include "game/ui/kit/UiSkin.h"
@@ -64,8 +65,8 @@ CommandListUI& BuildCommandList(engine::Scene& scene, const UiSkin& skin) {
   titlePlace.position = {36.0f, 0.0f};
   titlePlace.size = {300.0f, 60.0f};
   engine::GameObject& title = UiKit::MakeFrame(frame, "CommandListTitle", titlePlace, skin, "frame_plate").gameObject();
-  UiKit::MakeText(title, "CommandListTitleText", {}, "コマンドリスト", UiStyle::kTextSmall, UiStyle::kPaper,
-                  engine::HorizontalAlign::Center, engine::VerticalAlign::Middle)
+  UiKit::MakeText(title, "CommandListTitleText", {}, Define::UiText(Define::UiTextID::CommandList_Title),
+                  UiStyle::kTextSmall, UiStyle::kPaper, engine::HorizontalAlign::Center, engine::VerticalAlign::Middle)
       .gameObject()
       .GetComponent<engine::RectTransform>()
       ->Stretch();

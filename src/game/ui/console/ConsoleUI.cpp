@@ -9,7 +9,7 @@
 #include "engine/render/InputOwner.h"
 #include "engine/render/UiImage.h"
 #include "engine/render/UiText.h"
-#include "game/ui/kit/KeyDefine.h"
+#include "game/ui/console/KeyDefine.h"
 #include "game/ui/kit/UiKit.h"
 
 namespace App::scripts::UI {

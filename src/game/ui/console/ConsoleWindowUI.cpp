@@ -12,6 +12,7 @@
 #include "engine/render/UiOverlay.h"
 #include "engine/render/UiText.h"
 #include "game/system/Nazo.h"
+#include "game/system/TextTable.h"
 #include "game/ui/console/KeyboardWindowUI.h"
 #include "game/ui/kit/UIManager.h"
 #include "game/ui/kit/UiKit.h"
@@ -162,8 +163,8 @@ ConsoleWindowUI& BuildConsoleWindow(engine::Scene& scene, const UiSkin& skin) {
   titlePlace.position = {36.0f, 0.0f};
   titlePlace.size = {252.0f, 60.0f};
   engine::GameObject& title = UiKit::MakeFrame(frame, "ConsoleTitle", titlePlace, skin, "frame_plate").gameObject();
-  UiKit::MakeText(title, "ConsoleTitleText", {}, "コンソール", UiStyle::kTextSmall, UiStyle::kPaper,
-                  engine::HorizontalAlign::Center, engine::VerticalAlign::Middle)
+  UiKit::MakeText(title, "ConsoleTitleText", {}, Define::UiText(Define::UiTextID::Console_Title), UiStyle::kTextSmall,
+                  UiStyle::kPaper, engine::HorizontalAlign::Center, engine::VerticalAlign::Middle)
       .gameObject()
       .GetComponent<engine::RectTransform>()
       ->Stretch();

@@ -9,6 +9,7 @@
 #include "engine/render/UiNavigationGroup.h"
 #include "engine/render/UiText.h"
 #include "game/sound/SoundManager.h"
+#include "game/system/TextTable.h"
 #include "game/ui/hud/LeftMenuUI.h"
 #include "game/ui/kit/ButtonPromptFollower.h"
 #include "game/ui/kit/ButtonUI.h"
@@ -141,12 +142,12 @@ KeyboardWindowUI& BuildKeyboardWindow(engine::Scene& scene, const UiSkin& skin) 
     }
   }
   auto& prompts = canvas.AddComponent<ButtonPromptFollower>();
-  keyboard.EscapeButton =
-      MakeFunctionKey(panel, "KeyboardEscapeButton", KeyPlace(0.0f, 0, 1.5f), skin, "やめる", "Esc", prompts);
-  keyboard.BsButton =
-      MakeFunctionKey(panel, "KeyboardBsButton", KeyPlace(11.5f, 0, 2.0f), skin, "もどす", "BS", prompts);
-  keyboard.EnterButton =
-      MakeFunctionKey(panel, "KeyboardEnterButton", KeyPlace(11.0f, 1, 2.5f), skin, "けってい", "Enter", prompts);
+  keyboard.EscapeButton = MakeFunctionKey(panel, "KeyboardEscapeButton", KeyPlace(0.0f, 0, 1.5f), skin,
+                                          Define::UiText(Define::UiTextID::Keyboard_Escape), "Esc", prompts);
+  keyboard.BsButton = MakeFunctionKey(panel, "KeyboardBsButton", KeyPlace(11.5f, 0, 2.0f), skin,
+                                      Define::UiText(Define::UiTextID::Keyboard_BackSpace), "BS", prompts);
+  keyboard.EnterButton = MakeFunctionKey(panel, "KeyboardEnterButton", KeyPlace(11.0f, 1, 2.5f), skin,
+                                         Define::UiText(Define::UiTextID::Keyboard_Enter), "Enter", prompts);
   // The highlight starts on A, the first letter, not on the Escape key in the corner.
   for (const auto& key : keyboard.KeyButtonList) {
     if (key->gameObject().name() == "A") navigation.setFirst(*key);

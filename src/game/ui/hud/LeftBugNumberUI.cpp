@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/UiImage.h"
 #include "engine/render/UiText.h"
+#include "game/system/TextTable.h"
 #include "game/ui/kit/UiKit.h"
 #include "game/ui/kit/UiSkin.h"
 #include "game/ui/kit/UiStyle.h"
@@ -13,7 +14,6 @@
 namespace App::scripts::UI {
 namespace {
 
-constexpr std::string_view kLabel = "残バグ : ";
 // 74 x 22 art pixels: the bug icon and room for a two-digit count.
 constexpr engine::Vec2 kPlateSize{444.0f, 132.0f};
 // In the top-left corner, above the left menu's column: the player stands in
@@ -23,7 +23,9 @@ constexpr engine::Vec2 kCorner{24.0f, -24.0f};
 constexpr float kIconX = 36.0f;
 constexpr float kTextX = 144.0f;
 
-std::string LabelFor(int num) { return std::string(kLabel) + std::to_string(std::max(num, 0)); }
+std::string LabelFor(int num) {
+  return Define::UiText(Define::UiTextID::Hud_LeftBug) + std::to_string(std::max(num, 0));
+}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Button.h"
 #include "engine/render/UiImage.h"
+#include "game/system/TextTable.h"
 #include "game/ui/hud/LeftMenuUI.h"
 #include "game/ui/kit/ButtonUI.h"
 #include "game/ui/kit/UiKit.h"
@@ -28,11 +29,11 @@ constexpr float kCaptionHeight = 42.0f;
 struct Entry {
   std::string_view name;
   std::string_view icon;
-  std::string_view caption;
+  Define::UiTextID caption;
 };
-constexpr Entry kHint{"LeftMenuHintButton", "icon_hint", "ヒント"};
-constexpr Entry kCommand{"LeftMenuCommandButton", "icon_command", "コマンド"};
-constexpr Entry kMemo{"LeftMenuMemoButton", "icon_memo", "メモ"};
+constexpr Entry kHint{"LeftMenuHintButton", "icon_hint", Define::UiTextID::Hud_Hint};
+constexpr Entry kCommand{"LeftMenuCommandButton", "icon_command", Define::UiTextID::Hud_Command};
+constexpr Entry kMemo{"LeftMenuMemoButton", "icon_memo", Define::UiTextID::Hud_Memo};
 
 ButtonUI& MakeIconButton(engine::GameObject& menu, const Entry& entry, int row, const UiSkin& skin) {
   const float y = -(kFirstButtonY + static_cast<float>(row) * kButtonStep);
@@ -43,7 +44,7 @@ ButtonUI& MakeIconButton(engine::GameObject& menu, const Entry& entry, int row, 
                      skin.Ui(entry.icon));
   UiKit::MakeText(object, std::string(entry.name) + "Label",
                   {{0.5f, 0.0f}, {0.0f, kCaptionBottom}, {kButtonSize.x, kCaptionHeight}, {{0.5f, 0.0f}}},
-                  std::string(entry.caption), UiStyle::kTextSmall, UiStyle::kInk, engine::HorizontalAlign::Center,
+                  Define::UiText(entry.caption), UiStyle::kTextSmall, UiStyle::kInk, engine::HorizontalAlign::Center,
                   engine::VerticalAlign::Middle);
   object.AddComponent<engine::Button>().setTargetGraphic(&frame);
   return object.AddComponent<ButtonUI>();

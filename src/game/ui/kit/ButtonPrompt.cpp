@@ -4,34 +4,36 @@
 #include <cstddef>
 #include <optional>
 
+#include "game/system/TextTable.h"
+
 namespace App::scripts::UI::ButtonPrompt {
 namespace {
 
+using Define::UiTextID;
 using engine::InputDevice;
 
 struct Words {
-  std::string_view keyboard;
-  std::string_view gamepad;
-  std::string_view pointer;
+  UiTextID keyboard;
+  UiTextID gamepad;
+  UiTextID pointer;
 };
 
-// In PromptAction order. With a gamepad, typing is done on the on-screen
-// keyboard, so its editing keys are named as the pointer's.
+// In PromptAction order; the words themselves are in the texts file.
 constexpr std::array<Words, 14> kWords{{
-    {"Z キー", "A ボタン", "がめんの A ボタン"},
-    {"X キー", "B ボタン", "がめんの B ボタン"},
-    {"やじるしキー", "左スティック か 十字キー", "がめんの スティック"},
-    {"Z キー", "A ボタン", "タップ"},
-    {"A〜Z の キー", "がめんの もじボタン", "がめんの もじボタン"},
-    {"Enter キー", "がめんの ENTER", "がめんの ENTER"},
-    {"BS キー", "がめんの BS", "がめんの BS"},
-    {"Esc キー", "がめんの ESC", "がめんの ESC"},
-    {"Esc キー", "START ボタン", "がめんの ポーズボタン"},
-    {"Q キー", "Y ボタン", "がめんの アイテムボタン"},
-    {"↑↓ キー", "十字キーの ↑↓", "▲▼ ボタン"},
-    {"←→ キー", "十字キーの ←→", "ダイヤルごとの ▲▼"},
-    {"Z キー か Enter キー", "A ボタン", "けってい ボタン"},
-    {"X キー か Esc キー", "B ボタン", "やめる ボタン"},
+    {UiTextID::Prompt_A_Keys, UiTextID::Prompt_A_Pad, UiTextID::Prompt_A_Pointer},
+    {UiTextID::Prompt_B_Keys, UiTextID::Prompt_B_Pad, UiTextID::Prompt_B_Pointer},
+    {UiTextID::Prompt_Move_Keys, UiTextID::Prompt_Move_Pad, UiTextID::Prompt_Move_Pointer},
+    {UiTextID::Prompt_Next_Keys, UiTextID::Prompt_Next_Pad, UiTextID::Prompt_Next_Pointer},
+    {UiTextID::Prompt_Letters_Keys, UiTextID::Prompt_Letters_Pad, UiTextID::Prompt_Letters_Pointer},
+    {UiTextID::Prompt_Enter_Keys, UiTextID::Prompt_Enter_Pad, UiTextID::Prompt_Enter_Pointer},
+    {UiTextID::Prompt_BackSpace_Keys, UiTextID::Prompt_BackSpace_Pad, UiTextID::Prompt_BackSpace_Pointer},
+    {UiTextID::Prompt_Escape_Keys, UiTextID::Prompt_Escape_Pad, UiTextID::Prompt_Escape_Pointer},
+    {UiTextID::Prompt_Pause_Keys, UiTextID::Prompt_Pause_Pad, UiTextID::Prompt_Pause_Pointer},
+    {UiTextID::Prompt_Item_Keys, UiTextID::Prompt_Item_Pad, UiTextID::Prompt_Item_Pointer},
+    {UiTextID::Prompt_Turn_Keys, UiTextID::Prompt_Turn_Pad, UiTextID::Prompt_Turn_Pointer},
+    {UiTextID::Prompt_Pick_Keys, UiTextID::Prompt_Pick_Pad, UiTextID::Prompt_Pick_Pointer},
+    {UiTextID::Prompt_Confirm_Keys, UiTextID::Prompt_Confirm_Pad, UiTextID::Prompt_Confirm_Pointer},
+    {UiTextID::Prompt_Leave_Keys, UiTextID::Prompt_Leave_Pad, UiTextID::Prompt_Leave_Pointer},
 }};
 
 struct Caps {
@@ -97,7 +99,7 @@ void Scan(std::string_view text, Plain plain, Placeholder placeholder) {
 
 std::string Text(PromptAction action, InputDevice device) {
   if (!Brindle::Utility::IsDefined(action)) return "?";
-  return std::string(ForDevice(kWords[Row(action)], device));
+  return Define::UiText(ForDevice(kWords[Row(action)], device));
 }
 
 PromptCap Cap(PromptAction action, InputDevice device) {

@@ -7,7 +7,8 @@ namespace App::scripts::UI {
 namespace {
 
 // In SideWindow order. Flip a window's row in the change that builds it: its
-// tutorial pages then show.
+// tutorial pages then show, and the pause menu's caption of their tutorial
+// (Pause_Tutorial03 in content/texts/ja.txt) names the window too.
 constexpr std::array<bool, 2> kBuilt{
     false,  // MemoPad
     false,  // ItemWindow

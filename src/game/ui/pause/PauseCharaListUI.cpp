@@ -104,7 +104,7 @@ PauseCharaListUI& BuildPauseCharaList(engine::GameObject& canvas, const UiSkin& 
       PauseLayout::MakePage(canvas, "PauseCharaList",
                             {kColumns * kCardWidth + (kColumns - 1) * kCardGap + 2.0f * inset,
                              rows * kCardHeight + (rows - 1) * kCardGap + 2.0f * inset + PauseLayout::kTitleRoom},
-                            skin, "キャラクター");
+                            skin, Define::UiText(Define::UiTextID::Pause_CharaList));
 
   std::vector<engine::UiText*> names;
   std::vector<PauseCharaListUI::Portrait> portraits;

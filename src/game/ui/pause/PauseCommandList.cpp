@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/UiText.h"
 #include "game/system/CommandManager.h"
+#include "game/system/TextTable.h"
 #include "game/ui/console/CommandListLines.h"
 #include "game/ui/kit/UiKit.h"
 #include "game/ui/pause/PauseLayout.h"
@@ -40,7 +41,7 @@ PauseCommandList& BuildPauseCommandList(engine::GameObject& canvas, const UiSkin
       PauseLayout::MakePage(canvas, "PauseCommandList",
                             {2.0f * kSlotWidth + kColumnGap + 2.0f * inset,
                              kRowsPerColumn * kSlotHeight + 2.0f * inset + PauseLayout::kTitleRoom},
-                            skin, "コマンド");
+                            skin, Define::UiText(Define::UiTextID::Pause_CommandList));
   std::vector<engine::UiText*> slots;
   for (int index = 0; index < PauseCommandList::kSlotCount; ++index) {
     Place place;

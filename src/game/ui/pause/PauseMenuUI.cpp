@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "game/system/TextTable.h"
 #include "game/ui/kit/ButtonUI.h"
 #include "game/ui/kit/UiKit.h"
 #include "game/ui/pause/PauseLayout.h"
@@ -17,15 +18,15 @@ constexpr int kButtonCount = 5;
 struct MenuEntry {
   const char* name;
   const char* icon;
-  const char* label;
+  Define::UiTextID label;
 };
 
 constexpr std::array<MenuEntry, kButtonCount> kEntries{{
-    {"PauseSettingButton", "pause_icon_setting", "設定"},
-    {"PauseToTitleButton", "pause_icon_totitle", "タイトルへ"},
-    {"PauseTutorialButton", "pause_icon_tutorial", "チュートリアル"},
-    {"PauseCharaListButton", "pause_icon_charalist", "キャラクター"},
-    {"PauseCommandListButton", "pause_icon_commandlist", "コマンド"},
+    {"PauseSettingButton", "pause_icon_setting", Define::UiTextID::Pause_Setting},
+    {"PauseToTitleButton", "pause_icon_totitle", Define::UiTextID::Pause_ToTitle},
+    {"PauseTutorialButton", "pause_icon_tutorial", Define::UiTextID::Pause_Tutorial},
+    {"PauseCharaListButton", "pause_icon_charalist", Define::UiTextID::Pause_CharaList},
+    {"PauseCommandListButton", "pause_icon_commandlist", Define::UiTextID::Pause_CommandList},
 }};
 
 void Bind(const engine::WeakRef<ButtonUI>& button, const std::function<void()>& action) {
@@ -55,14 +56,15 @@ void PauseMenuUI::Close() { gameObject().SetActive(false); }
 bool PauseMenuUI::IsOpen() const { return gameObject().activeInHierarchy(); }
 
 PauseMenuUI& BuildPauseMenu(engine::GameObject& canvas, const UiSkin& skin) {
-  engine::GameObject& page = PauseLayout::MakePage(
-      canvas, "PauseMenu", PauseLayout::ColumnPageSize(kButtonCount, kButtonWidth), skin, "メニュー");
+  engine::GameObject& page =
+      PauseLayout::MakePage(canvas, "PauseMenu", PauseLayout::ColumnPageSize(kButtonCount, kButtonWidth), skin,
+                            Define::UiText(Define::UiTextID::Pause_Menu));
 
   std::array<ButtonUI*, kButtonCount> buttons{};
   for (std::size_t index = 0; index < kEntries.size(); ++index) {
     const Place place = PauseLayout::ColumnButtonPlace(static_cast<int>(index), kButtonWidth);
     buttons[index] = &PauseLayout::MakeIconButton(page, kEntries[index].name, place, skin, kEntries[index].icon,
-                                                  kEntries[index].label);
+                                                  Define::UiText(kEntries[index].label));
   }
 
   auto& menu = page.AddComponent<PauseMenuUI>();

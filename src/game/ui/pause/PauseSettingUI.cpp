@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/sound/SoundManager.h"
+#include "game/system/TextTable.h"
 #include "game/ui/kit/UiKit.h"
 #include "game/ui/pause/PauseLayout.h"
 #include "game/ui/pause/PauseReport.h"
@@ -63,15 +64,16 @@ PauseSettingUI& BuildPauseSetting(engine::GameObject& canvas, const UiSkin& skin
   const float inset = PauseLayout::kPageInset;
   engine::GameObject& page = PauseLayout::MakePage(
       canvas, "PauseSetting",
-      {kRowWidth + 2.0f * inset, 2.0f * kRowHeight + kRowGap + 2.0f * inset + PauseLayout::kTitleRoom}, skin, "設定");
+      {kRowWidth + 2.0f * inset, 2.0f * kRowHeight + kRowGap + 2.0f * inset + PauseLayout::kTitleRoom}, skin,
+      Define::UiText(Define::UiTextID::Pause_Setting));
   Place rowPlace;
   rowPlace.anchor = {0.5f, 1.0f};
   rowPlace.pivot = engine::Vec2{0.5f, 1.0f};
   rowPlace.size = {kRowWidth, kRowHeight};
   rowPlace.position = {0.0f, -inset - PauseLayout::kTitleRoom};
-  SoundVolumeUI& bgm = BuildSoundVolume(page, "Bgm", rowPlace, skin, "BGM");
+  SoundVolumeUI& bgm = BuildSoundVolume(page, "Bgm", rowPlace, skin, Define::UiText(Define::UiTextID::Pause_Bgm));
   rowPlace.position.y -= kRowHeight + kRowGap;
-  SoundVolumeUI& se = BuildSoundVolume(page, "Se", rowPlace, skin, "効果音");
+  SoundVolumeUI& se = BuildSoundVolume(page, "Se", rowPlace, skin, Define::UiText(Define::UiTextID::Pause_Se));
 
   auto& setting = page.AddComponent<PauseSettingUI>();
   setting.SetVolumes(bgm, se);

@@ -7,6 +7,7 @@
 #include "engine/render/InputOwner.h"
 #include "engine/render/UiNavigationGroup.h"
 #include "engine/render/UiOverlay.h"
+#include "game/system/TextTable.h"
 #include "game/ui/kit/ButtonUI.h"
 #include "game/ui/kit/CancelKeys.h"
 #include "game/ui/kit/DestructiveLook.h"
@@ -44,25 +45,27 @@ void PauseToTitleUI::Close() { gameObject().SetActive(false); }
 bool PauseToTitleUI::IsOpen() const { return gameObject().activeInHierarchy(); }
 
 PauseToTitleUI& BuildPauseToTitle(engine::GameObject& canvas, const UiSkin& skin) {
-  engine::GameObject& page =
-      PauseLayout::MakePage(canvas, "PauseToTitle", {kPageWidth, kPageHeight}, skin, "タイトルへ");
+  engine::GameObject& page = PauseLayout::MakePage(canvas, "PauseToTitle", {kPageWidth, kPageHeight}, skin,
+                                                   Define::UiText(Define::UiTextID::Pause_ToTitle));
 
   Place messagePlace;
   messagePlace.anchor = {0.5f, 1.0f};
   messagePlace.pivot = engine::Vec2{0.5f, 1.0f};
   messagePlace.position = {0.0f, -PauseLayout::kPageInset - PauseLayout::kTitleRoom};
   messagePlace.size = {kPageWidth - 2.0f * PauseLayout::kPageInset, 96.0f};
-  UiKit::MakeText(page, "PauseToTitleMessage", messagePlace, "タイトルに もどりますか？", UiStyle::kTextLarge,
-                  UiStyle::kPaper, engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
+  UiKit::MakeText(page, "PauseToTitleMessage", messagePlace, Define::UiText(Define::UiTextID::Pause_ToTitleQuestion),
+                  UiStyle::kTextLarge, UiStyle::kPaper, engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
 
   Place buttonPlace;
   buttonPlace.anchor = {0.5f, 0.0f};
   buttonPlace.pivot = engine::Vec2{0.5f, 0.0f};
   buttonPlace.size = {kButtonWidth, PauseLayout::kButtonHeight};
   buttonPlace.position = {-kButtonApart, PauseLayout::kPageInset};
-  ButtonUI& yes = UiKit::MakeButton(page, "PauseToTitleYesButton", buttonPlace, skin, "はい", UiStyle::kTextLarge);
+  ButtonUI& yes = UiKit::MakeButton(page, "PauseToTitleYesButton", buttonPlace, skin,
+                                    Define::UiText(Define::UiTextID::Answer_Yes), UiStyle::kTextLarge);
   buttonPlace.position.x = kButtonApart;
-  ButtonUI& no = UiKit::MakeButton(page, "PauseToTitleNoButton", buttonPlace, skin, "いいえ", UiStyle::kTextLarge);
+  ButtonUI& no = UiKit::MakeButton(page, "PauseToTitleNoButton", buttonPlace, skin,
+                                   Define::UiText(Define::UiTextID::Answer_No), UiStyle::kTextLarge);
 
   AddDestructiveLook(yes, skin).SetOn(true);
   page.AddComponent<engine::UiNavigationGroup>().setFirst(no.button());

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/UiImage.h"
+#include "game/system/TextTable.h"
 #include "game/ui/kit/ButtonUI.h"
 #include "game/ui/kit/UiKit.h"
 #include "game/ui/pause/PauseLayout.h"
@@ -20,8 +21,9 @@ using GA = PauseReport::GA;
 constexpr float kButtonWidth = 720.0f;
 
 // What each tutorial teaches, as its button says it.
-constexpr std::array<const char*, PauseTutorialUI::kTutorialCount> kCaptions{"あるく・はなす", "コマンドの つかいかた",
-                                                                             "のこりバグ", "ダイヤルの なぞ"};
+constexpr std::array<Define::UiTextID, PauseTutorialUI::kTutorialCount> kCaptions{
+    Define::UiTextID::Pause_Tutorial00, Define::UiTextID::Pause_Tutorial01, Define::UiTextID::Pause_Tutorial02,
+    Define::UiTextID::Pause_Tutorial03};
 
 }  // namespace
 
@@ -56,13 +58,13 @@ bool PauseTutorialUI::IsOpen() const { return gameObject().activeInHierarchy(); 
 PauseTutorialUI& BuildPauseTutorial(engine::GameObject& canvas, const UiSkin& skin) {
   engine::GameObject& page = PauseLayout::MakePage(
       canvas, "PauseTutorial", PauseLayout::ColumnPageSize(PauseTutorialUI::kTutorialCount, kButtonWidth), skin,
-      "チュートリアル");
+      Define::UiText(Define::UiTextID::Pause_Tutorial));
 
   std::array<ButtonUI*, PauseTutorialUI::kTutorialCount> buttons{};
   for (std::size_t index = 0; index < buttons.size(); ++index) {
     const Place place = PauseLayout::ColumnButtonPlace(static_cast<int>(index), kButtonWidth);
     buttons[index] = &PauseLayout::MakeIconButton(page, "PauseTutorialButton" + std::to_string(index), place, skin,
-                                                  "pause_icon_tutorial", kCaptions[index]);
+                                                  "pause_icon_tutorial", Define::UiText(kCaptions[index]));
   }
 
   // Over the page's buttons, so a second press cannot start another tutorial

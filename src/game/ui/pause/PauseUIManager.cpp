@@ -11,6 +11,7 @@
 #include "engine/render/UiImage.h"
 #include "engine/render/UiNavigationGroup.h"
 #include "engine/render/UiOverlay.h"
+#include "game/system/TextTable.h"
 #include "game/ui/kit/ButtonUI.h"
 #include "game/ui/kit/UIManager.h"
 #include "game/ui/kit/UiKit.h"
@@ -281,9 +282,10 @@ PauseUIManager& BuildPauseUi(engine::Scene& scene, const UiSkin& skin) {
   backPlace.anchor = {1.0f, 1.0f};
   backPlace.position = {-kScreenMargin, -kScreenMargin};
   backPlace.size = {kBackButtonWidth, PauseLayout::kButtonHeight};
-  pages.backButton = &UiKit::MakeButton(canvas, "PauseBackButton", backPlace, skin, "もどる", UiStyle::kTextLarge);
+  const std::string back(Define::ToText(Define::UiTextID::Pause_Back));
+  pages.backButton = &UiKit::MakeButton(canvas, "PauseBackButton", backPlace, skin, back, UiStyle::kTextLarge);
   pages.titleBackButton =
-      &UiKit::MakeButton(canvas, "PauseTitleBackButton", backPlace, skin, "もどる", UiStyle::kTextLarge);
+      &UiKit::MakeButton(canvas, "PauseTitleBackButton", backPlace, skin, back, UiStyle::kTextLarge);
 
   auto& pause = canvas.AddComponent<PauseUIManager>();
   pause.Setup(pages);

@@ -40,8 +40,6 @@ constexpr Vec2 kConfirmButton{44.0f * kPixel, 16.0f * kPixel};
 constexpr float kConfirmGap = 4.0f * kPixel;
 // From the window's middle to each bottom button's middle.
 constexpr float kButtonSpread = 26.0f * kPixel;
-constexpr const char* kConfirmLabel = "けってい";
-constexpr const char* kLeaveLabel = "やめる";
 constexpr float kWordSize = 78.0f;
 // Every word a wheel may show, warmed with the scene.
 constexpr const char* kWheelGlyphs =
@@ -214,10 +212,12 @@ InputNazoWindowUI& BuildInputNazoWindow(engine::GameObject& canvas, const std::s
           .gameObject();
 
   // Leaving on the left, answering on the right, as the keyboard's やめる and けってい.
-  ButtonUI& leave = UiKit::MakeButton(window, name + "Leave",
-                                      At({0.5f, 0.0f}, {-kButtonSpread, kMargin}, kConfirmButton), skin, kLeaveLabel);
-  ButtonUI& confirm = UiKit::MakeButton(
-      window, name + "Confirm", At({0.5f, 0.0f}, {kButtonSpread, kMargin}, kConfirmButton), skin, kConfirmLabel);
+  ButtonUI& leave =
+      UiKit::MakeButton(window, name + "Leave", At({0.5f, 0.0f}, {-kButtonSpread, kMargin}, kConfirmButton), skin,
+                        Define::UiText(Define::UiTextID::Riddle_Leave));
+  ButtonUI& confirm =
+      UiKit::MakeButton(window, name + "Confirm", At({0.5f, 0.0f}, {kButtonSpread, kMargin}, kConfirmButton), skin,
+                        Define::UiText(Define::UiTextID::Riddle_Confirm));
 
   // The flow's riddle state reads its A and B.
   window.AddComponent<engine::UiOverlay>().setLeaves(engine::UiOverlay::Leaves::KeysAndPointer);

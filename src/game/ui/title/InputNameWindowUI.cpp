@@ -4,6 +4,7 @@
 #include "engine/render/UiImage.h"
 #include "engine/render/UiOverlay.h"
 #include "engine/render/UiText.h"
+#include "game/system/TextTable.h"
 #include "game/ui/kit/UiKit.h"
 #include "game/ui/kit/UiSkin.h"
 #include "game/ui/kit/UiStyle.h"
@@ -11,7 +12,6 @@
 namespace App::scripts::UI {
 namespace {
 
-constexpr const char* kAskForName = "なまえを いれてください（2〜6もじ）";
 // Every letter the keyboard types, warmed at the size the name is shown in.
 constexpr const char* kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ ";
 
@@ -49,8 +49,9 @@ InputNameWindowUI& BuildInputNameWindow(engine::Scene& scene, const UiSkin& skin
   messagePlace.anchor = {0.5f, 1.0f};
   messagePlace.position = {0.0f, -42.0f};
   messagePlace.size = {960.0f, 60.0f};
-  engine::UiText& message = UiKit::MakeText(panel, "InputNameMessageText", messagePlace, kAskForName,
-                                            UiStyle::kTextBody, UiStyle::kPaper, engine::HorizontalAlign::Center);
+  engine::UiText& message =
+      UiKit::MakeText(panel, "InputNameMessageText", messagePlace, Define::UiText(Define::UiTextID::Title_AskForName),
+                      UiStyle::kTextBody, UiStyle::kPaper, engine::HorizontalAlign::Center);
   // The name sits on a paper slip, left-aligned so typed letters stay put.
   Place slipPlace;
   slipPlace.anchor = {0.5f, 0.0f};

@@ -9,6 +9,7 @@
 #include "engine/render/UiNavigationGroup.h"
 #include "engine/render/UiOverlay.h"
 #include "engine/render/UiText.h"
+#include "game/system/TextTable.h"
 #include "game/ui/kit/ButtonUI.h"
 #include "game/ui/kit/UiKit.h"
 #include "game/ui/kit/UiSkin.h"
@@ -91,9 +92,12 @@ TitleWindowUI& BuildTitleWindow(engine::Scene& scene, const UiSkin& skin) {
   namePlace.position = {0.0f, 252.0f};
   UiKit::MakePicture(canvas, "TitleName", namePlace, skin.Ui("title_name"), kNameScale);
 
-  ButtonUI& start = UiKit::MakeButton(canvas, "TitleStartButton", ButtonPlace(0), skin, "はじめから");
-  ButtonUI& cont = UiKit::MakeButton(canvas, "TitleContinueButton", ButtonPlace(1), skin, "つづきから");
-  ButtonUI& menu = UiKit::MakeButton(canvas, "TitleMenuButton", ButtonPlace(2), skin, "せってい");
+  ButtonUI& start = UiKit::MakeButton(canvas, "TitleStartButton", ButtonPlace(0), skin,
+                                      Define::UiText(Define::UiTextID::Title_StartButton));
+  ButtonUI& cont = UiKit::MakeButton(canvas, "TitleContinueButton", ButtonPlace(1), skin,
+                                     Define::UiText(Define::UiTextID::Title_ContinueButton));
+  ButtonUI& menu = UiKit::MakeButton(canvas, "TitleMenuButton", ButtonPlace(2), skin,
+                                     Define::UiText(Define::UiTextID::Title_MenuButton));
   MakeCorvaneButton(canvas, skin);
 
   // The version on a small dark plate, readable over the flowers.

@@ -15,6 +15,7 @@
 #include "engine/render/UiImage.h"
 #include "engine/render/UiOverlay.h"
 #include "engine/render/UiText.h"
+#include "game/system/TextTable.h"
 #include "game/ui/kit/ButtonPromptFollower.h"
 #include "game/ui/kit/UiKit.h"
 #include "game/ui/kit/UiSkin.h"
@@ -132,7 +133,7 @@ void BuildPage(engine::GameObject& tutorial, const std::string& name, const Tuto
   engine::UiText& heading =
       AddLine(page, name + "Heading", {{0.5f, 1.0f}, {0.0f, -kMargin}, {kInnerWidth, 12.0f * kPixel}, {{0.5f, 1.0f}}},
               UiStyle::kTextLarge, ink.heading, engine::HorizontalAlign::Center);
-  prompts.AddText(heading, broken ? "ページを よみこめません" : text.heading);
+  prompts.AddText(heading, broken ? Define::UiText(Define::UiTextID::TutorialPage_Unreadable) : text.heading);
 
   engine::GameObject& area = UiKit::MakeElement(
       page, name + "Picture", {{0.5f, 1.0f}, {0.0f, -23.0f * kPixel}, {kInnerWidth, 50.0f * kPixel}, {{0.5f, 1.0f}}});
@@ -159,7 +160,8 @@ void BuildPage(engine::GameObject& tutorial, const std::string& name, const Tuto
       AddLine(page, name + "Hint",
               {{1.0f, 0.0f}, {-kMargin - 2.0f * kPixel, kMargin}, {120.0f * kPixel, 8.0f * kPixel}, {{1.0f, 0.0f}}},
               UiStyle::kTextBody, ink.footer, engine::HorizontalAlign::Right);
-  prompts.AddText(hint, number < count ? "{Next} で つぎへ" : "{Next} で とじる");
+  prompts.AddText(hint, Define::UiText(number < count ? Define::UiTextID::TutorialPage_Next
+                                                      : Define::UiTextID::TutorialPage_Close));
   page.SetActive(false);
 }
 

@@ -1,4 +1,4 @@
-#include "game/ui/kit/KeyDefine.h"
+#include "game/ui/console/KeyDefine.h"
 
 namespace App::scripts::UI {
 
