@@ -199,7 +199,9 @@ TEST_P(EndingByFlagsTest, TitleMessageAndButtonsFollowTheFlags) {
   EXPECT_EQ(Shown("EndingToGameButton2"), row.clear);
   EXPECT_EQ(Shown("EndingShareButton"), row.clear);
   EXPECT_EQ(Shown("EndingClearTime"), row.clear);
-  if (row.clear) EXPECT_EQ(Text("EndingClearTimeText"), "101:02:03");
+  if (row.clear) {
+    EXPECT_EQ(Text("EndingClearTimeText"), "101:02:03");
+  }
   const auto reported = [this](const std::string& start) {
     const std::vector<std::string> reports = Reports();
     return std::any_of(reports.begin(), reports.end(), [&](const std::string& r) { return r.starts_with(start); });
@@ -230,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Define::TextID::BadEnd_00_00,
                    false,
                    "BAD_END"}),
-    [](const ::testing::TestParamInfo<EndingCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<EndingCase>& param) { return std::string(param.param.name); });
 
 // Nothing but the player turns the closing message: fifteen seconds go by and it
 // is still up; each of a click, the confirm keys and the pad's A turns it.
@@ -338,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {Flag::ClearedAddPlayer, Flag::Rock00_DelRock},
                                  "<size=48>\nADD KOVAを\n入力していない状態にしますが\nよろしいでしょうか？\n</size>",
                                  "REPAIR_END_ToGame"}),
-    [](const ::testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<AnswerCase>& param) { return std::string(param.param.name); });
 
 // Pictures of each end screen at two window sizes (kept under screenshots/
 // for a look): the closing message inside its box, the title above the
@@ -410,8 +412,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Shot{"repair", 1920, {Flag::LeftBugZero, Flag::AddPlayer}, &EndingSprite::Repair2, kYellow},
                       Shot{"bad", 1280, {Flag::Del_Player_Bad_End}, nullptr, kRed},
                       Shot{"bad", 1920, {Flag::Del_Player_Bad_End}, nullptr, kRed}),
-    [](const ::testing::TestParamInfo<Shot>& info) {
-      return std::string(info.param.name) + std::to_string(info.param.width);
+    [](const ::testing::TestParamInfo<Shot>& param) {
+      return std::string(param.param.name) + std::to_string(param.param.width);
     });
 
 // The illustration sits clear of the talk that goes with it (the game's

@@ -45,7 +45,9 @@ TEST_F(EndingSpriteTest, ThreeFinishedLoopsOfSeveralDistinctFramesFromTheAtlas) 
     ASSERT_GE(param.spriteList_.size(), 3U);
     for (std::size_t i = 0; i < param.spriteList_.size(); ++i) {
       EXPECT_TRUE(param.spriteList_[i]) << "every frame is in the ui atlas";
-      if (i > 0) EXPECT_FALSE(param.spriteList_[i] == param.spriteList_[i - 1]);
+      if (i > 0) {
+        EXPECT_FALSE(param.spriteList_[i] == param.spriteList_[i - 1]);
+      }
     }
   }
 }
