@@ -12,6 +12,7 @@
 #include "engine/render/UiText.h"
 #include "game/system/PlayerName.h"
 #include "game/system/StopwatchPlayTime.h"
+#include "game/system/TextTable.h"
 
 namespace App::scripts::Ending {
 namespace {
@@ -26,10 +27,12 @@ std::string PlayTime() {
 }  // namespace
 
 std::string SNSScreenShotManager::ShareText(std::string_view name) {
-  return fmt::format(fmt::runtime(kShareFormat), name);
+  return fmt::format(fmt::runtime(Define::ToText(Define::UiTextID::Share_Text)), name);
 }
 
-std::string SNSScreenShotManager::PlayTimeLine(std::string_view time) { return fmt::format("プレイタイム\n{}", time); }
+std::string SNSScreenShotManager::PlayTimeLine(std::string_view time) {
+  return fmt::format(fmt::runtime(Define::ToText(Define::UiTextID::Share_PlayTime)), time);
+}
 
 std::filesystem::path SNSScreenShotManager::ImagePath() {
   const engine::AppPaths* paths = engine::Service<engine::AppPaths>::Find();

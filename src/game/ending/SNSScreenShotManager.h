@@ -37,8 +37,6 @@ class SNSScreenShotManager : public Assets::Brindle::Utility::SingletonComponent
 #undef SNS_STATE_MEMBERS
 
   static constexpr std::string_view kImageName = "image.png";
-  static constexpr std::string_view kShareFormat =
-      "[Tinkerlight]\n{0}はすべてのバグを直しました。\n #Tinkerlight #Corvane";
 
   // What the share sheet gets: the text, the link (always empty) and the
   // picture's path (empty when the capture could not be written).
@@ -56,9 +54,9 @@ class SNSScreenShotManager : public Assets::Brindle::Utility::SingletonComponent
   void Open();
   State CurrentState() const { return StateMachine_.CurrentState(); }
 
-  // The share format with the player's name.
+  // The share text (Share_Text) with the player's name.
   static std::string ShareText(std::string_view name);
-  // "プレイタイム" over the play time (StopwatchPlayTime::GetTime).
+  // Share_PlayTime: the words over the play time (StopwatchPlayTime::GetTime).
   static std::string PlayTimeLine(std::string_view time);
   // The data folder's "image.png"; empty when the run has no data folder.
   static std::filesystem::path ImagePath();

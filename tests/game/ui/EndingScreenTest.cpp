@@ -180,7 +180,8 @@ struct EndingCase {
   std::vector<Flag> flags;
   const char* title;
   Define::TextID message;
-  bool clear;  // the clear time, the second return button and the share button
+  bool clear;          // the clear time, the second return button and the share button
+  const char* action;  // what the message's report and the share button's name
 };
 
 class EndingByFlagsTest : public EndingScreenTest, public ::testing::WithParamInterface<EndingCase> {};
@@ -201,20 +202,36 @@ TEST_P(EndingByFlagsTest, TitleMessageAndButtonsFollowTheFlags) {
   if (row.clear) {
     EXPECT_EQ(Text("EndingClearTimeText"), "101:02:03");
   }
+  const auto reported = [this](const std::string& start) {
+    const std::vector<std::string> reports = Reports();
+    return std::any_of(reports.begin(), reports.end(), [&](const std::string& r) { return r.starts_with(start); });
+  };
+  EXPECT_TRUE(reported(std::string("Ending / END | ") + row.action)) << "the message reports the ending";
+  EXPECT_GE(log.Count("Change TrackView : EndingMenu"), 1U) << "the message reports its view";
+  if (!row.clear) return;
+  screen.ClickObject("EndingShareButton");
+  const std::string share = std::string(row.action) == "REPAIR_END" ? "REPAIR_END_Share" : "Solo_END_Share";
+  EXPECT_TRUE(reported("Button / Open | " + share)) << share;
+  EXPECT_NE(sns->CurrentState(), SNSScreenShotManager::State::None) << "the share button starts the sharing";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Endings, EndingByFlagsTest,
     ::testing::Values(
-        EndingCase{"Solo", {Flag::LeftBugZero}, "SOLO END", Define::TextID::Solo_End_00_00, true},
-        EndingCase{
-            "Repair", {Flag::LeftBugZero, Flag::AddPlayer}, "RO ZEDI END", Define::TextID::Repair_End_00_00, true},
-        EndingCase{"Bad", {Flag::Del_Player_Bad_End}, "BAD END", Define::TextID::BadEnd_00_00, false},
+        EndingCase{"Solo", {Flag::LeftBugZero}, "SOLO END", Define::TextID::Solo_End_00_00, true, "SOLO_END"},
+        EndingCase{"Repair",
+                   {Flag::LeftBugZero, Flag::AddPlayer},
+                   "RO ZEDI END",
+                   Define::TextID::Repair_End_00_00,
+                   true,
+                   "REPAIR_END"},
+        EndingCase{"Bad", {Flag::Del_Player_Bad_End}, "BAD END", Define::TextID::BadEnd_00_00, false, "BAD_END"},
         EndingCase{"BadWhateverElse",
                    {Flag::Del_Player_Bad_End, Flag::LeftBugZero, Flag::AddPlayer},
                    "BAD END",
                    Define::TextID::BadEnd_00_00,
-                   false}),
+                   false,
+                   "BAD_END"}),
     [](const ::testing::TestParamInfo<EndingCase>& param) { return std::string(param.param.name); });
 
 // Nothing but the player turns the closing message: fifteen seconds go by and it

@@ -26,6 +26,7 @@
 #include "game/system/PlayerName.h"
 #include "game/system/SaveDataManager.h"
 #include "game/system/StopwatchPlayTime.h"
+#include "game/system/TextTable.h"
 #include "game/ui/ending/EndingWindows.h"
 #include "game/ui/ending/ShareWindowUI.h"
 #include "game/ui/kit/ButtonUI.h"
@@ -222,10 +223,11 @@ TEST_F(EndingShareTest, TheButtonsCopyTheTextAndOpenOnlyThePictureAndItsFolder) 
   const std::string text = SNSScreenShotManager::ShareText(App::scripts::System::PlayerName::Get());
   screen.ClickObject("ShareCopyButton");
   EXPECT_EQ(copied, std::vector<std::string>{text});
-  EXPECT_EQ(ui_test::TextOf(screen.scene(), "ShareStatusText"), ShareWindowUI::kCopied);
+  EXPECT_EQ(ui_test::TextOf(screen.scene(), "ShareStatusText"), Define::ToText(Define::UiTextID::Share_Copied));
   copyWorks = false;
   screen.ClickObject("ShareCopyButton");
-  EXPECT_EQ(ui_test::TextOf(screen.scene(), "ShareStatusText"), ShareWindowUI::kNotCopied) << "a failed copy says so";
+  EXPECT_EQ(ui_test::TextOf(screen.scene(), "ShareStatusText"), Define::ToText(Define::UiTextID::Share_NotCopied))
+      << "a failed copy says so";
   screen.ClickObject("ShareOpenImageButton");
   screen.ClickObject("ShareOpenFolderButton");
   EXPECT_EQ(opened, (std::vector<std::filesystem::path>{Image(), dataDir.path()}));

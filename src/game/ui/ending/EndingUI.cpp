@@ -20,6 +20,7 @@
 #include "game/system/SaveDataManager.h"
 #include "game/system/StopwatchPlayTime.h"
 #include "game/system/TextID.h"
+#include "game/system/TextTable.h"
 #include "game/ui/kit/ButtonUI.h"
 #include "game/ui/kit/DestructiveLook.h"
 #include "game/ui/kit/UIManager.h"
@@ -41,12 +42,6 @@ using Action = GoogleAnalyticsManager::EventAction;
 using Define::Flag;
 using Machine = Brindle::Utility::StateMachine<EndingUI::State>;
 
-constexpr std::string_view kBadDialog =
-    "<size=48>\nDEL {0}を\n入力する前の状態に戻しますが\nよろしいでしょうか？\n</size>";
-constexpr std::string_view kRepairDialog =
-    "<size=48>\nADD {0}を\n入力していない状態にしますが\nよろしいでしょうか？\n</size>";
-constexpr const char* kNo = "いいえ";
-constexpr const char* kYes = "はい";
 // What a clear lowers in the save to go back to the moment before the last command.
 constexpr std::array kClearFlags = {Flag::LeftBugZero, Flag::AddPlayer, Flag::DelPlayer, Flag::Mirror00_DelPlayer};
 
@@ -98,7 +93,8 @@ std::string EndingUI::TitleText() {
 }
 
 std::string EndingUI::DialogText() {
-  const std::string_view format = IsRepairEnd() ? kRepairDialog : kBadDialog;
+  const std::string_view format = Define::ToText(IsRepairEnd() ? Define::UiTextID::Ending_RepairReturnQuestion
+                                                               : Define::UiTextID::Ending_BadReturnQuestion);
   return fmt::format(fmt::runtime(format), App::scripts::System::PlayerName::Get());
 }
 
@@ -134,11 +130,12 @@ void EndingUI::Update() { stateMachine_.UpdateState(); }
 
 void EndingUI::Play() { stateMachine_.Change(State::Opening00); }
 
+// The parts are handed over after the states are set up (SetParts), so the
+// first None finds no window yet.
 void EndingUI::SetupStateNone() {
   stateMachine_.Add(
       State::None,
       [this](State) {
-        // Built outside a scene's batch, the screen wakes before it is given its parts.
         if (Window_) Show(*Window_, false);
       },
       Machine::EmptyUpdate, Machine::Empty);
@@ -253,7 +250,8 @@ void EndingUI::Share() {
 void EndingUI::OpenDialog() {
   ReportButton(ToGameAction(), GoogleAnalyticsManager::EventLabel::Open);
   Dialog()->Open(
-      DialogText(), kNo, [] { AnswerNo(); }, kYes, [] { AnswerYes(); }, DialogWindowUI::Side::Right);
+      DialogText(), Define::UiText(Define::UiTextID::Answer_No), [] { AnswerNo(); },
+      Define::UiText(Define::UiTextID::Answer_Yes), [] { AnswerYes(); }, DialogWindowUI::Side::Right);
 }
 
 void EndingUI::AnswerNo() {
@@ -301,8 +299,9 @@ engine::GameObject& MakeClearTime(engine::GameObject& window, const UiSkin& skin
                        {{0.5f, 0.0f}, {0.0f, kClearTimeBottom}, kClearTimeSize, {{0.5f, 0.0f}}}, skin, "frame_plate")
           .gameObject();
   const engine::Vec2 half{kClearTimeSize.x / 2.0f - 48.0f, kClearTimeSize.y - 36.0f};
-  UiKit::MakeText(plate, "EndingClearTimeLabel", {{0.0f, 0.5f}, {48.0f, 0.0f}, half, {{0.0f, 0.5f}}}, "クリアタイム",
-                  UiStyle::kTextBody, UiStyle::kPaper, engine::HorizontalAlign::Left, engine::VerticalAlign::Middle);
+  UiKit::MakeText(plate, "EndingClearTimeLabel", {{0.0f, 0.5f}, {48.0f, 0.0f}, half, {{0.0f, 0.5f}}},
+                  Define::UiText(Define::UiTextID::Ending_ClearTime), UiStyle::kTextBody, UiStyle::kPaper,
+                  engine::HorizontalAlign::Left, engine::VerticalAlign::Middle);
   value = &UiKit::MakeText(plate, "EndingClearTimeText", {{1.0f, 0.5f}, {-48.0f, 0.0f}, half, {{1.0f, 0.5f}}},
                            "00:00:00", UiStyle::kTextTitle, UiStyle::kYellow, engine::HorizontalAlign::Right,
                            engine::VerticalAlign::Middle);
@@ -327,9 +326,12 @@ EndingUI& BuildEndingScreen(engine::Scene& scene, const UiSkin& skin) {
   engine::GameObject& buttons = UiKit::MakeElement(
       window, "EndingButtons",
       {{0.5f, 0.0f}, {0.0f, kButtonsBottom}, {2.0f * kButtonApart + kButtonSize.x, kButtonSize.y}, {{0.5f, 0.0f}}});
-  ButtonUI& toGame = MakeEndingButton(buttons, "EndingToGameButton", 0.0f, skin, "ゲームにもどる");
-  ButtonUI& toGame2 = MakeEndingButton(buttons, "EndingToGameButton2", -kButtonApart, skin, "ゲームにもどる");
-  ButtonUI& share = MakeEndingButton(buttons, "EndingShareButton", kButtonApart, skin, "結果をシェア");
+  ButtonUI& toGame =
+      MakeEndingButton(buttons, "EndingToGameButton", 0.0f, skin, Define::UiText(Define::UiTextID::Ending_ToGame));
+  ButtonUI& toGame2 = MakeEndingButton(buttons, "EndingToGameButton2", -kButtonApart, skin,
+                                       Define::UiText(Define::UiTextID::Ending_ToGame));
+  ButtonUI& share = MakeEndingButton(buttons, "EndingShareButton", kButtonApart, skin,
+                                     Define::UiText(Define::UiTextID::Ending_Share));
 
   // The buttons take the keys and the pad; nothing beneath acts while the screen is up.
   auto& navigation = window.AddComponent<engine::UiNavigationGroup>();

@@ -14,6 +14,7 @@
 #include "engine/render/UiNavigationGroup.h"
 #include "engine/render/UiOverlay.h"
 #include "engine/render/UiText.h"
+#include "game/system/TextTable.h"
 #include "game/ui/kit/ButtonUI.h"
 #include "game/ui/kit/CancelKeys.h"
 #include "game/ui/kit/UiKit.h"
@@ -78,7 +79,7 @@ void ShareWindowUI::Open(const std::string& text, const std::string& link, const
   Text_->setText(shareText_);
   selected_ = false;
   Show(*Selection_, false);
-  Say("");
+  SayNothing();
   const auto picture = image.empty() ? nullptr : engine::ReadPictureFitting(image, 640, 360);
   if (picture) Image_->setPicture(picture);
   Show(Image_->gameObject(), picture != nullptr);
@@ -99,18 +100,19 @@ void ShareWindowUI::SelectText() {
 
 void ShareWindowUI::Copy() {
   SelectText();
-  Say(Desktop_.copy(shareText_) ? kCopied : kNotCopied);
+  Say(Desktop_.copy(shareText_) ? Define::UiTextID::Share_Copied : Define::UiTextID::Share_NotCopied);
 }
 
 void ShareWindowUI::OpenImage() {
-  if (!Desktop_.openFile(image_)) Say(kNotOpened);
+  if (!Desktop_.openFile(image_)) Say(Define::UiTextID::Share_NotOpened);
 }
 
 void ShareWindowUI::OpenFolder() {
-  if (!Desktop_.openFolder(image_.parent_path())) Say(kNotOpened);
+  if (!Desktop_.openFolder(image_.parent_path())) Say(Define::UiTextID::Share_NotOpened);
 }
 
-void ShareWindowUI::Say(std::string_view status) { Status_->setText(std::string(status)); }
+void ShareWindowUI::Say(Define::UiTextID status) { Status_->setText(Define::UiText(status)); }
+void ShareWindowUI::SayNothing() { Status_->setText(""); }
 
 namespace {
 
@@ -137,9 +139,9 @@ ShareWindowUI& BuildShareWindow(engine::Scene& scene, const UiSkin& skin) {
   engine::GameObject& box =
       UiKit::MakeFrame(window, "ShareBox", {{0.5f, 0.5f}, {}, kBoxSize}, skin, "frame_window").gameObject();
   UiKit::MakeText(box, "ShareTitle",
-                  {{0.5f, 1.0f}, {0.0f, -kInset}, {kBoxSize.x - 2.0f * kInset, 72.0f}, {{0.5f, 1.0f}}}, "結果をシェア",
-                  UiStyle::kTextLarge, UiStyle::kYellow, engine::HorizontalAlign::Center,
-                  engine::VerticalAlign::Middle);
+                  {{0.5f, 1.0f}, {0.0f, -kInset}, {kBoxSize.x - 2.0f * kInset, 72.0f}, {{0.5f, 1.0f}}},
+                  Define::UiText(Define::UiTextID::Ending_Share), UiStyle::kTextLarge, UiStyle::kYellow,
+                  engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
 
   const float top = -kInset - kTitleRoom;
   const engine::Vec2 framed = kPictureSize + engine::Vec2{2.0f * kPictureBorder, 2.0f * kPictureBorder};
@@ -149,9 +151,10 @@ ShareWindowUI& BuildShareWindow(engine::Scene& scene, const UiSkin& skin) {
           .gameObject();
   engine::UiImage& image =
       UiKit::MakeFill(pictureFrame, "ShareImage", {{0.5f, 0.5f}, {}, kPictureSize}, {1.0f, 1.0f, 1.0f, 1.0f});
-  engine::UiText& missing = UiKit::MakeText(pictureFrame, "ShareImageMissing", {{0.5f, 0.5f}, {}, kPictureSize},
-                                            std::string(ShareWindowUI::kNoImage), UiStyle::kTextBody, UiStyle::kPaper,
-                                            engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
+  engine::UiText& missing =
+      UiKit::MakeText(pictureFrame, "ShareImageMissing", {{0.5f, 0.5f}, {}, kPictureSize},
+                      Define::UiText(Define::UiTextID::Share_NoImage), UiStyle::kTextBody, UiStyle::kPaper,
+                      engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
 
   const float textLeft = kInset + framed.x + 36.0f;
   const engine::Vec2 textSize{kBoxSize.x - textLeft - kInset, framed.y};
@@ -172,14 +175,17 @@ ShareWindowUI& BuildShareWindow(engine::Scene& scene, const UiSkin& skin) {
       box, "ShareStatusText",
       {{0.5f, 0.0f}, {0.0f, kInset + kButtonSize.y + 24.0f}, {kBoxSize.x - 2.0f * kInset, 60.0f}, {{0.5f, 0.0f}}}, "",
       UiStyle::kTextBody, UiStyle::kYellow, engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
-  for (const std::string_view line : {ShareWindowUI::kCopied, ShareWindowUI::kNotCopied, ShareWindowUI::kNotOpened}) {
-    UiKit::WarmText(line);
+  for (const Define::UiTextID line :
+       {Define::UiTextID::Share_Copied, Define::UiTextID::Share_NotCopied, Define::UiTextID::Share_NotOpened}) {
+    UiKit::WarmText(Define::ToText(line));
   }
 
-  ButtonUI& copy = MakeRowButton(box, "ShareCopyButton", 0, skin, "テキストをコピー");
-  ButtonUI& openImage = MakeRowButton(box, "ShareOpenImageButton", 1, skin, "画像をひらく");
-  ButtonUI& openFolder = MakeRowButton(box, "ShareOpenFolderButton", 2, skin, "フォルダをひらく");
-  ButtonUI& close = MakeRowButton(box, "ShareCloseButton", 3, skin, "とじる");
+  ButtonUI& copy = MakeRowButton(box, "ShareCopyButton", 0, skin, Define::UiText(Define::UiTextID::Share_Copy));
+  ButtonUI& openImage =
+      MakeRowButton(box, "ShareOpenImageButton", 1, skin, Define::UiText(Define::UiTextID::Share_OpenImage));
+  ButtonUI& openFolder =
+      MakeRowButton(box, "ShareOpenFolderButton", 2, skin, Define::UiText(Define::UiTextID::Share_OpenFolder));
+  ButtonUI& close = MakeRowButton(box, "ShareCloseButton", 3, skin, Define::UiText(Define::UiTextID::Share_Close));
 
   auto& navigation = window.AddComponent<engine::UiNavigationGroup>();
   window.AddComponent<engine::UiOverlay>();

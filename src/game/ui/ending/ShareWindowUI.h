@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/WeakRef.h"
+#include "game/system/UiTextID.h"
 
 namespace engine {
 class GameObject;
@@ -60,17 +61,13 @@ class ShareWindowUI : public engine::Component {
   bool IsOpen() const;
   bool IsTextSelected() const { return selected_; }
 
-  static constexpr std::string_view kCopied = "テキストをコピーしました";
-  static constexpr std::string_view kNotCopied = "コピーできませんでした";
-  static constexpr std::string_view kNotOpened = "ひらけませんでした";
-  static constexpr std::string_view kNoImage = "画像を保存できませんでした";
-
  private:
   void SelectText();
   void Copy();
   void OpenImage();
   void OpenFolder();
-  void Say(std::string_view status);
+  void Say(Define::UiTextID status);
+  void SayNothing();
 
   Desktop Desktop_ = SystemDesktop();
   engine::WeakRef<engine::UiImage> Image_;
