@@ -17,6 +17,10 @@ namespace App::scripts::Gimmick {
 class GimmickController;
 }
 
+namespace App::scripts::Event {
+class EventTrigger;
+}
+
 namespace App::scripts::System {
 
 // The game scene's play loop. It restores the saved game as the scene starts,
@@ -24,7 +28,8 @@ namespace App::scripts::System {
 // move objects or set flags, opens the command console and judges what is
 // typed, runs riddle answers and repairs, opens the pause menu, and hands
 // over to the title or, once no bug is left or the bad end is raised, to the
-// ending director (EndingManager). The windows and
+// ending director (EndingManager); touching an event zone while walking plays
+// its story event. The windows and
 // the world are services it calls; they reach back only through the
 // callbacks it hands them.
 //
@@ -106,6 +111,7 @@ class GameModeManager : public engine::Component {
   void SetupStateTalkFlagGimmick();
   void SetupStateToTitle();
   void SetupStateTutorial2();
+  void SetupStateEvent();
   void EnterSetup();
   void LoadSavedGame();
   void EnterWalk();
@@ -118,6 +124,11 @@ class GameModeManager : public engine::Component {
   void EnterTalkFlag();
   void UpdateTutorial2();
   void Capture(Gimmick::GimmickController* gimmick);
+  // The player's trigger contact starts an armed event zone's event while walking.
+  void SetupPlayer();
+  void OnTouch(Event::EventTrigger* trigger);
+  void EnterEvent();
+  void OnEventEnd();
 
   // The console, repairs and riddles (GameModeConsole.cpp).
   void SetupStateNazoInput();
@@ -184,6 +195,8 @@ class GameModeManager : public engine::Component {
   Machine StateMachine_;
   engine::WeakRef<Gimmick::GimmickController> NearGimmick_;
   std::optional<Gimmick::GimmickStateData> NearStateData_;
+  // The zone that started the story event now playing.
+  engine::WeakRef<Event::EventTrigger> EventTrigger_;
   std::string Command_;
   bool IsRepair_ = false;
   PlayerPlaceKeeper PlaceKeeper_;
