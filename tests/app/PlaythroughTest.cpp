@@ -196,6 +196,15 @@ TEST_F(PlaythroughTest, TheStoryEventsPlayOnTheWayAndWhatTheyBrokeIsRepaired) {
   }
 }
 
+TEST_F(PlaythroughTest, DeletingOneselfAtTheMirrorWithBugsLeftEndsBadlyAndLeadsBackIntoTheGame) {
+  ASSERT_TRUE(PlayAll({"first-start", "village", "bugy-events", "bad-end"}));
+  EXPECT_FALSE(FlagOn("Del_Player_Bad_End")) << "the end screen's way back lowers it";
+  EXPECT_FALSE(FlagOn("ClearedDelPlayer")) << "a bad end clears nothing";
+  EXPECT_FALSE(FlagOn("ClearedAddPlayer"));
+  EXPECT_TRUE(FlagOn("Event01"));
+  EXPECT_EQ(Report()["bug_count"], 9);
+}
+
 TEST_F(PlaythroughTest, TheScreensButtonsAndTheConsoleOverThePauseMenuRepairToo) {
   ASSERT_TRUE(PlayAll({"first-start", "screen-and-pause-console"}));
   EXPECT_EQ(Report()["bug_count"], 12);
