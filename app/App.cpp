@@ -27,6 +27,7 @@
 #include "game/ui/hud/OnscreenPadSetting.h"
 #include "game/ui/kit/UiNames.h"
 #include "game/ui/title/CorvaneButton.h"
+#include "game/utility/ReduceFlashing.h"
 
 namespace tinkerlight {
 namespace {
@@ -232,6 +233,8 @@ int RunApp(int argc, const char* const* argv) {
   engine::ServiceScope<App::scripts::Analytics::AnalyticsSettings> analyticsScope(analytics);
   App::scripts::UI::OnscreenPadSetting padSetting{settings.onscreenPad};
   engine::ServiceScope<App::scripts::UI::OnscreenPadSetting> padScope(padSetting);
+  App::scripts::System::ReduceFlashingSetting flashing{settings.reduceFlashing};
+  engine::ServiceScope<App::scripts::System::ReduceFlashingSetting> flashingScope(flashing);
   App::scripts::UI::MakerPage makerPage{settings.makerPage, {}};
   engine::ServiceScope<App::scripts::UI::MakerPage> makerScope(makerPage);
 

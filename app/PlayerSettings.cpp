@@ -140,6 +140,7 @@ PlayerSettings PlayerSettings::Load(const std::filesystem::path& file) {
   settings.analyticsEnabled = reader.Bool("analytics", "enabled", settings.analyticsEnabled);
   settings.onscreenPad = PadModeNamed(reader.OneOf(
       "input", "onscreen_pad", std::string(PadModeName(settings.onscreenPad)), {"auto", "always", "never"}));
+  settings.reduceFlashing = reader.Bool("display", "reduce_flashing", settings.reduceFlashing);
   settings.makerPage = reader.WebPage("maker", "page", settings.makerPage);
   return settings;
 }
@@ -156,6 +157,7 @@ bool PlayerSettings::Save(const std::filesystem::path& file) const {
   SetIfAbsent(ini, "analytics", "tracking_id", analyticsTrackingId);
   SetIfAbsent(ini, "analytics", "enabled", analyticsEnabled ? "true" : "false");
   SetIfAbsent(ini, "input", "onscreen_pad", PadModeName(onscreenPad));
+  SetIfAbsent(ini, "display", "reduce_flashing", reduceFlashing ? "true" : "false");
   SetIfAbsent(ini, "maker", "page", makerPage);
   return ini.Save(file);
 }

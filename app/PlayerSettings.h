@@ -23,6 +23,8 @@ struct PlayerSettings {
   bool analyticsEnabled = true;
   // [input] onscreen_pad = auto | always | never.
   App::scripts::UI::OnscreenPadMode onscreenPad = App::scripts::UI::OnscreenPadMode::Auto;
+  // [display] reduce_flashing: white flashes become soft fades, shakes a slow sway.
+  bool reduceFlashing = false;
   // The maker's page the title's CORVANE button opens ([maker] page).
   std::string makerPage{App::scripts::UI::MakerPage::kDefaultAddress};
 

@@ -16,8 +16,8 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 LAYERS = ROOT / "docs" / "layers.txt"
 LIBRARY_FOLDERS = ("src", "app", "content/tools")
 
-# Third-party headers by the start of their include path, and the imported
-# target that provides them.
+# Third-party and generated headers by the start of their include path, and
+# the target that provides them.
 THIRD_PARTY = {
     "SDL.h": "SDL2::SDL2",
     "SDL_image.h": "SDL2_image::SDL2_image",
@@ -31,6 +31,7 @@ THIRD_PARTY = {
     "fmt/": "fmt::fmt",
     "CLI/": "CLI11::CLI11",
     "GameVersion.h": "tinkerlight_version",
+    "SpritePalette.h": "tinkerlight_palette",
     "thread": "Threads::Threads",
 }
 

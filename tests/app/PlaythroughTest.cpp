@@ -184,6 +184,16 @@ TEST_F(PlaythroughTest, TheBridgeAndBugyAreTheLastBugsBeforeTheEvents) {
   EXPECT_FALSE(FlagOn("Event00")) << "no event has played";
 }
 
+TEST_F(PlaythroughTest, TheStoryEventsPlayOnTheWayAndWhatTheyBrokeIsRepaired) {
+  ASSERT_TRUE(PlayAll({"first-start", "village", "bugy-events"}));
+  EXPECT_EQ(Report()["bug_count"], 9);
+  for (const char* flag :
+       {"Event02", "Event00", "Road01_ChgRoad", "Rock01_DelRock", "Chair01_ChgSign", "Tree00_StpTree", "Tree01_StpTree",
+        "Road03_AddRoad", "Event01", "Npc01__Bugy_DelBugy", "Rock02_DelRock", "Sign00_DelSign"}) {
+    EXPECT_TRUE(FlagOn(flag)) << flag;
+  }
+}
+
 TEST_F(PlaythroughTest, TheScreensButtonsAndTheConsoleOverThePauseMenuRepairToo) {
   ASSERT_TRUE(PlayAll({"first-start", "screen-and-pause-console"}));
   EXPECT_EQ(Report()["bug_count"], 12);

@@ -70,6 +70,8 @@ TEST(PlayerSettingsTest, EachBadValueIsOneWarningNamingFileKeyValueAndWhatIsUsed
       {"[input]\nonscreen_pad = sometimes\n",
        "[input] onscreen_pad = sometimes is not auto or always or never; using auto",
        [](const PlayerSettings& s) { return s.onscreenPad == App::scripts::UI::OnscreenPadMode::Auto; }},
+      {"[display]\nreduce_flashing = softly\n", "[display] reduce_flashing = softly is not true or false; using false",
+       [](const PlayerSettings& s) { return !s.reduceFlashing; }},
       {"[maker]\npage = corvane\n",
        "[maker] page = corvane is not an http:// or https:// address; using https://corvane.example/",
        [](const PlayerSettings& s) { return s.makerPage == "https://corvane.example/"; }},
@@ -157,6 +159,20 @@ TEST(PlayerSettingsTest, TheOnscreenPadIsReadAndItsDefaultWrittenBack) {
     EXPECT_EQ(settings.onscreenPad, c.mode) << c.text;
     ASSERT_TRUE(settings.Save(file));
     EXPECT_EQ(tinkerlight::PlayerSettings::Load(file).onscreenPad, c.mode) << c.text;
+  }
+}
+
+TEST(PlayerSettingsTest, ReducedFlashingIsReadAndItsDefaultWrittenBack) {
+  for (const auto& [text, reduce] : {std::pair<std::string, bool>{"", false},
+                                     {"[display]\nreduce_flashing = true\n", true},
+                                     {"[display]\nreduce_flashing = false\n", false}}) {
+    testing_support::TempDir dir;
+    const auto file = dir.path() / "settings.ini";
+    std::ofstream(file) << text;
+    const auto settings = tinkerlight::PlayerSettings::Load(file);
+    EXPECT_EQ(settings.reduceFlashing, reduce) << text;
+    ASSERT_TRUE(settings.Save(file));
+    EXPECT_EQ(tinkerlight::PlayerSettings::Load(file).reduceFlashing, reduce) << text;
   }
 }
 

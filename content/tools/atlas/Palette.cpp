@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <sstream>
+#include <string>
+#include <utility>
 
 #include "TextLines.h"
 
@@ -31,8 +33,9 @@ Palette Palette::Parse(std::string_view text, const std::string& file, Diagnosti
     std::string_view content = Trim(line.text);
     if (content.empty() || content.front() == '#') continue;
     std::istringstream fields{std::string(content)};
-    std::string code, hex;
+    std::string code, hex, name;
     fields >> code >> hex;
+    std::getline(fields >> std::ws, name);
     if (code.size() != 1 || !IsUsableCode(code[0])) {
       diagnostics.push_back(
           {file, line.number,
@@ -48,7 +51,7 @@ Palette Palette::Parse(std::string_view text, const std::string& file, Diagnosti
       diagnostics.push_back({file, line.number, "palette code '" + code + "' is defined twice"});
       continue;
     }
-    palette.Set(code[0], *colour);
+    palette.Set(code[0], *colour, std::string(Trim(name)), line.number);
   }
   return palette;
 }
@@ -56,23 +59,32 @@ Palette Palette::Parse(std::string_view text, const std::string& file, Diagnosti
 bool Palette::Has(char code) const {
   if (code == kTransparent) return true;
   auto index = static_cast<unsigned char>(code);
-  return index < colours_.size() && colours_[index].has_value();
+  return index < entries_.size() && entries_[index].has_value();
 }
 
 Rgba Palette::ColourOf(char code) const {
   if (code == kTransparent || !Has(code)) return Rgba{};
-  return *colours_[static_cast<unsigned char>(code)];
+  return entries_[static_cast<unsigned char>(code)]->colour;
 }
 
-int Palette::size() const {
-  int count = 0;
-  for (const auto& colour : colours_) count += colour.has_value() ? 1 : 0;
-  return count;
+const std::string& Palette::NameOf(char code) const {
+  static const std::string kNone;
+  if (code == kTransparent || !Has(code)) return kNone;
+  return entries_[static_cast<unsigned char>(code)]->name;
 }
 
-void Palette::Set(char code, Rgba colour) {
+int Palette::LineOf(char code) const {
+  if (code == kTransparent || !Has(code)) return 0;
+  return entries_[static_cast<unsigned char>(code)]->line;
+}
+
+int Palette::size() const { return static_cast<int>(codes_.size()); }
+
+void Palette::Set(char code, Rgba colour, std::string name, int line) {
   auto index = static_cast<unsigned char>(code);
-  if (index < colours_.size()) colours_[index] = colour;
+  if (index >= entries_.size()) return;
+  if (!entries_[index]) codes_.push_back(code);
+  entries_[index] = Entry{colour, std::move(name), line};
 }
 
 }  // namespace tinkerlight::atlas

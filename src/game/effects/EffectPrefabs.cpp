@@ -39,8 +39,9 @@ void PlaceBar(engine::UiImage& bar, float edge) {
   rect->setSizeDelta({0.0f, kMovieBarHeight});
 }
 
-void DrawOverTheWorld(EffectSpriteBatch& batch, std::string_view sortingLayer = kEffectSortingLayer) {
-  batch.SetSheet(EffectArt::Sheet());
+void DrawOverTheWorld(EffectSpriteBatch& batch, std::shared_ptr<const EffectSheet> sheet,
+                      std::string_view sortingLayer = kEffectSortingLayer) {
+  batch.SetSheet(std::move(sheet));
   batch.setSortingLayer(std::string(sortingLayer));
   batch.setSortingOrder(kEffectSortingOrder);
 }
@@ -63,12 +64,10 @@ void BuildMovieFadeManager(engine::GameObject& object) {
   object.AddComponent<System::MovieFadeManager>().SetImages(&up, &down);
 }
 
-void BuildEffectManager(engine::GameObject& object) { EffectManagerPrefab(kEffectSortingLayer)(object); }
-
-engine::Prefab EffectManagerPrefab(std::string_view sortingLayer) {
-  return [layer = std::string(sortingLayer)](engine::GameObject& object) {
+engine::Prefab EffectManagerPrefab(std::shared_ptr<const EffectSheet> sheet, std::string_view sortingLayer) {
+  return [sheet = std::move(sheet), layer = std::string(sortingLayer)](engine::GameObject& object) {
     engine::GameObject& effect = object.scene().CreateObject("EffectRepair", &object);
-    DrawOverTheWorld(effect.AddComponent<EffectSpriteBatch>(), layer);
+    DrawOverTheWorld(effect.AddComponent<EffectSpriteBatch>(), sheet, layer);
     auto& animator = effect.AddComponent<EffectAnimator>();
     animator.AddState(std::string(EffectRepairController::kRepairState), std::make_shared<RepairSparkleClip>());
     auto& repair = effect.AddComponent<EffectRepairController>();
@@ -77,11 +76,13 @@ engine::Prefab EffectManagerPrefab(std::string_view sortingLayer) {
   };
 }
 
-void BuildMozaicTile(engine::GameObject& object) {
-  auto& tile = object.AddComponent<EffectSpriteBatch>();
-  tile.Add({EffectFrame::Mozaic, 0, 0});
-  DrawOverTheWorld(tile);
-  object.AddComponent<MozaicBehavior>();
+engine::Prefab MozaicTilePrefab(std::shared_ptr<const EffectSheet> sheet) {
+  return [sheet = std::move(sheet)](engine::GameObject& object) {
+    auto& tile = object.AddComponent<EffectSpriteBatch>();
+    tile.Add({EffectFrame::Mozaic, 0, 0});
+    DrawOverTheWorld(tile, sheet);
+    object.AddComponent<MozaicBehavior>();
+  };
 }
 
 }  // namespace App::scripts::Effect

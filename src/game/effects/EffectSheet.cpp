@@ -1,28 +1,36 @@
 #include "game/effects/EffectSheet.h"
 
-#include <SDL.h>
-
-#include <cstring>
+#include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/render/Atlas.h"
 
 namespace App::scripts::Effect {
+namespace {
 
-std::shared_ptr<const EffectSheet> EffectSheet::Upload(const PixelSheet& sheet, const engine::RenderDeviceRef& device) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, sheet.width, sheet.height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (surface == nullptr) {
-    engine::Log::Errorf("[Effect] cannot make the effects' sheet: {}", SDL_GetError());
-    return nullptr;
+SheetFrame FrameOf(const engine::Atlas& atlas, EffectFrame which) {
+  SheetFrame frame{std::string(FrameName(which)), {}, 0, 0};
+  const engine::FrameId id = atlas.FindFrame(frame.name);
+  if (id == engine::kNoFrame) {
+    engine::Log::Errorf("[Effect] the effects' atlas {} has no frame '{}'", atlas.name(), frame.name);
+    return frame;
   }
-  const std::size_t rowBytes = static_cast<std::size_t>(sheet.width) * sizeof(std::uint32_t);
-  for (int y = 0; y < sheet.height; ++y) {
-    std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,
-                sheet.pixels.data() + static_cast<std::size_t>(y) * sheet.width, rowBytes);
-  }
-  engine::Texture texture = engine::Texture::FromSurface(device, surface);
-  SDL_FreeSurface(surface);
-  if (!texture) return nullptr;  // the texture layer has logged why
-  return std::shared_ptr<const EffectSheet>(new EffectSheet(std::move(texture), sheet.frames, device));
+  const engine::AtlasFrame& found = atlas.frame(id);
+  frame.rect = found.rect;
+  frame.pivotX = static_cast<int>(std::lround(found.pivot.x * static_cast<float>(found.rect.w)));
+  frame.pivotY = static_cast<int>(std::lround(found.pivot.y * static_cast<float>(found.rect.h)));
+  return frame;
 }
+
+}  // namespace
+
+std::shared_ptr<const EffectSheet> EffectSheet::FromAtlas(std::shared_ptr<const engine::Atlas> atlas) {
+  if (atlas == nullptr) return nullptr;
+  std::vector<SheetFrame> frames;
+  for (std::size_t i = 0; i < kEffectFrameCount; ++i) frames.push_back(FrameOf(*atlas, static_cast<EffectFrame>(i)));
+  return std::shared_ptr<const EffectSheet>(new EffectSheet(std::move(atlas), std::move(frames)));
+}
+
+SDL_Texture* EffectSheet::texture() const { return Atlas_->texture(); }
 
 }  // namespace App::scripts::Effect

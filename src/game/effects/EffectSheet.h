@@ -1,36 +1,45 @@
 #pragma once
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
-#include "engine/render/RenderDevice.h"
-#include "engine/render/Texture.h"
+#include "engine/render/IntRect.h"
 #include "game/effects/EffectArt.h"
 
 struct SDL_Texture;
 
+namespace engine {
+class Atlas;
+}
+
 namespace App::scripts::Effect {
 
-// The packed effects' sheet as a texture of one renderer, with its frames.
-// It draws nothing (texture() is null) once that renderer is gone.
+// Where a frame lies in the atlas picture.
+struct SheetFrame {
+  std::string name;
+  engine::IntRect rect;  // top-left origin; empty for a frame the atlas lacks
+  int pivotX = 0;        // pixels from the frame's lower-left corner
+  int pivotY = 0;
+};
+
+// The effects' frames of their atlas. Effects are placed pixel for pixel, so
+// each pivot is snapped to the nearest pixel corner.
 class EffectSheet {
  public:
-  // Null, with the reason logged, when the texture cannot be made.
-  static std::shared_ptr<const EffectSheet> Upload(const PixelSheet& sheet, const engine::RenderDeviceRef& device);
+  // A frame the atlas lacks is logged and draws nothing.
+  static std::shared_ptr<const EffectSheet> FromAtlas(std::shared_ptr<const engine::Atlas> atlas);
 
-  SDL_Texture* texture() const { return Texture_.get(); }
+  // Null when nothing is drawn (an atlas read without a renderer).
+  SDL_Texture* texture() const;
   const SheetFrame& Frame(EffectFrame frame) const { return Frames_[IndexOf(frame)]; }
-  std::size_t FrameCount() const { return Frames_.size(); }
-  bool IsOn(const engine::RenderDeviceRef& device) const {
-    return Device_.alive() && Device_.renderer == device.renderer;
-  }
 
  private:
-  EffectSheet(engine::Texture texture, std::vector<SheetFrame> frames, const engine::RenderDeviceRef& device)
-      : Texture_(std::move(texture)), Frames_(std::move(frames)), Device_(device) {}
+  EffectSheet(std::shared_ptr<const engine::Atlas> atlas, std::vector<SheetFrame> frames)
+      : Atlas_(std::move(atlas)), Frames_(std::move(frames)) {}
 
-  engine::Texture Texture_;
+  std::shared_ptr<const engine::Atlas> Atlas_;
   std::vector<SheetFrame> Frames_;
-  engine::RenderDeviceRef Device_;
 };
 
 }  // namespace App::scripts::Effect

@@ -29,8 +29,9 @@ void EffectSpriteBatch::Collect(const engine::WorldView& view, engine::DrawList&
   const engine::Color tint = color();
   for (std::size_t i = 0; i < Sprites_.size(); ++i) {
     const EffectSprite& sprite = Sprites_[i];
-    if (IndexOf(sprite.frame) >= Sheet_->FrameCount()) continue;
+    if (IndexOf(sprite.frame) >= kEffectFrameCount) continue;
     const SheetFrame& frame = Sheet_->Frame(sprite.frame);
+    if (frame.rect.empty()) continue;
     const int left = anchorX + sprite.x - frame.pivotX;
     const int bottom = anchorY + sprite.y - frame.pivotY;
 

@@ -5,7 +5,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "game/effects/EffectArt.h"
 #include "game/effects/EffectPrefabs.h"
+#include "game/effects/EffectSheet.h"
 #include "game/scene/GameStateForAnalytics.h"
 #include "game/scene/GameWorldSource.h"
 #include "game/scene/StandingRoom.h"
@@ -66,11 +68,12 @@ void BuildManagers(engine::Scene& scene, const GameWorld& world, Player::PlayerB
 
 // The music (kept from the title when it came first), the screen fades, the
 // letterbox bars and the repair effect.
-void BuildScreenServices(engine::Scene& scene, const GameWorld& world) {
+void BuildScreenServices(engine::Scene& scene, const GameWorld& world, const AtlasSource& atlases) {
   scene.Instantiate(Brindle::SoundManager::Scripts::SoundManagerPrefab(world.soundDir), "SoundManager");
   scene.Instantiate(Effect::BuildFadeManager, "FadeManager");
   scene.Instantiate(Effect::BuildMovieFadeManager, "MovieFadeManager");
-  scene.Instantiate(Effect::EffectManagerPrefab(Map::kObjectsLayer), "EffectManager");
+  const auto effects = Effect::EffectSheet::FromAtlas(atlases(std::string(Effect::kEffectAtlas)));
+  scene.Instantiate(Effect::EffectManagerPrefab(effects, Map::kObjectsLayer), "EffectManager");
 }
 
 void BuildCamera(engine::Scene& scene, const Map::TileMap& map) {
@@ -98,9 +101,10 @@ void BuildGameScene(engine::Scene& scene, const GameWorld& world, const AtlasSou
   BuildPoints(scene, world.map);
   Player::PlayerBehaviour& player = BuildPlayer(scene, world, atlases);
   BuildCamera(scene, world.map);
+  BuildEvents(scene, world, player);
   BuildManagers(scene, world, player);
   UI::BuildGameUi(scene, UI::UiSkin(atlases, world.uiDir));
-  BuildScreenServices(scene, world);
+  BuildScreenServices(scene, world, atlases);
   BuildAnalytics(scene);
 }
 

@@ -5,11 +5,11 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TileLayer.h"
+#include "game/event/EventTrigger.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/WorldLayers.h"
 #include "game/scene/WorldParts.h"
 #include "game/scene/YSort.h"
-#include "game/world/map/EventZone.h"
 
 namespace App::scripts::System {
 namespace {
@@ -76,7 +76,11 @@ void BuildEventZones(engine::Scene& scene, const Map::TileMap& map) {
     engine::GameObject& zone =
         Box(scene, event.name.empty() ? "EventZone" : event.name, &parent, kTriggerLayer, event.rect);
     zone.GetComponent<engine::BoxCollider2D>()->setIsTrigger(true);
-    zone.AddComponent<Map::EventZone>(event);
+    auto& trigger = zone.AddComponent<Event::EventTrigger>();
+    trigger.EventType = event.EventType;
+    trigger.EventFlag = event.EventFlag;
+    trigger.IgnoreFlag = event.IgnoreFlag;
+    trigger.TriggerFlag = event.TriggerFlag;
   }
 }
 

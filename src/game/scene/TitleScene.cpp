@@ -1,6 +1,10 @@
 #include "game/scene/TitleScene.h"
 
+#include <optional>
+#include <string>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
@@ -25,6 +29,7 @@
 #include "game/ui/title/CorvaneLogoUI.h"
 #include "game/ui/title/InputNameWindowUI.h"
 #include "game/ui/title/TitleBGManager.h"
+#include "game/ui/title/TitleVillage.h"
 #include "game/ui/title/TitleWindowUI.h"
 
 namespace App::scripts::System {
@@ -58,6 +63,7 @@ void DressPlayerFigure(engine::GameObject& player, const AtlasSource& atlases) {
 }
 
 UI::TitleWindowUI& BuildWindows(engine::Scene& scene, const UI::UiSkin& skin) {
+  UI::UiKit::UseGameHighlight();
   auto& windows = scene.CreateObject("UIManager").AddComponent<UI::UIManager>();
   UI::TitleWindowUI& title = UI::BuildTitleWindow(scene, skin);
   windows.SetTitleWindow(title);
@@ -75,12 +81,22 @@ UI::TitleWindowUI& BuildWindows(engine::Scene& scene, const UI::UiSkin& skin) {
   return title;
 }
 
+// A village file the title cannot use leaves the title over an empty world.
+UI::TitleVillage ReadVillage(const std::filesystem::path& file) {
+  std::string error;
+  std::optional<UI::TitleVillage> village = UI::ReadTitleVillage(file, &error);
+  if (village) return std::move(*village);
+  engine::Log::Errorf("[TitleBG] the title shows no village: {}", error);
+  return {};
+}
+
 // The village and the player's picture. A player's start shows the maker's
 // logo first, which hides both: they are built once the logo is on screen.
 // Back from the game the title shows at once, village and all.
-void BuildHiddenParts(engine::Scene& scene, const AtlasSource& atlases, engine::GameObject& player) {
-  const auto build = [atlases, player = player.weakRef()](engine::Scene& later) {
-    UI::BuildTitleBackground(later, atlases);
+void BuildHiddenParts(engine::Scene& scene, const TitleAssets& assets, engine::GameObject& player) {
+  const auto build = [atlases = assets.atlases, file = assets.villageFile,
+                      player = player.weakRef()](engine::Scene& later) {
+    UI::BuildTitleBackground(later, ReadVillage(file), atlases);
     if (player) DressPlayerFigure(*player, atlases);
   };
   if (TitleModeManager::IsLogo()) {
@@ -99,7 +115,7 @@ Message::MessageUserData Lines(std::initializer_list<Define::TextID> ids) {
 }  // namespace
 
 TitleAssets TitleAssetsIn(const std::filesystem::path& assets) {
-  return {AtlasesIn(assets / "sprites"), assets / "ui", assets / "sound"};
+  return {AtlasesIn(assets / "sprites"), assets / "ui", assets / "sound", assets / "world" / "title.json"};
 }
 
 void BuildTitleScene(engine::Scene& scene, const TitleAssets& assets) {
@@ -109,7 +125,7 @@ void BuildTitleScene(engine::Scene& scene, const TitleAssets& assets) {
   // The message window reads its touches through it.
   scene.CreateObject("InputManager").AddComponent<InputManager>();
   engine::GameObject& player = BuildPlayerFigure(scene);
-  BuildHiddenParts(scene, assets.atlases, player);
+  BuildHiddenParts(scene, assets, player);
   UI::TitleWindowUI& title = BuildWindows(scene, UI::UiSkin(assets.atlases, assets.uiDir));
   scene.Instantiate(Brindle::SoundManager::Scripts::SoundManagerPrefab(assets.soundDir), "SoundManager");
   scene.Instantiate(Effect::BuildFadeManager, "FadeManager");

@@ -12,11 +12,13 @@ namespace App::scripts::System {
 
 inline constexpr std::string_view kTitleScene = "Title";
 
-// Where the title's files are: the atlases, the windows' texts and the sounds.
+// Where the title's files are: the atlases, the windows' texts, the sounds and
+// the village's layout.
 struct TitleAssets {
   AtlasSource atlases;
   std::filesystem::path uiDir;
   std::filesystem::path soundDir;
+  std::filesystem::path villageFile;
 };
 TitleAssets TitleAssetsIn(const std::filesystem::path& assets);
 

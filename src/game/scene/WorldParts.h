@@ -19,6 +19,8 @@ void BuildGimmicks(engine::Scene& scene, const GameWorld& world, const AtlasSour
 void BuildDecorations(engine::Scene& scene, const Map::TileMap& map, const AtlasSource& atlases);
 void BuildEventZones(engine::Scene& scene, const Map::TileMap& map);
 void BuildPoints(engine::Scene& scene, const Map::TileMap& map);
+// The story events with their actors (BUGY, VUVA and the player).
+void BuildEvents(engine::Scene& scene, const GameWorld& world, Player::PlayerBehaviour& player);
 // The player, and its reflection when the map has a mirror line.
 Player::PlayerBehaviour& BuildPlayer(engine::Scene& scene, const GameWorld& world, const AtlasSource& atlases);
 

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
+#include "game/utility/ReduceFlashing.h"
 #include "game/world/LerpClamped.h"
 #include "game/world/PlayerBehaviour.h"
 #include "game/world/PlayerManager.h"
@@ -101,6 +102,20 @@ void CameraManager::Finish() {
   onEnd();
 }
 
+engine::Vec2 CameraManager::JitterOffset() const {
+  engine::Random& random = engine::Random::Current();
+  const float a1 = random.Range(-ShakeValue_, ShakeValue_);
+  const float a2 = random.Range(-ShakeValue_, ShakeValue_);
+  return {a1, a2};
+}
+
+// One smooth swing sideways and back over the shake's whole time.
+engine::Vec2 CameraManager::SwayOffset() const {
+  constexpr float kPi = 3.14159265f;
+  const float rate = std::clamp(ShakeTimer_.TimeRate(), 0.0f, 1.0f);
+  return {std::min(ShakeValue_, kSwayMost) * std::sin(kPi * rate), 0.0f};
+}
+
 void CameraManager::SetupStateNone() {
   StateMachine_.Add(State::None, Machine::Empty, Machine::EmptyUpdate, Machine::Empty);
 }
@@ -130,10 +145,7 @@ void CameraManager::SetupStateShake() {
   StateMachine_.Add(
       State::Shake, [this](State) { ShakeTimer_.ResetTimer(); },
       [this] {
-        engine::Random& random = engine::Random::Current();
-        const float a1 = random.Range(-ShakeValue_, ShakeValue_);
-        const float a2 = random.Range(-ShakeValue_, ShakeValue_);
-        Place(TargetPos_ + engine::Vec2(a1, a2));
+        Place(TargetPos_ + (IsFlashingReduced() ? SwayOffset() : JitterOffset()));
         if (!ShakeTimer_.UpdateTimer()) return;
         Place(TargetPos_);
         Finish();

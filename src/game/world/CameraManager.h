@@ -30,6 +30,8 @@ class CameraManager : public Assets::Brindle::Utility::SingletonComponent<Camera
 
   static constexpr float kSoftShake = 0.1f;
   static constexpr float kStrongShake = 1.0f;
+  // With flashes reduced a shake becomes a sway of at most this many units.
+  static constexpr float kSwayMost = 0.25f;
 
   void Awake() override;
   void Start() override;
@@ -41,7 +43,8 @@ class CameraManager : public Assets::Brindle::Utility::SingletonComponent<Camera
   // Travels to `targetPos` (kept inside the limits) in `duration` seconds; a
   // duration of 0 cuts there on the next frame.
   void Move(engine::Vec2 targetPos, float duration, std::function<void()> onEnd);
-  // A soft shake around where the camera is now.
+  // A soft shake around where the camera is now. With flashes reduced
+  // (ReduceFlashing.h) every shake is a small slow sway of the same length.
   void Shake(float duration, std::function<void()> onEnd);
   // A strong shake around `targetPos`.
   void Shake(engine::Vec2 targetPos, float duration, std::function<void()> onEnd);
@@ -78,6 +81,8 @@ class CameraManager : public Assets::Brindle::Utility::SingletonComponent<Camera
   void Place(engine::Vec2 centre);
   // The centre that shows the player at the follow offset, inside the limits.
   engine::Vec2 FollowCentre();
+  engine::Vec2 JitterOffset() const;
+  engine::Vec2 SwayOffset() const;
   void StartShake(engine::Vec2 centre, float amplitude, float duration, std::function<void()> onEnd);
   // Still, then the caller's completion (which may start the next move).
   void Finish();

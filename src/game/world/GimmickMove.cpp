@@ -1,5 +1,7 @@
 #include "game/world/GimmickMove.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "game/world/Anim2DBehavior.h"
 #include "game/world/LerpClamped.h"
@@ -27,6 +29,7 @@ void GimmickMove::MoveEvent(engine::Vec2 targetPos, std::function<void()> onEnd)
 
 void GimmickMove::SetAnim2D(int index, float speed) {
   if (_anim2D == nullptr) return;
+  if (!ActorList_.empty()) _anim2D->SetAnim2DDataList(std::exchange(ActorList_, {}));
   _anim2D->SetScale(speed);
   _anim2D->Play(index);
 }

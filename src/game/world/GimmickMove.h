@@ -2,12 +2,14 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "game/utility/EnumNames.h"
 #include "game/utility/GameTimer.h"
 #include "game/utility/StateMachine.h"
+#include "game/world/Anim2DUserData.h"
 
 namespace App::scripts::Anim2D {
 class Anim2DBehavior;
@@ -32,7 +34,12 @@ class GimmickMove : public engine::Component {
 
   // Starts (or restarts, from where the actor is now) a walk to `targetPos`.
   void MoveEvent(engine::Vec2 targetPos, std::function<void()> onEnd);
+  // Plays entry `index` of the actor's walks (down, right, left, up) at
+  // `speed`; an actor without walks of its own plays its display's list.
   void SetAnim2D(int index, float speed);
+  // The actor's walks, taken up by its display at the first SetAnim2D, so
+  // the object shows its own look until an event moves it.
+  void SetActorList(std::vector<Anim2D::Anim2DUserDataRef> list) { ActorList_ = std::move(list); }
   // Places the actor at once; a running walk goes on from its own start.
   void ForceSetEvent(engine::Vec3 position);
   // Only remembers the target; nothing moves.
@@ -57,6 +64,7 @@ class GimmickMove : public engine::Component {
   Brindle::Utility::GameTimer MoveTimer_;
   std::function<void()> OnEnd_ = [] {};
   Anim2D::Anim2DBehavior* _anim2D = nullptr;
+  std::vector<Anim2D::Anim2DUserDataRef> ActorList_;
   float Speed_ = 1.0f;
 };
 

@@ -15,7 +15,7 @@ struct AtlasSource {
 };
 
 // Must match content/sprites/CMakeLists.txt.
-const AtlasSource kAtlases[] = {{"tiles", 16}, {"characters", 0}, {"objects", 0}, {"ui", 0}};
+const AtlasSource kAtlases[] = {{"tiles", 16}, {"characters", 0}, {"objects", 0}, {"ui", 0}, {"effects", 0}};
 
 std::vector<std::filesystem::path> SheetsOf(const std::string& atlas) {
   std::vector<std::filesystem::path> sheets;

@@ -134,6 +134,10 @@ TEST(Palette, ReadsColoursAndKeepsTransparency) {
   EXPECT_TRUE(diagnostics.empty());
   EXPECT_EQ(palette.size(), 2);
   EXPECT_EQ(palette.ColourOf('k'), (Rgba{0x1b, 0x1a, 0x26, 255}));
+  EXPECT_EQ(palette.NameOf('k'), "outline");
+  EXPECT_EQ(palette.LineOf('k'), 2);
+  EXPECT_EQ(palette.NameOf('w'), "") << "a name is the palette's to give";
+  EXPECT_EQ(palette.codes(), (std::vector<char>{'k', 'w'}));
   EXPECT_TRUE(palette.Has('.'));
   EXPECT_EQ(palette.ColourOf('.').a, 0);
   EXPECT_FALSE(palette.Has('q'));

@@ -10,7 +10,7 @@ namespace tinkerlight::atlas {
 namespace {
 
 TEST(SpriteSources, EverySheetParsesAndPacksWithoutOverlap) {
-  ASSERT_EQ(PackedAtlases().size(), 4u);
+  ASSERT_EQ(PackedAtlases().size(), 5u);
   for (const auto& [name, atlas] : PackedAtlases()) {
     for (std::size_t i = 0; i < atlas.frames.size(); ++i) {
       const Placement& a = atlas.placements[i];

@@ -103,9 +103,10 @@ TEST(WorldMap, NamedPointsOfEventsAndEndingsExist) {
   std::set<std::string> points;
   for (const auto& point : Layer("points").at("objects")) points.insert(point.at("name"));
   for (const char* name :
-       {"PlayerStart", "Event00/_CameraTarget", "Event00/_BugyTargetPos00", "Event00/_BugyTargetPos01",
-        "Event01/_CameraTarget", "Event01/_BugyTargetPos00", "Event01/_BugyTargetPos01", "Event02/_PlayerPos",
-        "Event02/_CameraPos", "Event02/_MoveGirlPos00", "Event02/_MoveGirlPos01", "Event02/_MoveGirlPos02",
+       {"PlayerStart", "EventController00/_CameraTarget", "EventController00/_BugyTargetPos00",
+        "EventController00/_BugyTargetPos01", "EventController01/_CameraTarget", "EventController01/_BugyTargetPos00",
+        "EventController01/_BugyTargetPos01", "EventController02/_PlayerPos", "EventController02/_CameraPos",
+        "EventController02/_MoveGirlPos00", "EventController02/_MoveGirlPos01", "EventController02/_MoveGirlPos02",
         "EndingWaterPool/_CameraPos", "EndingController01/_CameraPos", "EndingController02/_OttoPos00",
         "EndingController03/_GardPos00", "EndingController04/_QueenPos00", "EndingController05/_GirlaPos",
         "EndingController06/_PlayerPos"})

@@ -54,6 +54,8 @@ constexpr int kFadeFrames = 33;
 constexpr int kBetweenPresses = 6;
 // What the flow may take by itself after the last press: a repair, a move, a message that turns itself.
 constexpr int kSettleFrames = 300;
+// A story event plays by itself, no press shortens it: BUGY's longest walks take some 15 s.
+constexpr int kEventFrames = 1200;
 
 struct Step {
   enum class Kind { Tap, Type, Warp, Click, Wait };
@@ -97,6 +99,8 @@ struct Row {
   std::vector<Key> leave;
   // The save cannot be written (a read-only folder), so the game says so over the walk.
   bool saveFails = false;
+  // How long the flow may take by itself after the last press.
+  int settleFrames = kSettleFrames;
 };
 
 // A save game kept in memory whose every write is refused, as a read-only folder refuses it.
@@ -278,6 +282,28 @@ const std::vector<Row>& WaitingStates() {
        Then(kPauseOnCharacters, Then(Command("ADDKOVA"), {Wait(48), Tap(Key::X), Wait(30)})),
        Mode::PauseConsole,
        {Key::Escape, Key::Escape, Key::Escape}},
+      // The events take the scene over and give it back by themselves; no key is needed.
+      {"BUGY making the first bugs at the crossroads",
+       kPastTheRock,
+       {Warp("Event00Zone")},
+       Mode::Event,
+       {},
+       false,
+       kEventFrames},
+      {"BUGY making the last bugs in his lair",
+       {Flag::Rock00_DelRock, Flag::Event00},
+       {Warp("Event01Zone")},
+       Mode::Event,
+       {},
+       false,
+       kEventFrames},
+      {"VUVA's visit on the north road",
+       {Flag::Rock00_DelRock, Flag::Npc00_Girl_AddTalk, Flag::AddTalkFirst},
+       {Warp("Event02Zone")},
+       Mode::Event,
+       {},
+       false,
+       kEventFrames},
       {"the reply to a command typed from the pause",
        kPastTheRock,
        Then({Tap(Key::Escape)}, Command("XYZ")),
@@ -301,7 +327,7 @@ const std::vector<Mode> kPassingStates = {
 };
 
 // States no way leads into yet.
-const std::vector<Mode> kNotEnteredYet = {Mode::ConsoleNoWorkTalk, Mode::Event, Mode::Hint, Mode::Item, Mode::Ending};
+const std::vector<Mode> kNotEnteredYet = {Mode::ConsoleNoWorkTalk, Mode::Hint, Mode::Item, Mode::Ending};
 
 // What keeps the player from walking: the flow's state, or a window still open over the walk.
 std::string WhatBlocksWalking(AuthoredScene& scene) {
@@ -339,7 +365,7 @@ void CheckRow(const Row& row) {
     scene.Frames(kBetweenPresses);
   }
   std::string blocked = WhatBlocksWalking(scene);
-  for (int frame = 0; frame < kSettleFrames && !blocked.empty(); ++frame) {
+  for (int frame = 0; frame < row.settleFrames && !blocked.empty(); ++frame) {
     scene.Frames(1);
     blocked = WhatBlocksWalking(scene);
   }

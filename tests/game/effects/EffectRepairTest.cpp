@@ -1,26 +1,32 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "FrameSteps.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/AtlasFile.h"
 #include "game/effects/EffectAnimator.h"
 #include "game/effects/EffectArt.h"
 #include "game/effects/EffectManager.h"
 #include "game/effects/EffectPrefabs.h"
 #include "game/effects/EffectRepairController.h"
+#include "game/effects/EffectSheet.h"
 #include "game/effects/EffectSpriteBatch.h"
 #include "game/effects/RepairSparkleClip.h"
 
 namespace {
 
 using App::scripts::Effect::EffectAnimator;
-using App::scripts::Effect::EffectArt;
 using App::scripts::Effect::EffectFrame;
+using App::scripts::Effect::EffectSheet;
 using App::scripts::Effect::EffectSprite;
 using App::scripts::Effect::EffectSpriteBatch;
 using App::scripts::Effect::IndexOf;
@@ -32,7 +38,7 @@ using effects_test::StepFrames;
 class EffectRepairTest : public ::testing::Test {
  protected:
   EffectRepairTest() {
-    runtime_.scene().Instantiate(App::scripts::Effect::BuildEffectManager, "EffectManager");
+    runtime_.scene().Instantiate(App::scripts::Effect::EffectManagerPrefab(nullptr), "EffectManager");
     repair_ = EffectManager::I()->Repair;
     animator_ = repair_->gameObject().GetComponent<EffectAnimator>();
     batch_ = repair_->gameObject().GetComponent<EffectSpriteBatch>();
@@ -194,7 +200,7 @@ TEST_F(EffectRepairTest, ThePoseStaysAroundTheObjectAndEndsWithTheClip) {
       EXPECT_LE(s.x, RepairSparkleClip::kRight + margin);
       EXPECT_GE(s.y, RepairSparkleClip::kBottom - margin);
       EXPECT_LE(s.y, RepairSparkleClip::kTop + margin);
-      EXPECT_LT(IndexOf(s.frame), EffectArt::Frames().size());
+      EXPECT_LT(IndexOf(s.frame), App::scripts::Effect::kEffectFrameCount);
       bracketsSeen = bracketsSeen || s.frame == EffectFrame::CornerUpLeft;
     }
   }
@@ -202,11 +208,24 @@ TEST_F(EffectRepairTest, ThePoseStaysAroundTheObjectAndEndsWithTheClip) {
   EXPECT_TRUE(PoseAt(RepairSparkleClip::kLength).empty());
 }
 
+// The effects' atlas as the build packs it from content/sprites/effects/,
+// read without a renderer (its picture kept, no texture).
+const std::string kEffectsAtlas =
+    (std::filesystem::path(TINKERLIGHT_BUILD_ASSETS_DIR) / "sprites" / "effects.json").string();
+
+// The pixel of the atlas picture at x, y as ARGB.
+std::uint32_t ArgbAt(const engine::Atlas& atlas, int x, int y) {
+  const auto colour = atlas.UniformColor({x, y, 1, 1});
+  if (!colour) return 0xDEADBEEFu;
+  const auto byte = [](float channel) { return static_cast<std::uint32_t>(engine::Color::ToByte(channel)); };
+  return byte(colour->a) << 24u | byte(colour->r) << 16u | byte(colour->g) << 8u | byte(colour->b);
+}
+
 TEST(EffectArtTest, TheSheetHoldsEveryFrameInTheGamesPalette) {
-  const auto sheet = EffectArt::Pack();
-  const auto frames = EffectArt::Frames();
-  ASSERT_EQ(sheet.frames.size(), frames.size());
-  const auto info = [&](EffectFrame f) { return sheet.frames[IndexOf(f)]; };
+  const auto atlas = engine::Atlas::Load({}, kEffectsAtlas, nullptr);
+  ASSERT_TRUE(atlas->ok()) << atlas->error();
+  const auto sheet = EffectSheet::FromAtlas(atlas);
+  const auto info = [&](EffectFrame f) { return sheet->Frame(f); };
   EXPECT_EQ(info(EffectFrame::Sparkle0).name, "sparkle_0");
   EXPECT_EQ(info(EffectFrame::Scan).name, "scan");
   EXPECT_EQ(info(EffectFrame::CornerDownRight).name, "corner_down_right");
@@ -214,18 +233,36 @@ TEST(EffectArtTest, TheSheetHoldsEveryFrameInTheGamesPalette) {
   EXPECT_EQ(info(EffectFrame::Mozaic).rect.w, 16) << "a glitch tile covers one world tile";
   EXPECT_EQ(info(EffectFrame::Mozaic).rect.h, 16);
 
-  // The pivot pixel, counted from the lower-left, is the star's heart.
+  // The pivot pixel, counted from the lower-left, is the star's heart: the
+  // sheet's pivot of 3/7, written to four places, is snapped to pixel 3.
   const auto star = info(EffectFrame::Sparkle3);
+  EXPECT_EQ(star.pivotX, 3);
+  EXPECT_EQ(star.pivotY, 3);
   const int heartX = star.rect.x + star.pivotX;
   const int heartY = star.rect.y + star.rect.h - 1 - star.pivotY;
-  EXPECT_EQ(sheet.At(heartX, heartY), 0xFFF4F0E4u) << "the palette's white";
-  EXPECT_EQ(sheet.At(star.rect.x, star.rect.y) >> 24, 0u) << "'.' is transparent";
+  EXPECT_EQ(ArgbAt(*atlas, heartX, heartY), 0xFFF4F0E4u) << "the palette's white";
+  EXPECT_EQ(ArgbAt(*atlas, star.rect.x, star.rect.y) >> 24, 0u) << "'.' is transparent";
   const auto corner = info(EffectFrame::CornerDownRight);
-  EXPECT_EQ(sheet.At(corner.rect.x + corner.pivotX, corner.rect.y + corner.rect.h - 1 - corner.pivotY), 0xFFF4F0E4u)
+  EXPECT_EQ(ArgbAt(*atlas, corner.rect.x + corner.pivotX, corner.rect.y + corner.rect.h - 1 - corner.pivotY),
+            0xFFF4F0E4u)
       << "a bracket's pivot is its bright corner";
+  const auto scan = info(EffectFrame::Scan);
+  EXPECT_EQ(scan.pivotX, 18) << "the scan line's middle";
+  EXPECT_EQ(scan.pivotY, 1) << "its bright core";
   const auto tile = info(EffectFrame::Mozaic);
-  EXPECT_EQ(sheet.At(tile.rect.x, tile.rect.y), 0xFFFF3EA5u) << "glitch magenta";
-  EXPECT_EQ(EffectArt::Sheet(), nullptr) << "nothing to draw with without a renderer";
+  EXPECT_EQ(ArgbAt(*atlas, tile.rect.x, tile.rect.y), 0xFFFF3EA5u) << "glitch magenta";
+  EXPECT_EQ(sheet->texture(), nullptr) << "nothing to draw with without a renderer";
+}
+
+TEST(EffectArtTest, AFrameTheAtlasLacksIsNamedAndDrawsNothing) {
+  engine::AtlasDescription withoutScan;
+  withoutScan.image = "effects.bmp";
+  withoutScan.frames.push_back({"sparkle_0", 0, 0, 7, 7, 0.43f, 0.43f});
+  engine::LogCapture log;
+  const auto sheet = EffectSheet::FromAtlas(engine::Atlas::Load({}, kEffectsAtlas, withoutScan, nullptr));
+  EXPECT_TRUE(log.Contains("has no frame 'scan'"));
+  EXPECT_TRUE(sheet->Frame(EffectFrame::Scan).rect.empty());
+  EXPECT_EQ(sheet->Frame(EffectFrame::Sparkle0).rect.w, 7);
 }
 
 }  // namespace

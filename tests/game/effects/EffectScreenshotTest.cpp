@@ -22,11 +22,13 @@
 #include "game/effects/EffectManager.h"
 #include "game/effects/EffectPrefabs.h"
 #include "game/effects/EffectRepairController.h"
+#include "game/effects/EffectSheet.h"
 #include "game/effects/FadeManager.h"
 #include "game/effects/MovieFadeManager.h"
 
 namespace {
 
+using App::scripts::Effect::EffectSheet;
 using App::scripts::System::FadeManager;
 using App::scripts::System::MovieFadeManager;
 using effects_test::FramesToReach;
@@ -108,6 +110,12 @@ class EffectScreenshotTest : public ::testing::Test {
   }
   ~EffectScreenshotTest() override { runtime_.RemoveParticipant(*participant_); }
 
+  // The effects' atlas as the build packs it, on this window's renderer.
+  std::shared_ptr<const EffectSheet> EffectArt() {
+    return EffectSheet::FromAtlas(renderer_->LoadAtlas(
+        (std::filesystem::path(TINKERLIGHT_BUILD_ASSETS_DIR) / "sprites" / "effects.json").string()));
+  }
+
   // Steps one frame, capturing it.
   engine::CapturedFrame CaptureFrame(const std::string& name) {
     const std::string path = (std::filesystem::current_path() / "screenshots" / name).string();
@@ -161,7 +169,7 @@ TEST_F(EffectScreenshotTest, TheLetterboxBarsBlackenTheTopAndBottomRowsOnly) {
 }
 
 TEST_F(EffectScreenshotTest, TheRepairEffectLightsUpOnlyAroundTheRepairedObject) {
-  runtime_.scene().Instantiate(App::scripts::Effect::BuildEffectManager, "Effects");
+  runtime_.scene().Instantiate(App::scripts::Effect::EffectManagerPrefab(EffectArt()), "Effects");
   EffectRepairController* repair = EffectManager::I()->Repair;
   const engine::Vec2 target{2.0f, 1.0f};
   repair->transform().setPosition({target, 0.0f});
@@ -186,7 +194,8 @@ TEST_F(EffectScreenshotTest, TheRepairEffectLightsUpOnlyAroundTheRepairedObject)
 
 TEST_F(EffectScreenshotTest, AGlitchTileFlickersBetweenItsColoursAndBlack) {
   runtime_.random().Seed(3);
-  engine::GameObject& tile = runtime_.scene().Instantiate(App::scripts::Effect::BuildMozaicTile, "Glitch");
+  engine::GameObject& tile =
+      runtime_.scene().Instantiate(App::scripts::Effect::MozaicTilePrefab(EffectArt()), "Glitch");
   const auto magenta = [](int, int, Rgb c) { return Near(c, kGlitchMagenta, 2); };
   const auto black = [](int, int, Rgb c) { return Near(c, {0, 0, 0}, 0); };
 

@@ -19,7 +19,7 @@ using effects_test::StepFrames;
 class MozaicBehaviorTest : public ::testing::Test {
  protected:
   engine::GameObject& AddTile(float depth = 0.0f) {
-    engine::GameObject& tile = runtime_.scene().Instantiate(App::scripts::Effect::BuildMozaicTile, "Glitch");
+    engine::GameObject& tile = runtime_.scene().Instantiate(App::scripts::Effect::MozaicTilePrefab(nullptr), "Glitch");
     tile.transform().setPosition({0.5f, 0.5f, depth});
     return tile;
   }

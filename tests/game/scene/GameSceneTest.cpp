@@ -8,6 +8,7 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TileLayer.h"
+#include "game/event/EventTrigger.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/GameWorldSource.h"
 #include "game/system/FlagManager.h"
@@ -15,7 +16,6 @@
 #include "game/world/GimmickController.h"
 #include "game/world/GimmickManager.h"
 #include "game/world/PlayerBehaviour.h"
-#include "game/world/map/EventZone.h"
 
 namespace {
 
@@ -149,15 +149,15 @@ TEST_F(GameSceneTest, AGimmickThatIsErasedWearsAMaskThatGrowsDuringTheErase) {
 }
 
 TEST_F(GameSceneTest, EventZonesNoticeThePlayerAndKeepTheirTrigger) {
-  const App::scripts::Map::EventZone* entered = nullptr;
+  const App::scripts::Event::EventTrigger* entered = nullptr;
   Player().Setup([&entered](engine::Collider2D& other) {
-    entered = other.gameObject().GetComponent<App::scripts::Map::EventZone>();
+    entered = other.gameObject().GetComponent<App::scripts::Event::EventTrigger>();
   });
   PutPlayer({3.0f, -9.0f});
   Frames(2);
   ASSERT_NE(entered, nullptr);
-  EXPECT_EQ(entered->Trigger().EventFlag, Flag::Event00);
-  EXPECT_EQ(entered->Trigger().EventType, App::scripts::Map::StoryEvent::Event00);
+  EXPECT_EQ(entered->EventFlag, Flag::Event00);
+  EXPECT_EQ(entered->EventType, App::scripts::Map::StoryEvent::Event00);
   EXPECT_EQ(entered->gameObject().layer(), "Trigger");
 
   const engine::PhysicsLayers& layers = physics.layers();

@@ -49,6 +49,14 @@ TEST(TitleFlowTest, ContinueShowsOnlyOnceAGameWasStarted) {
   EXPECT_TRUE(IsShown(title.screen.scene(), "TitleContinueButton"));
 }
 
+TEST(TitleFlowTest, AVillageTheTitleCannotReadIsLoggedAndTheTitleStillStartsAGame) {
+  TitleScreen title;
+  title.villageFile = "/dev/zero";
+  title.ToNameEntry();
+  EXPECT_TRUE(title.log.Contains("[TitleBG] the title shows no village: /dev/zero: is not a regular file"));
+  EXPECT_EQ(title.log.Count("[TitleBG]"), 1u) << "no tile or prop is looked for";
+}
+
 TEST(TitleFlowTest, TheLogoShowsOncePerRunAndReturningFromTheGameGoesStraightToTheTitle) {
   TitleScreen title;
   title.LoadTitle();

@@ -19,22 +19,24 @@ using App::scripts::System::TitleModeManager;
 constexpr float kFrame = 1.0f / 60.0f;
 const std::filesystem::path kAssets(TINKERLIGHT_BUILD_ASSETS_DIR);
 
-App::scripts::System::TitleAssets Assets() {
+App::scripts::System::TitleAssets Assets(const std::filesystem::path& villageFile) {
   App::scripts::System::TitleAssets assets;
   assets.atlases = [](const std::string& name) {
     return engine::Renderer::Current()->LoadAtlas((kAssets / "sprites" / (name + ".json")).string());
   };
   assets.uiDir = kAssets / "ui";
   assets.soundDir = kAssets / "sound";
+  assets.villageFile = villageFile;
   return assets;
 }
 
 }  // namespace
 
-TitleScreen::TitleScreen(int width, int height) : screen(width, height) {
+TitleScreen::TitleScreen(int width, int height) : villageFile(kAssets / "world" / "title.json"), screen(width, height) {
   screen.runtime().AddParticipant(audio_);
   engine::SceneManager& scenes = screen.runtime().scenes();
-  scenes.Register("Title", [](engine::Scene& scene) { App::scripts::System::BuildTitleScene(scene, Assets()); });
+  scenes.Register("Title",
+                  [this](engine::Scene& scene) { App::scripts::System::BuildTitleScene(scene, Assets(villageFile)); });
   scenes.Register("Game", [](engine::Scene& scene) { scene.CreateObject("GameSceneMarker"); });
   // Every test is a fresh app run: the logo has not been shown yet.
   TitleModeManager::ForgetAppRun();

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,8 @@ class TitleScreen {
   Mode CurrentMode();
   bool GameLoaded();
 
+  // The village's layout the title reads when it loads: the build's own.
+  std::filesystem::path villageFile;
   UiScreen screen;
   engine::LogCapture log;
   std::unique_ptr<engine::PreferencesStore> store = engine::PreferencesStore::InMemory();

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 
 #include "WorldFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Service.h"
 #include "engine/render/Camera.h"
+#include "game/utility/ReduceFlashing.h"
 #include "game/world/CameraManager.h"
 #include "game/world/PlayerBehaviour.h"
 #include "game/world/PlayerManager.h"
@@ -154,5 +157,39 @@ INSTANTIATE_TEST_SUITE_P(Kinds, CameraShakeTest,
                          ::testing::Values(ShakeCase{"SoftAroundTheCamera", false, 0.1f},
                                            ShakeCase{"StrongAroundATarget", true, 1.0f}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// With flashes reduced the same shakes sway: a small smooth swing that keeps the shake's length.
+TEST_P(CameraShakeTest, WithFlashesReducedAShakeIsASmallSlowSwayOfTheSameLength) {
+  App::scripts::System::ReduceFlashingSetting setting{true};
+  engine::ServiceScope<App::scripts::System::ReduceFlashingSetting> scope(setting);
+  const ShakeCase& c = GetParam();
+  PutPlayer({1.0f, 2.0f});
+  Frames(1);
+  const Vec2 centre = c.aroundATarget ? Vec2(9.5f, 7.5f) : Vec2(1.0f, 2.0f);
+  int ends = 0;
+  if (c.aroundATarget) {
+    manager->Shake(centre, 0.5f, [&] { ++ends; });
+  } else {
+    manager->Shake(0.5f, [&] { ++ends; });
+  }
+  const float sway = std::min(c.amplitude, CameraManager::kSwayMost);
+  float largest = 0.0f;
+  Vec3 before = Vec3(centre, kCameraZ);
+  const int frames = FramesUntil(
+      [&] {
+        const Vec3 at = CameraAt();
+        largest = std::max(largest, std::fabs(at.x - centre.x));
+        // One swing out and back, no jitter: a quarter of its width a frame at most.
+        EXPECT_LE(std::fabs(at.x - before.x), sway * 0.25f);
+        EXPECT_EQ(at.y, centre.y);
+        before = at;
+        return ends == 1;
+      },
+      60);
+  EXPECT_NEAR(frames, 30, 1) << "as long as a shake";
+  EXPECT_LE(largest, sway + 1e-5f);
+  EXPECT_GT(largest, sway * 0.9f);
+  EXPECT_EQ(CameraAt(), Vec3(centre, kCameraZ));
+}
 
 }  // namespace

@@ -126,4 +126,22 @@ TEST_F(GimmickMoveTest, SetAnim2DPlaysTheChildsAnimationAtTheGivenSpeed) {
   EXPECT_EQ(world_test::Shown(*anim->gameObject().GetComponent<engine::SpriteRenderer>()), "b0");
 }
 
+TEST_F(GimmickMoveTest, AnActorKeepsItsOwnLookUntilAnEventTurnsItWithItsWalks) {
+  auto* anim = actor.GetComponentInChildren<App::scripts::Anim2D::Anim2DBehavior>();
+  ASSERT_NE(anim, nullptr);
+  // Its own look "rock"; its walks down, right, left and up.
+  anim->SetAnim2DDataList({Animation({"rock"}, true)});
+  mover.SetActorList(
+      {Animation({"a0"}, true), Animation({"a1"}, true), Animation({"a2"}, true), Animation({"a3"}, true)});
+  Frames(1);
+  const auto& display = *anim->gameObject().GetComponent<engine::SpriteRenderer>();
+  EXPECT_EQ(world_test::Shown(display), "rock") << "the walks wait for the event";
+  mover.SetAnim2D(3, 1.0f);
+  Frames(1);
+  EXPECT_EQ(world_test::Shown(display), "a3");
+  mover.SetAnim2D(1, 1.0f);
+  Frames(1);
+  EXPECT_EQ(world_test::Shown(display), "a1");
+}
+
 }  // namespace

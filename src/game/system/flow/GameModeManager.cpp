@@ -5,6 +5,7 @@
 
 #include "engine/core/FrameClock.h"
 #include "engine/core/SceneManager.h"
+#include "game/event/EventManager.h"
 #include "game/system/CommandManager.h"
 #include "game/system/FlagManager.h"
 #include "game/system/Nazo.h"
@@ -68,6 +69,7 @@ void GameModeManager::Awake() {
                        &GameModeManager::SetupStateRepairTalk,
                        &GameModeManager::SetupStateRepairMoveGimmick,
                        &GameModeManager::SetupStateRepairFlagGimmick,
+                       &GameModeManager::SetupStateEvent,
                        &GameModeManager::SetupStatePause,
                        &GameModeManager::SetupStatePauseConsole,
                        &GameModeManager::SetupStatePauseRepair,
@@ -211,6 +213,8 @@ void GameModeManager::LoadSavedGame() {
   }
   flags.SetFlag(list, true);
   flags.SetFlag(Flag::IsStart, true);
+  // BUGY and VUVA stand where the events already seen left them.
+  if (Event::EventManager* events = Event::EventManager::I()) events->ForceSet(list);
   Gimmick::GimmickManager& gimmicks = *Gimmick::GimmickManager::I();
   gimmicks.UpdateData(list);
   flags.UpdateBugNumFlag();
@@ -223,6 +227,7 @@ void GameModeManager::LoadSavedGame() {
     if (flags.IsFlag(Flag::AddPlayer)) commands->SetAddPlayer();
   }
   SetupUI();
+  SetupPlayer();
   if (UI::PauseUIManager* pause = GameWindows::PauseMenu()) {
     pause->SetToTitleAction([this] { Change(State::ToTitle); });
     if (flags.IsFlag(Flag::AddPlayer)) pause->AddPlayer();

@@ -17,13 +17,18 @@ namespace App::scripts::Gimmick {
 class GimmickController;
 }
 
+namespace App::scripts::Event {
+class EventTrigger;
+}
+
 namespace App::scripts::System {
 
 // The game scene's play loop. It restores the saved game as the scene starts,
 // lets the player walk and talk to the world's objects, reacts to talks that
 // move objects or set flags, opens the command console and judges what is
 // typed, runs riddle answers and repairs, opens the pause menu, and hands
-// over to the title (or, once the game has one, the ending). The windows and
+// over to the title (or, once the game has one, the ending); touching an event
+// zone while walking plays its story event. The windows and
 // the world are services it calls; they reach back only through the
 // callbacks it hands them.
 //
@@ -111,6 +116,7 @@ class GameModeManager : public engine::Component {
   void SetupStateToTitle();
   void SetupStateTutorial2();
   void SetupStateEnding();
+  void SetupStateEvent();
   void EnterSetup();
   void LoadSavedGame();
   void EnterWalk();
@@ -123,6 +129,11 @@ class GameModeManager : public engine::Component {
   void EnterTalkFlag();
   void UpdateTutorial2();
   void Capture(Gimmick::GimmickController* gimmick);
+  // The player's trigger contact starts an armed event zone's event while walking.
+  void SetupPlayer();
+  void OnTouch(Event::EventTrigger* trigger);
+  void EnterEvent();
+  void OnEventEnd();
 
   // The console, repairs and riddles (GameModeConsole.cpp).
   void SetupStateNazoInput();
@@ -184,6 +195,8 @@ class GameModeManager : public engine::Component {
   Machine StateMachine_;
   engine::WeakRef<Gimmick::GimmickController> NearGimmick_;
   std::optional<Gimmick::GimmickStateData> NearStateData_;
+  // The zone that started the story event now playing.
+  engine::WeakRef<Event::EventTrigger> EventTrigger_;
   std::string Command_;
   bool IsRepair_ = false;
   EndingHandOver EndingHandOver_;

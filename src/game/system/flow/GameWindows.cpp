@@ -62,6 +62,13 @@ void ResetCrossKey() {
   if (auto* pad = Find(&UI::UIManager::Controller)) pad->CrossKey().ResetPush();
 }
 
+void ReleaseCrossKey() {
+  if (auto* pad = Find(&UI::UIManager::Controller)) {
+    pad->CrossKey().FoceClose();
+    pad->CrossKey().ButtonUp();
+  }
+}
+
 void ShowLeftMenu(bool isHint, bool isCommand) {
   if (auto* menu = Find(&UI::UIManager::LeftMenu)) menu->SetAcative(isHint, isCommand);
 }

@@ -32,6 +32,8 @@ void OpenPadOk();
 void ClosePad();
 // Lets go of the stick, so no walk carries over into the next state.
 void ResetCrossKey();
+// Hides the stick at once and lets go of its press: an event takes over.
+void ReleaseCrossKey();
 
 void ShowLeftMenu(bool isHint, bool isCommand);
 void ShowMemoButton(bool shown);

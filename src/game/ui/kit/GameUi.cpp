@@ -27,6 +27,7 @@
 namespace App::scripts::UI {
 
 void BuildGameUi(engine::Scene& scene, const UiSkin& skin) {
+  UiKit::UseGameHighlight();
   engine::GameObject& registry = scene.CreateObject("UIManager");
   auto& windows = registry.AddComponent<UIManager>();
   scene.CreateObject("InputManager").AddComponent<System::InputManager>();

@@ -2,12 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Service.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Button.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/UiCanvas.h"
 #include "engine/render/UiImage.h"
+#include "engine/render/UiSystem.h"
 #include "engine/render/UiText.h"
 #include "game/ui/kit/ButtonUI.h"
 #include "game/ui/kit/UiSkin.h"
@@ -25,6 +27,11 @@ engine::RectTransform& Layout(engine::GameObject& object, const Place& place) {
 }
 
 }  // namespace
+
+void UseGameHighlight() {
+  if (engine::UiSystem* ui = engine::Service<engine::UiSystem>::Find())
+    ui->navigation().setHighlightColor(UiStyle::kYellow);
+}
 
 engine::GameObject& MakeCanvas(engine::Scene& scene, std::string name, int sortingOrder) {
   engine::GameObject& object = scene.CreateObject(std::move(name));

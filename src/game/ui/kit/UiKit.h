@@ -38,6 +38,8 @@ struct Place {
 // might need a name that is unique in its scene.
 namespace UiKit {
 
+// The keys' highlight over buttons in the palette's yellow, for the running UI.
+void UseGameHighlight();
 // A screen canvas over the world (UiStyle's sorting orders).
 engine::GameObject& MakeCanvas(engine::Scene& scene, std::string name, int sortingOrder);
 // An empty element, for grouping and showing several parts at once.

@@ -1,4 +1,5 @@
 #pragma once
+#include "SpritePalette.h"
 #include "engine/core/Math.h"
 
 namespace App::scripts::UI {
@@ -20,23 +21,24 @@ inline constexpr float kTextBody = 40.0f;
 inline constexpr float kTextLarge = 48.0f;
 inline constexpr float kTextTitle = 60.0f;
 
-// The palette of content/sprites/palette.txt, for texts and plain fills.
-inline constexpr engine::Color kInk{0x1b / 255.0f, 0x1a / 255.0f, 0x26 / 255.0f, 1.0f};
-inline constexpr engine::Color kPaper{0xf4 / 255.0f, 0xf0 / 255.0f, 0xe4 / 255.0f, 1.0f};
-inline constexpr engine::Color kShade{0x3b / 255.0f, 0x33 / 255.0f, 0x47 / 255.0f, 1.0f};
-inline constexpr engine::Color kSand{0xd9 / 255.0f, 0xb2 / 255.0f, 0x7c / 255.0f, 1.0f};
-inline constexpr engine::Color kRed{0xc8 / 255.0f, 0x38 / 255.0f, 0x4a / 255.0f, 1.0f};
-inline constexpr engine::Color kYellow{0xf4 / 255.0f, 0xd3 / 255.0f, 0x5e / 255.0f, 1.0f};
-inline constexpr engine::Color kLeaf{0x3f / 255.0f, 0x8a / 255.0f, 0x4a / 255.0f, 1.0f};
-inline constexpr engine::Color kBlue{0x4f / 255.0f, 0x8f / 255.0f, 0xd6 / 255.0f, 1.0f};
-inline constexpr engine::Color kPurple{0xb0 / 255.0f, 0x5c / 255.0f, 0xc8 / 255.0f, 1.0f};
-inline constexpr engine::Color kMagenta{1.0f, 0x3e / 255.0f, 0xa5 / 255.0f, 1.0f};
-inline constexpr engine::Color kCyan{0x3e / 255.0f, 0xf0 / 255.0f, 1.0f, 1.0f};
+// Texts and plain fills in the sprites' own palette (content/sprites/palette.txt,
+// made into SpritePalette.h by the build).
+inline constexpr engine::Color kInk = SpritePalette::kOutline;
+inline constexpr engine::Color kPaper = SpritePalette::kWhite;
+inline constexpr engine::Color kShade = SpritePalette::kDeepShade;
+inline constexpr engine::Color kSand = SpritePalette::kSand;
+inline constexpr engine::Color kRed = SpritePalette::kRed;
+inline constexpr engine::Color kYellow = SpritePalette::kYellow;
+inline constexpr engine::Color kLeaf = SpritePalette::kLeaf;
+inline constexpr engine::Color kBlue = SpritePalette::kBlue;
+inline constexpr engine::Color kPurple = SpritePalette::kPurple;
+inline constexpr engine::Color kMagenta = SpritePalette::kGlitchMagenta;
+inline constexpr engine::Color kCyan = SpritePalette::kGlitchCyan;
 // The veil behind tutorials and dialogs.
-inline constexpr engine::Color kBackdrop{0x1b / 255.0f, 0x1a / 255.0f, 0x26 / 255.0f, 0.6f};
+inline constexpr engine::Color kBackdrop = kInk.WithAlpha(0.6f);
 
-// Canvas sorting orders, back to front. 900 and up belong to the letterbox
-// bars and the fades.
+// Canvas sorting orders, back to front. The letterbox bars sit at 150, over
+// the world's UI and under the counter and every window; 1000 is the fades'.
 inline constexpr int kOrderWorldUi = 100;  // the near icon's touch spot
 inline constexpr int kOrderHud = 200;      // the bug counter
 inline constexpr int kOrderWindows = 300;  // riddle windows

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "SpritePalette.h"
 #include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
 #include "game/ui/kit/ButtonPrompt.h"
@@ -22,13 +23,6 @@ constexpr float kDefaultWidth = 1320.0f;
 constexpr float kMinWidth = 800.0f;
 constexpr float kMaxWidth = 1800.0f;
 constexpr int kMaxScale = 6;
-
-// On cream paper the bright palette yellow does not read: CHG's words are a
-// dark ochre of the same hue, ADD's the palette's dark blue and STP's a purple
-// between the palette's two.
-constexpr engine::Color kOchre{0xa0 / 255.0f, 0x78 / 255.0f, 0x10 / 255.0f, 1.0f};
-constexpr engine::Color kDarkBlue{0x2d / 255.0f, 0x4f / 255.0f, 0x9a / 255.0f, 1.0f};
-constexpr engine::Color kDeepPurple{0x84 / 255.0f, 0x40 / 255.0f, 0x9e / 255.0f, 1.0f};
 
 // An optional number field: false when it is there but no number.
 bool Number(const json& record, const char* key, float fallback, float& out) {
@@ -125,12 +119,15 @@ bool WordAt(std::string_view line, std::size_t at, std::string_view word) {
 
 }  // namespace
 
+// On cream paper the bright palette yellow does not read: CHG's words are a
+// dark ochre of the same hue, ADD's dark blue and STP's a purple between the
+// palette's purple and dark purple.
 std::optional<engine::Color> RiddleSheetColor(std::string_view name) {
   if (name == "red") return UiStyle::kRed;
-  if (name == "blue") return kDarkBlue;
-  if (name == "ochre") return kOchre;
+  if (name == "blue") return SpritePalette::kDarkBlue;
+  if (name == "ochre") return SpritePalette::kOchre;
   if (name == "green") return UiStyle::kLeaf;
-  if (name == "purple") return kDeepPurple;
+  if (name == "purple") return SpritePalette::kDeepPurple;
   if (name == "ink") return UiStyle::kInk;
   return std::nullopt;
 }

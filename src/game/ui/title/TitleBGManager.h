@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 #include "engine/core/WeakRef.h"
+#include "game/ui/title/TitleVillage.h"
 #include "game/utility/EnumNames.h"
 #include "game/utility/GameTimer.h"
 #include "game/utility/SingletonComponent.h"
@@ -70,10 +71,10 @@ class TitleBGManager : public Assets::Brindle::Utility::SingletonComponent<Title
 
 using AtlasLookup = std::function<std::shared_ptr<const engine::Atlas>(const std::string& name)>;
 
-// The two villages (hidden), a crawling bug to copy and the manager, drawn
-// into the world view from the world's own tiles and objects. The camera that
-// shows them looks at TitleViewCentre().
-TitleBGManager& BuildTitleBackground(engine::Scene& scene, const AtlasLookup& atlases);
+// The two villages of `layout` (hidden), a crawling bug to copy and the
+// manager, drawn into the world view from the world's own tiles and objects.
+// The camera that shows them looks at TitleViewCentre().
+TitleBGManager& BuildTitleBackground(engine::Scene& scene, const TitleVillage& layout, const AtlasLookup& atlases);
 engine::Vec2 TitleViewCentre();
 
 }  // namespace App::scripts::UI
