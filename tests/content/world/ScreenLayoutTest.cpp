@@ -185,21 +185,70 @@ TEST_P(ScreenLayoutTest, TheConsoleAndItsKeyboardLeaveThePlayerAndTheBugInSight)
 
 struct SheetRead {
   const char* who;    // talked to, shows the sheet after the talk
-  Define::Flag flag;  // on before the talk (off for the first repair: the rock is back)
+  Define::Flag flag;  // set so before the talk (off for the first repair: the rock is back)
   bool on;
   const char* sheet;
-  std::vector<int> keyLines;  // the lines that name the command's words
 };
 
+// Every riddle sheet of the game, each where the player first reads it.
 const SheetRead kSheetReads[] = {
-    {"Rock00", Define::Flag::Rock00_DelRock, false, "RiddleSheetNazo2_DelRock", {1, 2}},
-    {"Npc03", Define::Flag::Npc02_Mother_AddTalk, true, "RiddleSheetNazo4_ChgRoad", {0, 2}},
+    {"Npc00", Define::Flag::Npc00_Girl_AddTalk, false, "RiddleSheetNazo1_AddTalk"},
+    {"Npc04", Define::Flag::Chair00_ChgSign, false, "RiddleSheetNazo3_ChgSign"},
+    {"Npc03", Define::Flag::Npc02_Mother_AddTalk, true, "RiddleSheetNazo4_ChgRoad"},
+    {"Chair01", Define::Flag::Event00, false, "RiddleSheetNazo5_StpTree"},
+    {"Npc02", Define::Flag::Npc02_Mother_AddTalk, true, "RiddleSheetNazo6_MovTree"},
+    {"Npc05", Define::Flag::Door00_AddDoor, false, "RiddleSheetNazo7_AddDoor"},
+    {"Book00", Define::Flag::Rock00_DelRock, true, "RiddleSheetNazo8_BookShelf"},
+    {"Npc08", Define::Flag::Door01_Open, false, "RiddleSheetNazo9_OldPaper"},
+    {"Npc07", Define::Flag::Nazo_GardWife, false, "RiddleSheetNazo10_Mail"},
+    {"Book01", Define::Flag::Rock00_DelRock, true, "RiddleSheetNazo11_BookShelf2"},
+    // Last: the rock's talk leads on to the console's tutorial, which a later talk of the same run would meet.
+    {"Rock00", Define::Flag::Rock00_DelRock, false, "RiddleSheetNazo2_DelRock"},
 };
 
-// Talks and sheets are laid out on the canvas alone: two window sizes tell as much as four.
+// What the player reads on a sheet: its title, every line and every drawing.
+std::vector<std::string> ReadParts(engine::Scene& scene, const std::string& sheet) {
+  std::vector<std::string> parts{sheet + "Title"};
+  for (const char* kind : {"Line", "Drawing"}) {
+    for (int index = 0; scene.FindObject(sheet + kind + std::to_string(index)) != nullptr; ++index)
+      parts.push_back(sheet + kind + std::to_string(index));
+  }
+  return parts;
+}
+
+// The windows that share the screen with a sheet read while typing.
+const char* const kCoverCanvases[] = {"ConsoleWindow", "KeyboardWindow", "LeftMenuCanvas", "PadCanvas", "HudCanvas"};
+
+// How many pixels of each rect those windows draw: the picture with them and without them.
+std::vector<int> DrawnOver(WorldScreen& world, const std::vector<engine::Rect>& rects, const std::string& shot) {
+  const auto with = world.Capture(shot);
+  std::vector<engine::GameObject*> covers;
+  for (const char* canvas : kCoverCanvases) {
+    engine::GameObject* object = world.screen.scene().FindObject(canvas);
+    if (object == nullptr || !object->activeSelf()) continue;
+    object->SetActive(false);
+    covers.push_back(object);
+  }
+  const auto without = world.Capture(shot + "_bare");
+  for (engine::GameObject* object : covers) object->SetActive(true);
+  std::vector<int> counts;
+  for (const engine::Rect& rect : rects) {
+    int count = 0;
+    for (int y = static_cast<int>(rect.y); y < static_cast<int>(rect.y + rect.h); ++y) {
+      for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.x + rect.w); ++x) {
+        const engine::Vec2 at{static_cast<float>(x), static_cast<float>(y)};
+        if (ui_test::PixelAt(with, at) != ui_test::PixelAt(without, at)) ++count;
+      }
+    }
+    counts.push_back(count);
+  }
+  return counts;
+}
+
+// Talks and sheets are laid out on the canvas alone, but the sheet's lines are measured at the window's scale.
 class SheetLayoutTest : public ScreenLayoutTest {};
 
-TEST_P(SheetLayoutTest, ARiddleSheetReadWhileTypingKeepsItsCommandLinesInSight) {
+TEST_P(SheetLayoutTest, ARiddleSheetReadWhileTypingStaysInSightWholly) {
   for (const SheetRead& read : kSheetReads) {
     SCOPED_TRACE(read.sheet);
     world.LoadContinued({});
@@ -217,17 +266,25 @@ TEST_P(SheetLayoutTest, ARiddleSheetReadWhileTypingKeepsItsCommandLinesInSight) 
     world.screen.ClickObject("BButton");
     world.Frames(10);
     ASSERT_TRUE(ui_test::IsShown(world.screen.scene(), "ConsoleFrame"));
-    for (const int line : read.keyLines) {
-      const std::string name = std::string(read.sheet) + "Line" + std::to_string(line);
-      const engine::Rect rect = world.WindowRectOf(name);
-      ASSERT_GT(rect.w, 0.0f) << name;
-      for (const char* cover :
-           {"ConsoleFrame", "ConsoleTitle", "KeyboardPanel", "LeftMenuHintButton", "LeftMenuCommandButton"})
-        EXPECT_FALSE(Overlap(world.WindowRectOf(cover), rect)) << cover << " lies over " << name;
-      for (const char* canvas : {"ConsoleWindow", "KeyboardWindow", "LeftMenuCanvas"})
-        EXPECT_EQ(DrawnBy(world, canvas, rect, std::string("sheet_console_") + read.who), 0)
-            << canvas << " is drawn over " << name;
+    // A command half typed, as the player reads while typing.
+    world.screen.ClickObject("D");
+    world.Frames(2);
+
+    const std::vector<std::string> parts = ReadParts(world.screen.scene(), read.sheet);
+    std::vector<engine::Rect> rects;
+    for (const std::string& part : parts) {
+      rects.push_back(world.WindowRectOf(part));
+      ASSERT_GT(rects.back().w, 0.0f) << part;
+      for (const char* cover : {"ConsoleFrame", "ConsoleTitle", "KeyboardPanel", "LeftMenuHintButton",
+                                "LeftMenuCommandButton", "PauseButton", "BButton", "AButton"}) {
+        if (ui_test::IsShown(world.screen.scene(), cover)) {
+          EXPECT_FALSE(Overlap(world.WindowRectOf(cover), rects.back())) << cover << " lies over " << part;
+        }
+      }
     }
+    const std::vector<int> drawn = DrawnOver(world, rects, std::string("sheet_console_") + read.who);
+    for (std::size_t index = 0; index < parts.size(); ++index)
+      EXPECT_EQ(drawn[index], 0) << "the console, its keyboard, the menu or the pad is drawn over " << parts[index];
     world.screen.ClickObject("KeyboardEscapeButton");
     world.Frames(10);
     // The sheet is back in the middle of the screen once the console has gone.
@@ -237,7 +294,7 @@ TEST_P(SheetLayoutTest, ARiddleSheetReadWhileTypingKeepsItsCommandLinesInSight) 
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, SheetLayoutTest, testing::Values(Size{1280, 720}, Size{1920, 1080}),
+INSTANTIATE_TEST_SUITE_P(Sizes, SheetLayoutTest, testing::ValuesIn(kSizes),
                          [](const testing::TestParamInfo<Size>& param) {
                            return std::to_string(param.param.width) + "x" + std::to_string(param.param.height);
                          });

@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                              {Flag::Rock00_DelRock, Flag::Npc00_Girl_AddTalk, Flag::AddTalkFirst, Flag::Event02},
                              "Event02Zone",
                              false}),
-    [](const testing::TestParamInfo<ZoneCase>& param) { return "Row" + std::to_string(param.index); });
+    [](const testing::TestParamInfo<ZoneCase>& row) { return "Row" + std::to_string(row.index); });
 
 TEST(StoryEventsTest, AZoneTouchedOutsideTheWalkDoesNothing) {
   AuthoredScene scene(kPastTheRock);
@@ -213,6 +213,6 @@ INSTANTIATE_TEST_SUITE_P(
                     ContinuedCase{"the crossroads seen", {Flag::Rock00_DelRock, Flag::Event00}, {45.5f, -22.5f}},
                     ContinuedCase{
                         "the lair seen", {Flag::Rock00_DelRock, Flag::Event00, Flag::Event01}, {45.5f, -20.5f}}),
-    [](const testing::TestParamInfo<ContinuedCase>& param) { return "Row" + std::to_string(param.index); });
+    [](const testing::TestParamInfo<ContinuedCase>& row) { return "Row" + std::to_string(row.index); });
 
 }  // namespace

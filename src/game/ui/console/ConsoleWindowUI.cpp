@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/FrameClock.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +19,7 @@
 #include "game/ui/kit/UiKit.h"
 #include "game/ui/kit/UiSkin.h"
 #include "game/ui/kit/UiStyle.h"
+#include "game/ui/riddle/RiddleSheetBesideConsole.h"
 #include "game/ui/riddle/RiddleSheetRoom.h"
 
 namespace App::scripts::UI {
@@ -96,14 +98,16 @@ std::optional<float> KeyboardTop(const KeyboardWindowUI& keyboard) {
   return std::nullopt;
 }
 
-// A riddle sheet read while typing moves into the room above the keyboard.
-void MakeRoomOnSheets(std::optional<float> keyboardTop) {
+// The riddle sheets; none without the registry.
+std::vector<RiddleSheetRoom*> Sheets() {
+  std::vector<RiddleSheetRoom*> rooms;
   UIManager* registry = UIManager::I();
   NazoUIManager* sheets = registry != nullptr ? registry->NazoUIManager() : nullptr;
-  if (sheets == nullptr) return;
+  if (sheets == nullptr) return rooms;
   for (engine::GameObject* sheet : sheets->gameObject().children()) {
-    if (auto* room = sheet->GetComponent<RiddleSheetRoom>()) room->MakeRoomAbove(keyboardTop);
+    if (auto* room = sheet->GetComponent<RiddleSheetRoom>()) rooms.push_back(room);
   }
+  return rooms;
 }
 
 }  // namespace
@@ -130,7 +134,7 @@ void ConsoleWindowUI::Open(ConsoleUI::EnterCallback onEnter, std::function<void(
         if (typed) typed->InputEscape();
       });
   keyboard->Open();
-  MakeRoomOnSheets(KeyboardTop(*keyboard));
+  if (const std::optional<float> top = KeyboardTop(*keyboard)) ShareRoomWithSheet(*top);
 }
 
 void ConsoleWindowUI::Open(const std::vector<std::string>& strList) {
@@ -140,8 +144,23 @@ void ConsoleWindowUI::Open(const std::vector<std::string>& strList) {
 
 void ConsoleWindowUI::Close() {
   if (KeyboardWindowUI* keyboard = Keyboard()) keyboard->Close();
-  MakeRoomOnSheets(std::nullopt);
+  for (RiddleSheetRoom* sheet : Sheets()) sheet->PlaceHome();
+  if (Frame_) Frame_->transform().setLocalScale({1.0f, 1.0f});
   gameObject().SetActive(false);
+}
+
+void ConsoleWindowUI::ShareRoomWithSheet(float keyboardTop) {
+  engine::GameObject* frame = Frame_.get();
+  if (frame == nullptr) return;
+  frame->transform().setLocalScale({1.0f, 1.0f});
+  for (RiddleSheetRoom* sheet : Sheets()) {
+    if (!sheet->gameObject().activeInHierarchy()) continue;
+    const SheetBesideConsole laid =
+        LayOutSheetBesideConsole({sheet->PaperSize(), sheet->TextSize(), engine::RectTransform::FrameOf(*frame).rect,
+                                  UiStyle::kTextLarge, UiStyle::kTextSmall, keyboardTop});
+    sheet->PlaceAt(laid.paperCentre, laid.paperScale);
+    frame->transform().setLocalScale({laid.consoleScale, laid.consoleScale});
+  }
 }
 
 bool ConsoleWindowUI::IsOpen() const { return gameObject().activeInHierarchy(); }
@@ -183,6 +202,7 @@ ConsoleWindowUI& BuildConsoleWindow(engine::Scene& scene, const UiSkin& skin) {
   canvas.AddComponent<engine::UiOverlay>().setLeaves(engine::UiOverlay::Leaves::Pointer);
   auto& window = canvas.AddComponent<ConsoleWindowUI>();
   window.SetConsole(console);
+  window.SetFrame(frame);
   canvas.SetActive(false);
   return window;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/WeakRef.h"
 #include "game/ui/console/ConsoleUI.h"
 
@@ -23,6 +24,8 @@ class ConsoleWindowUI : public engine::Component {
  public:
   void SetConsole(ConsoleUI& console) { Console_ = engine::WeakRef<ConsoleUI>(&console, console.lifeWatch()); }
   ConsoleUI* Console() const { return Console_.get(); }
+  // The window's frame, drawn smaller beside a riddle sheet that needs the room.
+  void SetFrame(engine::GameObject& frame) { Frame_ = engine::WeakRef<engine::GameObject>(&frame, frame.lifeWatch()); }
 
   // Shows the console for typing: `onEnter` judges each entered line,
   // `onEscape` leaves. Opens the keyboard of the scene's registry.
@@ -36,7 +39,10 @@ class ConsoleWindowUI : public engine::Component {
   bool IsOpen() const;
 
  private:
+  void ShareRoomWithSheet(float keyboardTop);
+
   engine::WeakRef<ConsoleUI> Console_;
+  engine::WeakRef<engine::GameObject> Frame_;
 };
 
 // The console window at the top of the screen on its own canvas, hidden: a

@@ -24,9 +24,12 @@ namespace {
 using Brindle::SoundManager::Scripts::SoundManager;
 
 // The keys sit on a grid of this many canvas units; neighbours keep a gap.
+// The panel hugs them and the screen's lower edge, so a riddle sheet read
+// while typing has the room above it.
 constexpr float kUnit = 120.0f;
 constexpr float kGap = 12.0f;
-constexpr float kPadding = 36.0f;
+constexpr float kPadding = 24.0f;
+constexpr float kBottom = 12.0f;
 constexpr float kColumns = 13.5f;
 constexpr int kRows = 3;
 
@@ -123,7 +126,7 @@ KeyboardWindowUI& BuildKeyboardWindow(engine::Scene& scene, const UiSkin& skin) 
   engine::GameObject& canvas = UiKit::MakeCanvas(scene, "KeyboardWindow", UiStyle::kOrderConsole);
   Place panelPlace;
   panelPlace.anchor = {0.5f, 0.0f};
-  panelPlace.position = {0.0f, 24.0f};
+  panelPlace.position = {0.0f, kBottom};
   panelPlace.size = {kColumns * kUnit - kGap + 2.0f * kPadding, kRows * kUnit - kGap + 2.0f * kPadding};
   engine::GameObject& panel = UiKit::MakeFrame(canvas, "KeyboardPanel", panelPlace, skin, "frame_window").gameObject();
 

@@ -63,14 +63,15 @@ void Inert(engine::GameObject& object) {
 }
 
 // The paper with its shadow and pin, centred on the screen; returns the paper.
-engine::GameObject& MakePaper(engine::GameObject& sheet, const std::string& name, Vec2 size, const UiSkin& skin) {
+engine::GameObject& MakePaper(engine::GameObject& sheet, const std::string& name, Vec2 size, float textSize,
+                              const UiSkin& skin) {
   engine::GameObject& shadow =
       UiKit::MakeFill(sheet, name + "Shadow", At({0.5f, 0.5f}, kShadowOffset, size), kShadow).gameObject();
   Inert(shadow);
   engine::GameObject& paper =
       UiKit::MakeFrame(sheet, name + "Paper", At({0.5f, 0.5f}, {}, size), skin, "frame_sheet").gameObject();
   Inert(paper);
-  sheet.AddComponent<RiddleSheetRoom>().Setup(paper, shadow);
+  sheet.AddComponent<RiddleSheetRoom>().Setup(paper, shadow, textSize);
   UiKit::MakePicture(paper, name + "Pin", {{0.5f, 1.0f}, {0.0f, -UiStyle::kArtPixel}, {}, Vec2{0.5f, 0.5f}},
                      skin.Ui("pic_pin"), 1);
   return paper;
@@ -96,7 +97,7 @@ RiddleSheetLine& MakeLine(engine::GameObject& parent, const std::string& name, V
 }
 
 void BuildErrorSheet(engine::GameObject& sheet, const std::string& name, const std::string& error, const UiSkin& skin) {
-  engine::GameObject& paper = MakePaper(sheet, name, {kErrorWidth, kErrorHeight}, skin);
+  engine::GameObject& paper = MakePaper(sheet, name, {kErrorWidth, kErrorHeight}, UiStyle::kTextSmall, skin);
   engine::GameObject& text = UiKit::MakeText(paper, name + "Error", {}, error, UiStyle::kTextSmall, UiStyle::kRed,
                                              engine::HorizontalAlign::Left, engine::VerticalAlign::Middle)
                                  .gameObject();
@@ -118,7 +119,7 @@ void BuildTextSheet(engine::GameObject& sheet, const std::string& name, const Ri
   const float head = kTitleSize * kLinePitch + kRuleGap + kRuleHeight + kBodyGap;
   const float content = std::max(body, column.y);
   const Vec2 size{ToArtGrid(text.width), ToArtGrid(std::max(kMinHeight, kMargin + head + content + kMargin))};
-  engine::GameObject& paper = MakePaper(sheet, name, size, skin);
+  engine::GameObject& paper = MakePaper(sheet, name, size, text.textSize, skin);
 
   const float inner = size.x - 2.0f * kMargin;
   const std::vector<RiddleSheetRun> title = SplitRiddleSheetLine(text.title, text.words, UiStyle::kInk);

@@ -59,7 +59,8 @@ void RiddleSheetLine::OnEnable() { LateUpdate(); }
 
 void RiddleSheetLine::LateUpdate() {
   const bool rewritten = FollowDevice();
-  const float scale = engine::UiCanvas::scaleFactor();
+  // Drawn smaller beside the console, the line is measured at the size it is drawn.
+  const float scale = engine::UiCanvas::scaleFactor() * engine::RectTransform::FrameOf(gameObject()).scale.y;
   if (rewritten || scale != laidOutScale_) Layout(scale);
 }
 

@@ -16,11 +16,10 @@ namespace App::scripts::UI {
 
 // One line of a riddle sheet written in several colours: a text per colour,
 // set side by side. Each text is measured with the font at the window's own
-// scale, so the runs meet exactly at every window size (measured once on the
-// canvas they would drift apart by a pixel or two per word at 1280x720). It
-// is laid out in the first frame it is shown and again after a change of
-// window size. A run that names a control ("{B}") is written for the device
-// in use and laid out again when the player changes device.
+// scale (and the paper's, drawn smaller beside the console), so the runs meet exactly at every window size (measured
+// once on the canvas they would drift apart by a pixel or two per word at 1280x720). It is laid out in the first frame
+// it is shown and again after a change of window size. A run that names a control ("{B}") is written for the device in
+// use and laid out again when the player changes device.
 class RiddleSheetLine : public engine::Component {
  public:
   // The line's texts, left to right, each in its own element under this one

@@ -1,47 +1,40 @@
 #include "game/ui/riddle/RiddleSheetRoom.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "engine/render/RectTransform.h"
 #include "game/ui/kit/UiKit.h"
-#include "game/ui/kit/UiStyle.h"
 
 namespace App::scripts::UI {
 namespace {
 
-// Four art pixels from the screen's top and from the keyboard.
-constexpr float kMargin = 4.0f * UiStyle::kArtPixel;
-// Right of the left menu's column, whose buttons stay up while the console is.
-constexpr float kLeft = 38.0f * UiStyle::kArtPixel;
-constexpr engine::Vec2 kCanvas{1920.0f, 1080.0f};
+constexpr engine::Vec2 kCanvasCentre{960.0f, 540.0f};
 
 }  // namespace
 
-void RiddleSheetRoom::Setup(engine::GameObject& paper, engine::GameObject& shadow) {
+void RiddleSheetRoom::Setup(engine::GameObject& paper, engine::GameObject& shadow, float textSize) {
   Paper_ = UiKit::RefTo(*paper.GetComponent<engine::RectTransform>());
   Shadow_ = UiKit::RefTo(*shadow.GetComponent<engine::RectTransform>());
   PaperHome_ = Paper_->anchoredPosition();
   ShadowHome_ = Shadow_->anchoredPosition();
+  TextSize_ = textSize;
 }
 
-void RiddleSheetRoom::MakeRoomAbove(std::optional<float> keyboardTop) {
-  if (!Paper_ || !Shadow_) return;
-  if (!keyboardTop) {
-    Place({});
-    return;
-  }
-  // The paper is centred on the screen at home; its size is a whole number of
-  // even art pixels, and so are these edges.
-  const engine::Vec2 size = Paper_->sizeDelta();
-  const float left = kLeft;
-  const float bottom = std::min(*keyboardTop + kMargin, kCanvas.y - kMargin - size.y);
-  Place({left + size.x / 2.0f - kCanvas.x / 2.0f, bottom + size.y / 2.0f - kCanvas.y / 2.0f});
+engine::Vec2 RiddleSheetRoom::PaperSize() const { return Paper_ ? Paper_->sizeDelta() : engine::Vec2{}; }
+
+void RiddleSheetRoom::PlaceAt(engine::Vec2 centre, float scale) {
+  if (Paper_ && Shadow_) Place(centre - kCanvasCentre, scale);
 }
 
-void RiddleSheetRoom::Place(engine::Vec2 offset) {
+void RiddleSheetRoom::PlaceHome() {
+  if (Paper_ && Shadow_) Place({}, 1.0f);
+}
+
+void RiddleSheetRoom::Place(engine::Vec2 offset, float scale) {
+  // Both are centred on the screen at home; the shadow keeps its offset in the paper's proportion.
   Paper_->setAnchoredPosition(PaperHome_ + offset);
-  Shadow_->setAnchoredPosition(ShadowHome_ + offset);
+  Shadow_->setAnchoredPosition(PaperHome_ + offset + (ShadowHome_ - PaperHome_) * scale);
+  for (engine::RectTransform* part : {Paper_.get(), Shadow_.get()})
+    part->gameObject().transform().setLocalScale({scale, scale});
 }
 
 }  // namespace App::scripts::UI

@@ -1,6 +1,4 @@
 #pragma once
-#include <optional>
-
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/WeakRef.h"
@@ -14,22 +12,28 @@ namespace App::scripts::UI {
 
 // Where a riddle sheet's paper lies: in the middle of the screen, or, while
 // the console is typed into over it, in the room the console and its keyboard
-// leave: right of the left menu, right above the keyboard, its top kept on the
-// screen. The lines then stay in sight of the keys that type their command.
+// leave (LayOutSheetBesideConsole), drawn smaller where that room is small.
+// The lines then stay in sight of the keys that type their command.
 class RiddleSheetRoom : public engine::Component {
  public:
-  void Setup(engine::GameObject& paper, engine::GameObject& shadow);
-  // `keyboardTop`: the keyboard's upper edge on the canvas (y up); none puts
-  // the paper back in the middle.
-  void MakeRoomAbove(std::optional<float> keyboardTop);
+  // `textSize`: the size the sheet's lines are written in.
+  void Setup(engine::GameObject& paper, engine::GameObject& shadow, float textSize);
+  // The paper's size at home, canvas units.
+  engine::Vec2 PaperSize() const;
+  float TextSize() const { return TextSize_; }
+  // The paper centred on `centre` (canvas, y up), drawn `scale` times its size.
+  void PlaceAt(engine::Vec2 centre, float scale);
+  // Back in the middle at its own size.
+  void PlaceHome();
 
  private:
-  void Place(engine::Vec2 offset);
+  void Place(engine::Vec2 offset, float scale);
 
   engine::WeakRef<engine::RectTransform> Paper_;
   engine::WeakRef<engine::RectTransform> Shadow_;
   engine::Vec2 PaperHome_;
   engine::Vec2 ShadowHome_;
+  float TextSize_ = 0.0f;
 };
 
 }  // namespace App::scripts::UI
