@@ -117,6 +117,8 @@ class EndingScreenTest : public ::testing::Test {
   float AlphaOf(const std::string& name) {
     return screen.scene().FindObject(name)->GetComponent<engine::UiGraphic>()->color().a;
   }
+  // The flag as the save store holds it (the scene's own managers are gone once it reloads).
+  bool Saved(Flag flag) const { return store->GetInt(SaveDataManager::FlagKey(flag), 0) != 0; }
   std::vector<std::string> Reports() const {
     std::vector<std::string> reports;
     for (const std::string& line : log.Lines()) {
@@ -304,10 +306,9 @@ TEST_P(EndingAnswerTest, NoKeepsTheScreenAndYesLowersTheEndingsFlagsInTheSaveAnd
   screen.ClickObject(button);
   screen.ClickObject("DialogRightButton");
   for (const Flag flag : row.loweredByYes) {
-    EXPECT_FALSE(SaveDataManager::I()->IsFlag(flag)) << Brindle::Utility::ToString(flag);
+    EXPECT_FALSE(Saved(flag)) << Brindle::Utility::ToString(flag);
   }
-  for (const Flag flag : row.keptByYes)
-    EXPECT_TRUE(SaveDataManager::I()->IsFlag(flag)) << Brindle::Utility::ToString(flag);
+  for (const Flag flag : row.keptByYes) EXPECT_TRUE(Saved(flag)) << Brindle::Utility::ToString(flag);
   EXPECT_EQ(gameScenesBuilt, 1) << "the game scene is built again from the save";
   const std::string action = row.action;
   const std::vector<std::string> reports = Reports();
@@ -349,7 +350,7 @@ struct Shot {
   const char* name;
   int width;
   std::vector<Flag> flags;
-  void (EndingSprite::*loop)();  // the illustration the closing scene left up, if any
+  std::optional<EndingSprite::Loop> loop;  // the illustration the closing scene left up, if any
   std::uint32_t titleColour;
 };
 
@@ -374,7 +375,8 @@ TEST_P(EndingScreenshotTest, TheMessageFitsItsBoxAndTheTitleTimeAndButtonsStandA
   const Shot& shot = GetParam();
   const std::string name = std::string(shot.name) + "-" + std::to_string(shot.width);
   for (const Flag flag : shot.flags) FlagManager::I()->SetFlag(flag, true);
-  if (shot.loop != nullptr) (picture->*shot.loop)();
+  if (shot.loop == EndingSprite::Loop::Solo) picture->Solo();
+  if (shot.loop == EndingSprite::Loop::Repair2) picture->Repair2();
   PlayToMessage();
   const engine::CapturedFrame message = screen.Capture("ending-message-" + name + ".png");
   const engine::Rect box = Rect("EndingMessageFrame");
@@ -406,12 +408,12 @@ constexpr std::uint32_t kRed = 0xFFC8384Au;
 
 INSTANTIATE_TEST_SUITE_P(
     Endings, EndingScreenshotTest,
-    ::testing::Values(Shot{"solo", 1280, {Flag::LeftBugZero}, &EndingSprite::Solo, kYellow},
-                      Shot{"solo", 1920, {Flag::LeftBugZero}, &EndingSprite::Solo, kYellow},
-                      Shot{"repair", 1280, {Flag::LeftBugZero, Flag::AddPlayer}, &EndingSprite::Repair2, kYellow},
-                      Shot{"repair", 1920, {Flag::LeftBugZero, Flag::AddPlayer}, &EndingSprite::Repair2, kYellow},
-                      Shot{"bad", 1280, {Flag::Del_Player_Bad_End}, nullptr, kRed},
-                      Shot{"bad", 1920, {Flag::Del_Player_Bad_End}, nullptr, kRed}),
+    ::testing::Values(Shot{"solo", 1280, {Flag::LeftBugZero}, EndingSprite::Loop::Solo, kYellow},
+                      Shot{"solo", 1920, {Flag::LeftBugZero}, EndingSprite::Loop::Solo, kYellow},
+                      Shot{"repair", 1280, {Flag::LeftBugZero, Flag::AddPlayer}, EndingSprite::Loop::Repair2, kYellow},
+                      Shot{"repair", 1920, {Flag::LeftBugZero, Flag::AddPlayer}, EndingSprite::Loop::Repair2, kYellow},
+                      Shot{"bad", 1280, {Flag::Del_Player_Bad_End}, std::nullopt, kRed},
+                      Shot{"bad", 1920, {Flag::Del_Player_Bad_End}, std::nullopt, kRed}),
     [](const ::testing::TestParamInfo<Shot>& param) {
       return std::string(param.param.name) + std::to_string(param.param.width);
     });
