@@ -15,6 +15,7 @@
 #include "WindowChoice.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Service.h"
 #include "engine/input/script/ScriptRunner.h"
 #include "engine/platform/AppPaths.h"
 #include "engine/render/RenderMetrics.h"
@@ -214,12 +215,14 @@ int RunApp(int argc, const char* const* argv) {
   if (!parsed.options) return parsed.exitCode;
   const AppOptions& options = *parsed.options;
 
-  const engine::AppPaths paths = engine::AppPaths::Resolve("tinkerlight", options.dataDir);
+  engine::AppPaths paths = engine::AppPaths::Resolve("tinkerlight", options.dataDir);
   if (const std::string unusable = paths.CreateAll(); !unusable.empty()) {
     std::cerr << "tinkerlight: " << unusable << '\n';
     return 1;
   }
   StartLogging(options, paths);
+  // The shared result's picture is written into the data folder.
+  engine::ServiceScope<engine::AppPaths> pathsScope(paths);
   const std::filesystem::path settingsFile = paths.config / "settings.ini";
   PlayerSettings settings = PlayerSettings::Load(settingsFile);
   const std::filesystem::path assets = FindAssetsDir(argv[0]);

@@ -4,6 +4,7 @@
 #include "RunReport.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/script/ScriptCommands.h"
+#include "game/scene/EndingScriptCommands.h"
 #include "game/scene/FlowScriptCommands.h"
 #include "game/scene/GameReport.h"
 #include "game/scene/GameScene.h"
@@ -59,6 +60,7 @@ void SceneRegistry::RegisterScriptCommands(engine::ScriptCommands& commands) con
   App::scripts::System::RegisterGameScriptCommands(commands, std::move(names));
   App::scripts::System::RegisterFlowScriptCommands(commands);
   App::scripts::System::RegisterUiScriptCommands(commands);
+  App::scripts::System::RegisterEndingScriptCommands(commands);
 }
 
 }  // namespace tinkerlight

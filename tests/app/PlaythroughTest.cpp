@@ -176,12 +176,14 @@ TEST_F(PlaythroughTest, TheLibraryOpensTheArchiveAndTheLockAndTheQueensNameAreSo
   }
 }
 
-TEST_F(PlaythroughTest, TheBridgeAndBugyAreTheLastBugsBeforeTheEvents) {
+TEST_F(PlaythroughTest, TheBridgeAndBugyAreTheLastBugsAndTheSoloEndFollows) {
   ASSERT_TRUE(PlayAll({"first-start", "village", "crossroads-and-castle", "library-and-riddles", "forest-and-bugy"}));
   EXPECT_EQ(Report()["bug_count"], 0);
   EXPECT_TRUE(FlagOn("Road03_AddRoad"));
   EXPECT_TRUE(FlagOn("Npc01__Bugy_DelBugy"));
   EXPECT_FALSE(FlagOn("Event00")) << "no event has played";
+  EXPECT_TRUE(FlagOn("ClearedDelPlayer")) << "the solo end was reached";
+  EXPECT_FALSE(FlagOn("ClearedAddPlayer"));
 }
 
 TEST_F(PlaythroughTest, TheStoryEventsPlayOnTheWayAndWhatTheyBrokeIsRepaired) {
@@ -192,6 +194,15 @@ TEST_F(PlaythroughTest, TheStoryEventsPlayOnTheWayAndWhatTheyBrokeIsRepaired) {
         "Road03_AddRoad", "Event01", "Npc01__Bugy_DelBugy", "Rock02_DelRock", "Sign00_DelSign"}) {
     EXPECT_TRUE(FlagOn(flag)) << flag;
   }
+}
+
+TEST_F(PlaythroughTest, DeletingOneselfAtTheMirrorWithBugsLeftEndsBadlyAndLeadsBackIntoTheGame) {
+  ASSERT_TRUE(PlayAll({"first-start", "village", "bugy-events", "bad-end"}));
+  EXPECT_FALSE(FlagOn("Del_Player_Bad_End")) << "the end screen's way back lowers it";
+  EXPECT_FALSE(FlagOn("ClearedDelPlayer")) << "a bad end clears nothing";
+  EXPECT_FALSE(FlagOn("ClearedAddPlayer"));
+  EXPECT_TRUE(FlagOn("Event01"));
+  EXPECT_EQ(Report()["bug_count"], 9);
 }
 
 TEST_F(PlaythroughTest, TheScreensButtonsAndTheConsoleOverThePauseMenuRepairToo) {

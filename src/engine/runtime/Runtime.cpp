@@ -22,6 +22,7 @@ Runtime::Runtime(const RuntimeOptions& options, std::string* error)
   window_->SetPauseCallback([this](bool paused) { SetPaused(paused); });
   renderer_ = std::make_unique<Renderer>(*window_);
   drawing_ = std::make_unique<RenderParticipant>(*window_, *renderer_, DrawSchedule::WhenAsked);
+  drawingScope_ = std::make_unique<ServiceScope<RenderParticipant>>(*drawing_);
 
   // The sound card and the pads wait for the first frame (StartDeferredDevices).
   audio_ = std::make_unique<AudioSystem>(AudioOutput::Silent);

@@ -115,6 +115,8 @@ class Runtime {
   std::unique_ptr<Window> window_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<RenderParticipant> drawing_;
+  // The game asks it for captures of its own (the shared result's picture).
+  std::unique_ptr<ServiceScope<RenderParticipant>> drawingScope_;
   Input input_;
   ServiceScope<Input> inputScope_{input_};
   InputOwner inputOwner_;

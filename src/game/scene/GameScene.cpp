@@ -8,6 +8,7 @@
 #include "game/effects/EffectArt.h"
 #include "game/effects/EffectPrefabs.h"
 #include "game/effects/EffectSheet.h"
+#include "game/scene/EndingObjects.h"
 #include "game/scene/GameStateForAnalytics.h"
 #include "game/scene/GameWorldSource.h"
 #include "game/scene/StandingRoom.h"
@@ -105,6 +106,7 @@ void BuildGameScene(engine::Scene& scene, const GameWorld& world, const AtlasSou
   BuildManagers(scene, world, player);
   UI::BuildGameUi(scene, UI::UiSkin(atlases, world.uiDir));
   BuildScreenServices(scene, world, atlases);
+  BuildEndingScenes(scene, world, atlases);
   BuildAnalytics(scene);
 }
 

@@ -1,10 +1,13 @@
+#include <iterator>
 #include <map>
+#include <string_view>
 
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TileLayer.h"
+#include "game/ending/scenes/WaterPool.h"
 #include "game/event/EventTrigger.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/WorldLayers.h"
@@ -13,6 +16,10 @@
 
 namespace App::scripts::System {
 namespace {
+
+// The pool's glints blink, each on a beat of its own so they never blink together.
+constexpr std::string_view kWaterGlint = "water_glint";
+constexpr float kGlintBeats[] = {0.8f, 1.3f, 1.05f};
 
 engine::Vec2 Centre(const engine::Rect& rect) { return {rect.x + rect.w / 2.0f, rect.y + rect.h / 2.0f}; }
 
@@ -86,6 +93,7 @@ void BuildEventZones(engine::Scene& scene, const Map::TileMap& map) {
 
 void BuildDecorations(engine::Scene& scene, const Map::TileMap& map, const AtlasSource& atlases) {
   engine::GameObject& parent = scene.CreateObject("Decorations");
+  std::size_t glints = 0;
   for (const Map::MapDecoration& decoration : map.decorations) {
     engine::GameObject& object = scene.CreateObject(decoration.name.empty() ? "Decoration" : decoration.name, &parent);
     object.transform().setPosition(engine::Vec3(decoration.position, 0.0f));
@@ -93,6 +101,11 @@ void BuildDecorations(engine::Scene& scene, const Map::TileMap& map, const Atlas
     display.setSprite(atlases(decoration.atlas)->sprite(decoration.frame));
     display.setSortingLayer(std::string(Map::kObjectsLayer));
     object.AddComponent<YSort>();
+    if (decoration.frame == kWaterGlint) {
+      auto& glint = object.AddComponent<WaterPool>();
+      glint.SetRenderer(display);
+      glint.Interval_ = kGlintBeats[glints++ % std::size(kGlintBeats)];
+    }
   }
 }
 

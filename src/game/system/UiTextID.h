@@ -103,7 +103,25 @@ namespace Define {
   X(Prompt_Confirm_Pointer, 81)                                                                         \
   X(Prompt_Leave_Keys, 82)                                                                              \
   X(Prompt_Leave_Pad, 83)                                                                               \
-  X(Prompt_Leave_Pointer, 84)
+  X(Prompt_Leave_Pointer, 84)                                                                           \
+  /* The end screen and its question before going back into the game ({0}: the player's name). */       \
+  X(Ending_ClearTime, 85)                                                                               \
+  X(Ending_ToGame, 86)                                                                                  \
+  X(Ending_Share, 87)                                                                                   \
+  X(Ending_BadReturnQuestion, 88)                                                                       \
+  X(Ending_RepairReturnQuestion, 89)                                                                    \
+  /* A shared clear: the text posted ({0}: the player's name), the play time on the picture ({0}), */   \
+  /* and the share window. */                                                                           \
+  X(Share_Text, 90)                                                                                     \
+  X(Share_PlayTime, 91)                                                                                 \
+  X(Share_Copy, 92)                                                                                     \
+  X(Share_OpenImage, 93)                                                                                \
+  X(Share_OpenFolder, 94)                                                                               \
+  X(Share_Close, 95)                                                                                    \
+  X(Share_Copied, 96)                                                                                   \
+  X(Share_NotCopied, 97)                                                                                \
+  X(Share_NotOpened, 98)                                                                                \
+  X(Share_NoImage, 99)
 BRINDLE_NAMED_ENUM(UiTextID, std::int32_t, UI_TEXT_ID_MEMBERS)
 #undef UI_TEXT_ID_MEMBERS
 

@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "AuthoredScene.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/prefs/StoreTrouble.h"
 #include "game/system/Nazo.h"
 #include "game/system/PlayerName.h"
@@ -26,6 +28,8 @@
 #include "game/system/flow/GameModeManager.h"
 #include "game/ui/console/CommandListUI.h"
 #include "game/ui/console/ConsoleWindowUI.h"
+#include "game/ui/ending/EndingUI.h"
+#include "game/ui/ending/ShareWindowUI.h"
 #include "game/ui/kit/UIManager.h"
 #include "game/ui/message/DialogWindowUI.h"
 #include "game/ui/message/MessageWindowUI.h"
@@ -50,6 +54,8 @@ constexpr int kFadeFrames = 33;
 constexpr int kBetweenPresses = 6;
 // What the flow may take by itself after the last press: a repair, a move, a message that turns itself.
 constexpr int kSettleFrames = 300;
+// The bad end's second on the world, then the end screen's dark, its title and its pause before the message.
+constexpr int kBadEndToMessage = 60 + 60 + 60 + 150 + 30;
 // A story event plays by itself, no press shortens it: BUGY's longest walks take some 15 s.
 constexpr int kEventFrames = 1200;
 
@@ -232,6 +238,13 @@ const std::vector<Row>& WaitingStates() {
        Mode::Pause,
        {Key::Escape, Key::Escape}},
       {"the character list", kPastTheRock, kPauseOnCharacters, Mode::Pause, {Key::Escape, Key::Escape}},
+      // A game saved at its bad end plays it again; its end screen's message, then
+      // back into the game (the question's focus starts on いいえ).
+      {"the bad end's screen",
+       {Flag::Rock00_DelRock, Flag::Del_Player_Bad_End},
+       {Wait(kBadEndToMessage)},
+       Mode::Ending,
+       {Key::Z, Key::Return, Key::Right, Key::Return}},
       {"the learned commands",
        kPastTheRock,
        {Tap(Key::Escape), Click("PauseCommandListButton")},
@@ -323,7 +336,7 @@ const std::vector<Mode> kPassingStates = {
 };
 
 // States no way leads into yet.
-const std::vector<Mode> kNotEnteredYet = {Mode::ConsoleNoWorkTalk, Mode::Hint, Mode::Item, Mode::Ending};
+const std::vector<Mode> kNotEnteredYet = {Mode::ConsoleNoWorkTalk, Mode::Hint, Mode::Item};
 
 // What keeps the player from walking: the flow's state, or a window still open over the walk.
 std::string WhatBlocksWalking(AuthoredScene& scene) {
@@ -340,6 +353,9 @@ std::string WhatBlocksWalking(AuthoredScene& scene) {
   if (ui.NazoUIManager()->IsOpen()) return "a riddle sheet is open";
   if (ui.InputNazoWindow()->IsOpen() || ui.InputNazoWindow2()->IsOpen()) return "the word wheels are open";
   if (ui.Dialog()->IsOpen()) return "a dialog is open";
+  if (const auto* ending = EndingUI::I(); ending != nullptr && ending->CurrentState() != EndingUI::State::None)
+    return "the end screen is up";
+  if (ui.ShareWindow()->IsOpen()) return "the share window is open";
   return {};
 }
 
@@ -370,6 +386,84 @@ TEST(DeadEndTest, EveryWaitingStateLeadsBackToWalkingInAFewPresses) {
   for (const Row& row : WaitingStates()) {
     SCOPED_TRACE(row.what);
     CheckRow(row);
+  }
+}
+
+// The end screen's own waits, whatever state the flow is in beneath it. Each
+// row raises the ending's flags, opens the screen as the closing scenes open
+// it and plays on to what waits; the keys lead back into the game, which the
+// screen's はい loads again from the save, and to walking there.
+struct EndScreenRow {
+  const char* what;
+  std::vector<Flag> raised;
+  std::vector<Step> reach;
+  const char* waitsIn;  // the window or part that is up
+  std::vector<Key> leave;
+};
+
+// From the screen's start to its message, with time to spare for a screen
+// that a closing scene starts over.
+constexpr int kToEndMessage = 400;
+
+const std::vector<EndScreenRow>& EndScreenWaits() {
+  static const std::vector<EndScreenRow> rows = {
+      {"the end screen's closing message",
+       {Flag::AddPlayer},
+       {},
+       "EndingMessageWindow",
+       {Key::Z, Key::Left, Key::Return, Key::Right, Key::Return}},
+      {"the end screen's buttons after a clear",
+       {Flag::AddPlayer},
+       {Tap(Key::Z)},
+       "EndingButtons",
+       {Key::Left, Key::Return, Key::Right, Key::Return}},
+      {"the question before going back into the game",
+       {Flag::AddPlayer},
+       {Tap(Key::Z), Tap(Key::Left), Tap(Key::Return)},
+       "DialogWindow",
+       {Key::Right, Key::Return}},
+      {"the end screen after the question answered no",
+       {Flag::AddPlayer},
+       {Tap(Key::Z), Tap(Key::Left), Tap(Key::Return), Tap(Key::Return)},
+       "EndingButtons",
+       {Key::Left, Key::Return, Key::Right, Key::Return}},
+      {"the share window",
+       {Flag::AddPlayer},
+       {Tap(Key::Z), Tap(Key::Return), Wait(10)},
+       "ShareWindow",
+       {Key::Escape, Key::Left, Key::Return, Key::Right, Key::Return}},
+      {"the bad end's buttons",
+       {Flag::Del_Player_Bad_End},
+       {Tap(Key::Z)},
+       "EndingToGameButton",
+       {Key::Return, Key::Right, Key::Return}},
+  };
+  return rows;
+}
+
+TEST(DeadEndTest, EveryWaitOfTheEndScreenLeadsBackIntoTheGameInAFewPresses) {
+  App::scripts::System::PlayerName::Set("KOVA");
+  for (const EndScreenRow& row : EndScreenWaits()) {
+    SCOPED_TRACE(row.what);
+    ASSERT_LE(row.leave.size(), static_cast<std::size_t>(kMaxPresses));
+    AuthoredScene scene(kPastTheRock);
+    scene.Frames(kFadeFrames);
+    for (const Flag flag : row.raised) scene.SetFlag(flag, true);
+    EndingUI::I()->Play();
+    scene.Frames(kToEndMessage);
+    for (const Step& step : row.reach) Play(scene, step);
+    const engine::GameObject* waiting = scene.scene().FindObject(row.waitsIn);
+    ASSERT_TRUE(waiting != nullptr && waiting->activeInHierarchy()) << row.waitsIn << " is not up";
+    for (const Key key : row.leave) {
+      scene.Tap(key);
+      scene.Frames(kBetweenPresses);
+    }
+    std::string blocked = WhatBlocksWalking(scene);
+    for (int frame = 0; frame < kSettleFrames && !blocked.empty(); ++frame) {
+      scene.Frames(1);
+      blocked = WhatBlocksWalking(scene);
+    }
+    EXPECT_EQ(blocked, "") << "after the presses";
   }
 }
 

@@ -586,8 +586,10 @@ TEST_F(MirrorTest, TheMirrorTakesDelWithThePlayersNameAndNoOtherName) {
   EXPECT_EQ(State(), Mode::ConsoleFailedTalk);
   scene_.Tap(Key::Z);
   Command("DELKOVA");
-  ASSERT_TRUE(RunUntil(Mode::Walk, 90));
+  // The repair's effect, then the bad end instead of walking on.
+  ASSERT_TRUE(RunUntil(Mode::Ending, 150));
   EXPECT_TRUE(scene_.IsOn(Flag::Del_Player_Bad_End));
+  EXPECT_TRUE(Stored(Flag::Del_Player_Bad_End)) << "kept, so that a restarted game ends the same way";
 }
 
 }  // namespace

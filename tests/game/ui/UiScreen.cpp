@@ -47,6 +47,7 @@ UiScreen::UiScreen(int width, int height)
   runtime_.AddParticipant(input_);
   runtime_.AddParticipant(flusher_);
   inputScope_.emplace(input_);
+  participantScope_.emplace(*participant_);
 }
 
 UiScreen::~UiScreen() {

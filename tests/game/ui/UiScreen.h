@@ -64,6 +64,8 @@ class UiScreen {
   std::unique_ptr<engine::Renderer> renderer_;
   std::unique_ptr<engine::RenderParticipant> participant_;
   std::optional<engine::ServiceScope<engine::Input>> inputScope_;
+  // The game asks it for captures of its own, as in the program.
+  std::optional<engine::ServiceScope<engine::RenderParticipant>> participantScope_;
   GameTexts texts_;
   App::scripts::UI::UiSkin skin_;
 };

@@ -362,7 +362,7 @@ void GameModeManager::EnterTalkFlag() {
   Change(State::Walk);
 }
 
-// --- The tutorials, the title and the ending ---
+// --- The tutorials and the title ---
 
 void GameModeManager::SetupStateTutorial() {
   StateMachine_.Add(
@@ -402,16 +402,6 @@ void GameModeManager::SetupStateToTitle() {
           GameWindows::ShowLeftMenu(false, false);
           engine::SceneManager::Current().LoadScene(kTitleScene);
         });
-      },
-      Machine::EmptyUpdate, Machine::Empty);
-}
-
-void GameModeManager::SetupStateEnding() {
-  StateMachine_.Add(
-      State::Ending,
-      [this](State) {
-        GameWindows::ClosePad();
-        EndingHandOver_();
       },
       Machine::EmptyUpdate, Machine::Empty);
 }

@@ -27,15 +27,16 @@ namespace App::scripts::System {
 // lets the player walk and talk to the world's objects, reacts to talks that
 // move objects or set flags, opens the command console and judges what is
 // typed, runs riddle answers and repairs, opens the pause menu, and hands
-// over to the title (or, once the game has one, the ending); touching an event
-// zone while walking plays its story event. The windows and
+// over to the title or, once no bug is left or the bad end is raised, to the
+// ending director (EndingManager); touching an event zone while walking plays
+// its story event. The windows and
 // the world are services it calls; they reach back only through the
 // callbacks it hands them.
 //
 // The code is split by what the states deal with: walking, talking and the
 // load here and in GameModeManager.cpp, the console, repairs and riddles in
 // GameModeConsole.cpp, the pause menu and the side buttons in
-// GameModePause.cpp.
+// GameModePause.cpp, the hand-over to the ending in GameModeEnding.cpp.
 class GameModeManager : public engine::Component {
  public:
   // Member names appear in the machine's log lines; one keeps its old spelling.
@@ -77,11 +78,6 @@ class GameModeManager : public engine::Component {
   static constexpr float kFixMessageDelay = 1.0f;
   static constexpr float kDelBugyMessageTime = 3.0f;
 
-  // What takes the scene over once the game has ended (the bug count reached
-  // zero, or the world turned the bad end on). Without one the game goes on
-  // walking.
-  using EndingHandOver = std::function<void()>;
-  void SetEndingHandOver(EndingHandOver handOver) { EndingHandOver_ = std::move(handOver); }
   // Where a continued game may put the player back (see PlayerPlaceKeeper);
   // without it every game starts at the map's start.
   void SetStandingRoom(PlayerPlaceKeeper::StandingRoom room) { PlaceKeeper_.SetStandingRoom(std::move(room)); }
@@ -115,7 +111,6 @@ class GameModeManager : public engine::Component {
   void SetupStateTalkFlagGimmick();
   void SetupStateToTitle();
   void SetupStateTutorial2();
-  void SetupStateEnding();
   void SetupStateEvent();
   void EnterSetup();
   void LoadSavedGame();
@@ -174,11 +169,16 @@ class GameModeManager : public engine::Component {
   void EnterPause(State prev);
   void UpdatePause();
 
+  // The hand-over to the ending (GameModeEnding.cpp).
+  void SetupStateEnding();
+  static void EnterEnding(State prev);
+
   // Flags shared by every flag-setting state.
   void UpdateFlag(Define::Flag flag);
   static void PlayDoorSE(Define::Flag flag);
   static bool CheckEnd();
-  bool HasEnding() const { return static_cast<bool>(EndingHandOver_); }
+  // A scene without the ending director (a test's) goes on walking at the end.
+  static bool HasEnding();
   // A press of A or B that did not already act in the frame the state began;
   // with Return as A, with Escape as B.
   bool PressedA() const;
@@ -199,7 +199,6 @@ class GameModeManager : public engine::Component {
   engine::WeakRef<Event::EventTrigger> EventTrigger_;
   std::string Command_;
   bool IsRepair_ = false;
-  EndingHandOver EndingHandOver_;
   PlayerPlaceKeeper PlaceKeeper_;
 
   bool setupPending_ = false;

@@ -5,6 +5,10 @@
 #include "game/ui/console/CommandListUI.h"
 #include "game/ui/console/ConsoleWindowUI.h"
 #include "game/ui/console/KeyboardWindowUI.h"
+#include "game/ui/ending/EndingConsoleWindowUI.h"
+#include "game/ui/ending/EndingUI.h"
+#include "game/ui/ending/EndingWindows.h"
+#include "game/ui/ending/ShareWindowUI.h"
 #include "game/ui/hud/LeftBugNumberUI.h"
 #include "game/ui/hud/LeftMenuBuilder.h"
 #include "game/ui/hud/LeftMenuUI.h"
@@ -48,6 +52,13 @@ void BuildGameUi(engine::Scene& scene, const UiSkin& skin) {
   windows.SetInputNazoWindow(BuildInputNazoWindow(riddleInput, "InputNazoWindow", 4, skin));
   windows.SetInputNazoWindow2(BuildInputNazoWindow(riddleInput, "InputNazoWindow2", 5, skin));
   windows.SetPauseManager(BuildPauseUi(scene, skin));
+  windows.SetEndingConsole(BuildEndingConsole(scene, skin));
+  BuildEndingSprite(scene, skin);
+  BuildEndingScreen(scene, skin);
+  windows.SetEndingMessageWindow(BuildEndingMessageWindow(scene, skin));
+  ShareWindowUI& share = BuildShareWindow(scene, skin);
+  windows.SetShareWindow(share);
+  BuildResultSharing(scene, skin, share);
   // The game flow opens the counter and wires the left menu once the saved game is loaded.
 }
 

@@ -5,6 +5,8 @@
 #include "game/ui/console/CommandListUI.h"
 #include "game/ui/console/ConsoleWindowUI.h"
 #include "game/ui/console/KeyboardWindowUI.h"
+#include "game/ui/ending/EndingConsoleWindowUI.h"
+#include "game/ui/ending/ShareWindowUI.h"
 #include "game/ui/hud/ControllerUI.h"
 #include "game/ui/hud/LeftBugNumberUI.h"
 #include "game/ui/hud/LeftMenuUI.h"
@@ -22,6 +24,7 @@ namespace App::scripts::UI {
 
 void UIManager::Start() {
   if (MessageWindow_) MessageWindow_->Init();
+  if (EndingMessageWindow_) EndingMessageWindow_->Init();
 }
 
 float UIManager::ScaleFactor() { return engine::UiCanvas::scaleFactor(); }
@@ -34,11 +37,14 @@ void UIManager::SetLeftBugNumber(LeftBugNumberUI& window) { LeftBugNumber_ = UiK
 void UIManager::SetDialog(DialogWindowUI& window) { Dialog_ = UiKit::RefTo(window); }
 void UIManager::SetLeftMenu(LeftMenuUI& window) { LeftMenu_ = UiKit::RefTo(window); }
 void UIManager::SetMessageWindow(MessageWindowUI& window) { MessageWindow_ = UiKit::RefTo(window); }
+void UIManager::SetEndingMessageWindow(MessageWindowUI& window) { EndingMessageWindow_ = UiKit::RefTo(window); }
+void UIManager::SetShareWindow(ShareWindowUI& window) { ShareWindow_ = UiKit::RefTo(window); }
 void UIManager::SetNazoUIManager(App::scripts::UI::NazoUIManager& window) { NazoUIManager_ = UiKit::RefTo(window); }
 void UIManager::SetSearchButtonInGame(SearchButtonInGameUI& window) { SearchButtonInGame_ = UiKit::RefTo(window); }
 void UIManager::SetInputNazoWindow(InputNazoWindowUI& window) { InputNazoWindow_ = UiKit::RefTo(window); }
 void UIManager::SetInputNazoWindow2(InputNazoWindowUI& window) { InputNazoWindow2_ = UiKit::RefTo(window); }
 void UIManager::SetPauseManager(PauseUIManager& window) { PauseManager_ = UiKit::RefTo(window); }
+void UIManager::SetEndingConsole(EndingConsoleWindowUI& window) { EndingConsole_ = UiKit::RefTo(window); }
 void UIManager::SetTitleWindow(TitleWindowUI& window) { TitleWindow_ = UiKit::RefTo(window); }
 void UIManager::SetInputNameWindow(InputNameWindowUI& window) { InputNameWindow_ = UiKit::RefTo(window); }
 void UIManager::SetLogo(CorvaneLogoUI& window) { Logo_ = UiKit::RefTo(window); }

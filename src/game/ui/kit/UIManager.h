@@ -9,6 +9,7 @@ class ConsoleWindowUI;
 class ControllerUI;
 class CorvaneLogoUI;
 class DialogWindowUI;
+class EndingConsoleWindowUI;
 class InputNameWindowUI;
 class InputNazoWindowUI;
 class KeyboardWindowUI;
@@ -18,6 +19,7 @@ class MessageWindowUI;
 class NazoUIManager;
 class PauseUIManager;
 class SearchButtonInGameUI;
+class ShareWindowUI;
 class TitleWindowUI;
 
 // The registry of a scene's windows, reached as UIManager::I(). The scene's
@@ -38,12 +40,17 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   DialogWindowUI* Dialog() const { return Dialog_.get(); }
   LeftMenuUI* LeftMenu() const { return LeftMenu_.get(); }
   MessageWindowUI* MessageWindow() const { return MessageWindow_.get(); }
+  // The end screen's: its closing message, and the window that shares a clear.
+  MessageWindowUI* EndingMessageWindow() const { return EndingMessageWindow_.get(); }
+  ShareWindowUI* ShareWindow() const { return ShareWindow_.get(); }
   App::scripts::UI::NazoUIManager* NazoUIManager() const { return NazoUIManager_.get(); }
   SearchButtonInGameUI* SearchButtonInGame() const { return SearchButtonInGame_.get(); }
   // The riddle windows: four wheels, and five for the riddles that need them.
   InputNazoWindowUI* InputNazoWindow() const { return InputNazoWindow_.get(); }
   InputNazoWindowUI* InputNazoWindow2() const { return InputNazoWindow2_.get(); }
   PauseUIManager* PauseManager() const { return PauseManager_.get(); }
+  // The staff roll of the ending scenes.
+  EndingConsoleWindowUI* EndingConsole() const { return EndingConsole_.get(); }
   // The title scene's windows.
   TitleWindowUI* TitleWindow() const { return TitleWindow_.get(); }
   InputNameWindowUI* InputNameWindow() const { return InputNameWindow_.get(); }
@@ -59,11 +66,14 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   void SetDialog(DialogWindowUI& window);
   void SetLeftMenu(LeftMenuUI& window);
   void SetMessageWindow(MessageWindowUI& window);
+  void SetEndingMessageWindow(MessageWindowUI& window);
+  void SetShareWindow(ShareWindowUI& window);
   void SetNazoUIManager(App::scripts::UI::NazoUIManager& window);
   void SetSearchButtonInGame(SearchButtonInGameUI& window);
   void SetInputNazoWindow(InputNazoWindowUI& window);
   void SetInputNazoWindow2(InputNazoWindowUI& window);
   void SetPauseManager(PauseUIManager& window);
+  void SetEndingConsole(EndingConsoleWindowUI& window);
   void SetTitleWindow(TitleWindowUI& window);
   void SetInputNameWindow(InputNameWindowUI& window);
   void SetLogo(CorvaneLogoUI& window);
@@ -77,11 +87,14 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   engine::WeakRef<DialogWindowUI> Dialog_;
   engine::WeakRef<LeftMenuUI> LeftMenu_;
   engine::WeakRef<MessageWindowUI> MessageWindow_;
+  engine::WeakRef<MessageWindowUI> EndingMessageWindow_;
+  engine::WeakRef<ShareWindowUI> ShareWindow_;
   engine::WeakRef<App::scripts::UI::NazoUIManager> NazoUIManager_;
   engine::WeakRef<SearchButtonInGameUI> SearchButtonInGame_;
   engine::WeakRef<InputNazoWindowUI> InputNazoWindow_;
   engine::WeakRef<InputNazoWindowUI> InputNazoWindow2_;
   engine::WeakRef<PauseUIManager> PauseManager_;
+  engine::WeakRef<EndingConsoleWindowUI> EndingConsole_;
   engine::WeakRef<TitleWindowUI> TitleWindow_;
   engine::WeakRef<InputNameWindowUI> InputNameWindow_;
   engine::WeakRef<CorvaneLogoUI> Logo_;

@@ -50,7 +50,15 @@ inline constexpr int kOrderPad = 520;
 // The console with its keyboard and command list: typed into over a talk or the pause menu.
 inline constexpr int kOrderConsole = 550;
 inline constexpr int kOrderTutorial = 600;  // tutorials over everything in play
-inline constexpr int kOrderDialog = 800;    // dialogs over everything
+// The endings: the closing scenes' illustration sits under the talk over it
+// (kOrderMessage); the end screen, its message, the result overlay that is
+// captured for sharing and the share window go over everything in play.
+inline constexpr int kOrderEndingPicture = 380;
+inline constexpr int kOrderEnding = 650;
+inline constexpr int kOrderEndingMessage = 660;
+inline constexpr int kOrderResult = 670;
+inline constexpr int kOrderShare = 700;
+inline constexpr int kOrderDialog = 800;  // dialogs over everything
 
 }  // namespace UiStyle
 }  // namespace App::scripts::UI

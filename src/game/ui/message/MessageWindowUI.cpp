@@ -328,12 +328,14 @@ namespace {
 // The box on the 1920x1080 canvas: across the lower screen, room for three
 // lines of large text.
 constexpr engine::Vec2 kBoxSize{1560.0f, 300.0f};
+// The closing messages run to four long lines: body text in a taller box.
+constexpr engine::Vec2 kEndingBoxSize{1560.0f, 340.0f};
 constexpr float kBoxBottom = 36.0f;
 // The garbled border sits just outside the box, over its outline.
 constexpr float kBugOutset = 18.0f;
 constexpr engine::Vec2 kPlateSize{420.0f, 96.0f};
-// The plate's lower-left corner, over the box's upper-left edge.
-constexpr engine::Vec2 kPlateAt{228.0f, kBoxBottom + kBoxSize.y - 30.0f};
+// The plate's lower-left corner sits over the box's upper-left edge.
+constexpr float kPlateLeft = 228.0f;
 constexpr engine::Vec2 kTextInset{60.0f, 42.0f};
 
 // Frames and pictures of the window let taps through to the pad's A-OK area below.
@@ -359,51 +361,82 @@ void WarmEveryText() {
 
 }  // namespace
 
-MessageWindowUI& BuildMessageWindow(engine::Scene& scene, const UiSkin& skin) {
-  engine::GameObject& canvas = UiKit::MakeCanvas(scene, "MessageCanvas", UiStyle::kOrderMessage);
-  engine::GameObject& root = UiKit::MakeStretched(canvas, "MessageWindow");
+namespace {
+
+// What tells the two message windows apart. Every part is named after the
+// window: prefix + "Window", + "Text", ...
+struct WindowKind {
+  std::string prefix;
+  int sortingOrder;
+  engine::Vec2 boxSize;
+  float textSize;
+};
+
+MessageWindowUI& BuildNamedMessageWindow(engine::Scene& scene, const UiSkin& skin, const WindowKind& kind) {
+  const std::string& prefix = kind.prefix;
+  const engine::Vec2 boxSize = kind.boxSize;
+  const int sortingOrder = kind.sortingOrder;
+  engine::GameObject& canvas = UiKit::MakeCanvas(scene, prefix + "Canvas", sortingOrder);
+  engine::GameObject& root = UiKit::MakeStretched(canvas, prefix + "Window");
   const engine::Vec2 bottom{0.5f, 0.0f};
   MessageWindowUI::Parts parts;
 
   engine::UiImage& bug = Passive(UiKit::MakeFrame(
-      root, "MessageBugFrame",
-      {bottom, {0.0f, kBoxBottom - kBugOutset}, kBoxSize + engine::Vec2{2.0f * kBugOutset, 2.0f * kBugOutset}, bottom},
+      root, prefix + "BugFrame",
+      {bottom, {0.0f, kBoxBottom - kBugOutset}, boxSize + engine::Vec2{2.0f * kBugOutset, 2.0f * kBugOutset}, bottom},
       skin, "frame_bug"));
   parts.bugFrame = &bug.gameObject();
-  AddGlitch(bug.gameObject(), "MessageGlitchLeft", {{0.0f, 0.0f}, {240.0f, 6.0f}, {}, engine::Vec2{0.0f, 0.5f}}, skin,
+  AddGlitch(bug.gameObject(), prefix + "GlitchLeft", {{0.0f, 0.0f}, {240.0f, 6.0f}, {}, engine::Vec2{0.0f, 0.5f}}, skin,
             0);
-  AddGlitch(bug.gameObject(), "MessageGlitchRight", {{1.0f, 1.0f}, {-300.0f, -6.0f}, {}, engine::Vec2{1.0f, 0.5f}},
+  AddGlitch(bug.gameObject(), prefix + "GlitchRight", {{1.0f, 1.0f}, {-300.0f, -6.0f}, {}, engine::Vec2{1.0f, 0.5f}},
             skin, 2);
 
   engine::UiImage& box = Passive(
-      UiKit::MakeFrame(root, "MessageFrame", {bottom, {0.0f, kBoxBottom}, kBoxSize, bottom}, skin, "frame_window"));
+      UiKit::MakeFrame(root, prefix + "Frame", {bottom, {0.0f, kBoxBottom}, boxSize, bottom}, skin, "frame_window"));
   parts.messageFrame = &box.gameObject();
-  const engine::Vec2 textSize = kBoxSize - kTextInset * 2.0f;
+  const engine::Vec2 textSize = boxSize - kTextInset * 2.0f;
   engine::UiText& text =
-      UiKit::MakeText(box.gameObject(), "MessageText",
-                      {{0.0f, 1.0f}, {kTextInset.x, -kTextInset.y}, textSize, std::nullopt}, "", UiStyle::kTextLarge);
+      UiKit::MakeText(box.gameObject(), prefix + "Text",
+                      {{0.0f, 1.0f}, {kTextInset.x, -kTextInset.y}, textSize, std::nullopt}, "", kind.textSize);
   text.setWrap(true);
   parts.messageText = &text;
   parts.nextArrow =
-      &Passive(UiKit::MakePicture(box.gameObject(), "MessageNextArrow",
+      &Passive(UiKit::MakePicture(box.gameObject(), prefix + "NextArrow",
                                   {{1.0f, 0.0f}, {-66.0f, 48.0f}, {}, engine::Vec2{0.5f, 0.5f}}, skin.Ui("msg_next")))
            .gameObject();
 
   engine::UiImage& plate = Passive(UiKit::MakeFrame(
-      root, "MessageNamePlate", {{0.0f, 0.0f}, kPlateAt, kPlateSize, std::nullopt}, skin, "frame_plate"));
+      root, prefix + "NamePlate",
+      {{0.0f, 0.0f}, {kPlateLeft, kBoxBottom + boxSize.y - 30.0f}, kPlateSize, std::nullopt}, skin, "frame_plate"));
   parts.nameFrame = &plate.gameObject();
-  engine::UiText& name = UiKit::MakeText(plate.gameObject(), "MessageName", {}, "", UiStyle::kTextBody, UiStyle::kPaper,
-                                         engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
+  engine::UiText& name =
+      UiKit::MakeText(plate.gameObject(), prefix + "Name", {}, "", UiStyle::kTextBody, UiStyle::kPaper,
+                      engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
   name.gameObject().GetComponent<engine::RectTransform>()->Stretch(UiStyle::kArtPixel * 2.0f);
   parts.nameText = &name;
 
-  WarmEveryText();
   // A talk is the flow's own state: the flow reads its B, and the pad's A-OK area takes taps.
   root.AddComponent<engine::UiOverlay>().setLeaves(engine::UiOverlay::Leaves::KeysAndPointer);
   auto& window = root.AddComponent<MessageWindowUI>();
   window.SetParts(parts);
   root.SetActive(false);
   return window;
+}
+
+}  // namespace
+
+MessageWindowUI& BuildMessageWindow(engine::Scene& scene, const UiSkin& skin) {
+  WarmEveryText();
+  return BuildNamedMessageWindow(scene, skin, {"Message", UiStyle::kOrderMessage, kBoxSize, UiStyle::kTextLarge});
+}
+
+MessageWindowUI& BuildEndingMessageWindow(engine::Scene& scene, const UiSkin& skin) {
+  for (const Define::TextID message :
+       {Define::TextID::BadEnd_00_00, Define::TextID::Solo_End_00_00, Define::TextID::Repair_End_00_00}) {
+    UiKit::WarmText(Define::ToText(message), UiStyle::kTextBody);
+  }
+  return BuildNamedMessageWindow(scene, skin,
+                                 {"EndingMessage", UiStyle::kOrderEndingMessage, kEndingBoxSize, UiStyle::kTextBody});
 }
 
 }  // namespace App::scripts::UI

@@ -152,5 +152,8 @@ class MessageWindowUI : public engine::Component {
 // left corner and the garbled-speech border, hidden until opened. Every
 // text's glyphs are warmed now, so no page stalls the frame it shows in.
 MessageWindowUI& BuildMessageWindow(engine::Scene& scene, const UiSkin& skin);
+// The end screen's own message window, the same box over the end screen:
+// "EndingMessageWindow" with "EndingMessageText", "EndingMessageNextArrow", ...
+MessageWindowUI& BuildEndingMessageWindow(engine::Scene& scene, const UiSkin& skin);
 
 }  // namespace App::scripts::UI
