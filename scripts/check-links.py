@@ -151,6 +151,36 @@ def read_layers():
     return level, anyone
 
 
+def documented_layers():
+    """The rows of the layer table in docs/architecture.md, as (row, libraries)."""
+    architecture = ROOT / "docs" / "architecture.md"
+    if not architecture.exists():
+        return None
+    section = architecture.read_text().split("## Layers", 1)[-1].split("\n## ", 1)[0]
+    rows = []
+    for line in section.splitlines():
+        cells = [cell.strip() for cell in line.strip().strip("|").split("|")]
+        if len(cells) == 2 and cells[0] not in ("row", "---"):
+            rows.append((cells[0], cells[1].replace("`", "").replace(",", " ").split()))
+    return rows
+
+
+def table_problems():
+    """The architecture notes show the layer table; they must show it as it is."""
+    documented = documented_layers()
+    if documented is None:
+        return []
+    rows = []
+    for line in LAYERS.read_text().splitlines():
+        line = line.split("#", 1)[0].strip()
+        name, _, names = line.partition(":")
+        if line and name.strip() not in ("any", "tools", "tool-files"):
+            rows.append((name.strip(), names.split()))
+    if documented != rows:
+        return [f"the layer table of docs/architecture.md differs from {LAYERS.relative_to(ROOT)}"]
+    return []
+
+
 def layer_problems(libraries):
     level, anyone = read_layers()
     problems = [f"{name} has no row in {LAYERS.relative_to(ROOT)}" for name in libraries if name not in level]
@@ -202,7 +232,7 @@ def main(argv):
                         f"{where} is included by other folders and includes {include}, "
                         f"but {library.name} links {target} PRIVATE"
                     )
-    upward = layer_problems(libraries)
+    upward = layer_problems(libraries) + table_problems()
     for problem in problems + upward:
         print(f"links: {problem}", file=sys.stderr)
     if problems:

@@ -16,6 +16,18 @@ bottom: engine_base
 any:    warnings
 """
 
+ARCHITECTURE = """\
+## Layers
+
+| row | libraries |
+|---|---|
+| top | `game_top` |
+| middle | `game_left`, `game_right` |
+| bottom | `engine_base` |
+
+## Next
+"""
+
 LIBRARIES = {
     "src/engine/base": ("engine_base", "", ""),
     "src/game/left": ("game_left", "engine_base", '#include "engine/base/Base.h"\n'),
@@ -27,6 +39,7 @@ LIBRARIES = {
 def write_tree(root, layers=LAYERS, libraries=LIBRARIES):
     (root / "docs").mkdir()
     (root / "docs" / "layers.txt").write_text(layers)
+    (root / "docs" / "architecture.md").write_text(ARCHITECTURE)
     for folder, (name, links, includes) in libraries.items():
         path = root / folder
         path.mkdir(parents=True)
@@ -70,6 +83,10 @@ class CheckLinksTest(unittest.TestCase):
             "a library without a row": (
                 lambda root: (root / "docs/layers.txt").write_text(LAYERS.replace(" game_right", "")),
                 "game_right has no row",
+            ),
+            "notes that show another table": (
+                lambda root: (root / "docs/architecture.md").write_text(ARCHITECTURE.replace(", `game_right`", "")),
+                "the layer table of docs/architecture.md differs",
             ),
             "an include without its link": (
                 append("src/game/right/Right.cpp", '#include "game/left/Left.h"\n'),
