@@ -38,7 +38,7 @@ struct PlayerNamed {
   explicit PlayerNamed(std::string_view name) { App::scripts::System::PlayerName::Set(name); }
 };
 
-constexpr int kFadeFrames = 40;
+constexpr int kDirectorFadeFrames = 40;
 
 bool Stored(Flag flag) { return SaveDataManager::I()->IsFlag(flag); }
 bool PlayerRemoved() { return App::scripts::Player::PlayerManager::I()->Player()->IsDel(); }
@@ -80,7 +80,7 @@ TEST(EndingDirectorTest, TheThreeFlagsChooseTheEndingItsMusicItsRecordAndItsLast
     // The other cleared flag is up from an earlier clear: only the latest stays.
     AuthoredScene scene(
         {Flag::Rock00_DelRock, c.cleared == Flag::ClearedAddPlayer ? Flag::ClearedDelPlayer : Flag::ClearedAddPlayer});
-    scene.Frames(kFadeFrames);
+    scene.Frames(kDirectorFadeFrames);
     ASSERT_EQ(scene.Flow().CurrentState(), Mode::Walk);
     const bool addedBefore = Stored(Flag::ClearedAddPlayer);
     Raise(c.raised);
@@ -137,7 +137,7 @@ TEST(EndingDirectorTest, TheBadEndOpensTheEndScreenOneSecondAfterItStarts) {
 TEST(EndingDirectorTest, TheRepairEndFromThePauseConsoleKeepsTheMenuOpenUntilTheWhite) {
   const PlayerNamed name("KOVA");
   AuthoredScene scene({Flag::Rock00_DelRock});
-  scene.Frames(kFadeFrames);
+  scene.Frames(kDirectorFadeFrames);
   FlagManager::I()->SetBugCounter([] { return 0; });
   scene.Tap(engine::Key::Escape);
   scene.Click("PauseCharaListButton");

@@ -61,8 +61,8 @@ struct Played {
 };
 
 // The name is the title's to set, before the game scene is built.
-struct PlayerNamed {
-  explicit PlayerNamed(std::string_view name) { App::scripts::System::PlayerName::Set(name); }
+struct ScenePlayerNamed {
+  explicit ScenePlayerNamed(std::string_view name) { App::scripts::System::PlayerName::Set(name); }
 };
 
 App::scripts::Player::PlayerBehaviour& ThePlayer() { return *App::scripts::Player::PlayerManager::I()->Player(); }
@@ -117,7 +117,7 @@ class EndingScenesTest : public ::testing::Test {
     return camera.Limit(Point(point));
   }
 
-  PlayerNamed name_{"KOVA"};
+  ScenePlayerNamed name_{"KOVA"};
   AuthoredScene scene_;
 };
 
@@ -276,7 +276,7 @@ TEST(EndingRepairMomentTest, TheFirstWaitAndWhoLeavesFollowTheSavedPlayerFlags) 
        true,
        true},
   };
-  const PlayerNamed name("KOVA");
+  const ScenePlayerNamed name("KOVA");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     AuthoredScene scene({Flag::Rock00_DelRock});

@@ -36,8 +36,8 @@ using tinkerlight::world_content::AuthoredScene;
 constexpr int kFadeFrames = 31;
 
 // The name is the title's to set, before the game scene is built.
-struct PlayerNamed {
-  explicit PlayerNamed(std::string_view name) { App::scripts::System::PlayerName::Set(name); }
+struct FlowPlayerNamed {
+  explicit FlowPlayerNamed(std::string_view name) { App::scripts::System::PlayerName::Set(name); }
 };
 
 bool ConsoleOpen() { return App::scripts::UI::UIManager::I()->ConsoleWindow()->IsOpen(); }
@@ -49,7 +49,7 @@ std::string ShownText(AuthoredScene& scene, const std::string& name) {
   return text != nullptr && text->activeInHierarchy() ? text->GetComponent<engine::UiText>()->text() : "";
 }
 
-bool Shown(AuthoredScene& scene, const std::string& name) {
+bool WindowShown(AuthoredScene& scene, const std::string& name) {
   const engine::GameObject* object = scene.scene().FindObject(name);
   return object != nullptr && object->activeInHierarchy();
 }
@@ -104,7 +104,7 @@ class GameFlowTest : public ::testing::Test {
   static std::string ToString(Mode mode) { return Brindle::Utility::ToString(mode); }
   static bool Stored(Flag flag) { return SaveDataManager::I()->IsFlag(flag); }
 
-  PlayerNamed name_{"KOVA"};
+  FlowPlayerNamed name_{"KOVA"};
   AuthoredScene scene_;
 };
 
@@ -193,7 +193,7 @@ TEST(ContinuedGameLoadTest, EachSavedGameContinuesAsItWasSavedDroppingOnlyTheEnd
        Mode::Walk,
        false},
   };
-  const PlayerNamed name("KOVA");
+  const FlowPlayerNamed name("KOVA");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     AuthoredScene scene(c.stored);
@@ -215,7 +215,7 @@ TEST(ContinuedGameLoadTest, EachSavedGameContinuesAsItWasSavedDroppingOnlyTheEnd
     EXPECT_EQ(ShownText(scene, "PauseCommandSlot13") == "ADD KOVA", c.playerBack) << "ADD and the name learned";
     scene.Tap(Key::Escape);
     scene.Click("PauseCharaListButton");
-    EXPECT_EQ(Shown(scene, "PauseCharaName9"), c.playerBack) << "the player's card";
+    EXPECT_EQ(WindowShown(scene, "PauseCharaName9"), c.playerBack) << "the player's card";
     EXPECT_EQ(ShownText(scene, "PauseCharaName9"), c.playerBack ? "KOVA" : "");
     // Written back already, ADD and the name is a command like any other here.
     scene.Tap(Key::X);
@@ -407,7 +407,7 @@ TEST(QuickRepairTest, AConsoleOpenedRightAfterAQuickRepairStaysOpen) {
          scene.Tap(Key::Return);
        }},
   };
-  const PlayerNamed name("KOVA");
+  const FlowPlayerNamed name("KOVA");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     AuthoredScene scene({Flag::Rock00_DelRock});
@@ -486,7 +486,7 @@ TEST(PauseConsoleTest, JudgesWhatIsInReachAsItOpensAndRefusesTheRest) {
       {"ADD and another name on the character list", besideTheMother, "PauseCharaListButton", "ADDTAFO",
        TextID::Bad_Console},
   };
-  const PlayerNamed name("KOVA");
+  const FlowPlayerNamed name("KOVA");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     AuthoredScene scene({Flag::Rock00_DelRock});
@@ -549,7 +549,7 @@ TEST(ConsoleEndTest, TheCommandListClosesWithTheConsole) {
     const char* typed;  // entered, or none: left with Escape
     const char* leadsTo;
   };
-  const PlayerNamed name("KOVA");
+  const FlowPlayerNamed name("KOVA");
   for (const Case& c : {Case{"an accepted command", "ADDTALK", "RepairTalk"},
                         Case{"a refused command", "XYZ", "ConsoleFailedTalk"}, Case{"Escape", nullptr, "Walk"}}) {
     SCOPED_TRACE(c.what);
@@ -558,19 +558,19 @@ TEST(ConsoleEndTest, TheCommandListClosesWithTheConsole) {
     scene.Warp("Npc02");
     scene.Tap(Key::X);
     scene.Click("LeftMenuCommandButton");
-    ASSERT_TRUE(Shown(scene, "CommandListFrame"));
+    ASSERT_TRUE(WindowShown(scene, "CommandListFrame"));
     if (c.typed != nullptr) {
       scene.Type(c.typed);
       scene.Tap(Key::Return);
     } else {
       scene.Tap(Key::Escape);
     }
-    EXPECT_FALSE(Shown(scene, "CommandListFrame"));
-    EXPECT_FALSE(Shown(scene, "LeftMenuCommandButton"));
+    EXPECT_FALSE(WindowShown(scene, "CommandListFrame"));
+    EXPECT_FALSE(WindowShown(scene, "LeftMenuCommandButton"));
     for (int i = 0; i < 120 && StateOf(scene) != c.leadsTo; ++i) scene.Frames(1);
     ASSERT_EQ(StateOf(scene), c.leadsTo);
-    EXPECT_FALSE(Shown(scene, "CommandListFrame")) << "once the console's state is over";
-    EXPECT_FALSE(Shown(scene, "LeftMenuCommandButton"));
+    EXPECT_FALSE(WindowShown(scene, "CommandListFrame")) << "once the console's state is over";
+    EXPECT_FALSE(WindowShown(scene, "LeftMenuCommandButton"));
   }
 }
 

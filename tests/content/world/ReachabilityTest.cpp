@@ -255,7 +255,7 @@ struct Box {
 };
 
 // Touching is not overlapping.
-bool Overlap(const Box& a, const Box& b) {
+bool BoxesOverlap(const Box& a, const Box& b) {
   constexpr float kTouch = 1e-4f;
   return std::abs(a.centre.x - b.centre.x) < a.half.x + b.half.x - kTouch &&
          std::abs(a.centre.y - b.centre.y) < a.half.y + b.half.y - kTouch;
@@ -293,8 +293,8 @@ TEST(Reachability, ObjectsAreOnlyPlacedAndMovedOntoTheFloor) {
     for (const auto& [what, spot] : Placements(gimmick, *world.gimmickStates[g])) {
       const Box body{spot + offset, {gimmick.rect.w / 2.0f, gimmick.rect.h / 2.0f}};
       for (const Box& wall : walls) {
-        EXPECT_FALSE(Overlap(body, wall)) << what << " (" << spot.x << ", " << spot.y << ") is inside a wall at ("
-                                          << wall.centre.x << ", " << wall.centre.y << ")";
+        EXPECT_FALSE(BoxesOverlap(body, wall)) << what << " (" << spot.x << ", " << spot.y << ") is inside a wall at ("
+                                               << wall.centre.x << ", " << wall.centre.y << ")";
       }
     }
   }

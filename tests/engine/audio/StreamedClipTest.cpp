@@ -21,7 +21,7 @@ std::vector<std::int16_t> Numbered(std::size_t count) {
   return samples;
 }
 
-std::vector<float> Render(Mixer& mixer, std::size_t frames) {
+std::vector<float> RenderStream(Mixer& mixer, std::size_t frames) {
   std::vector<float> out(frames * AudioClip::kChannels);
   mixer.Render(out.data(), frames);
   return out;
@@ -59,11 +59,12 @@ TEST_P(StreamedClipTest, PlaysSampleForSampleLikeTheClipInMemory) {
     const engine::VoiceId b = fromMemory.Start(loaded.clip, 1.0f, loop);
     // Odd-sized buffers, past the end (and round again when looping), with a jump back in between.
     for (const std::size_t frames : {1000u, 7777u, 12345u, 9000u}) {
-      ASSERT_EQ(Render(fromFile, frames), Render(fromMemory, frames)) << "loop " << loop << " buffer " << frames;
+      ASSERT_EQ(RenderStream(fromFile, frames), RenderStream(fromMemory, frames))
+          << "loop " << loop << " buffer " << frames;
     }
     fromFile.Seek(a, 100);
     fromMemory.Seek(b, 100);
-    ASSERT_EQ(Render(fromFile, 20000), Render(fromMemory, 20000)) << "after a seek, loop " << loop;
+    ASSERT_EQ(RenderStream(fromFile, 20000), RenderStream(fromMemory, 20000)) << "after a seek, loop " << loop;
     EXPECT_EQ(fromFile.Collect(), fromMemory.Collect());
   }
 }
@@ -101,7 +102,7 @@ TEST(StreamedClipFileTest, AFileCutShortWhilePlayingEndsThePieceAndIsReported) {
   Mixer mixer;
   const engine::VoiceId id = mixer.Start(clip.clip, 1.0f, true);
   std::filesystem::resize_file(path, 44 + 2 * (ClipReader::kBlockFrames + 100));
-  const auto mix = Render(mixer, ClipReader::kBlockFrames * 2);
+  const auto mix = RenderStream(mixer, ClipReader::kBlockFrames * 2);
   EXPECT_NE(mix[2 * (ClipReader::kBlockFrames + 99)], 0.0f) << "what the file still holds is played";
   EXPECT_EQ(mix[2 * (ClipReader::kBlockFrames + 100)], 0.0f);
   engine::LogCapture log;
@@ -120,7 +121,7 @@ TEST(StreamedClipFileTest, AFileGoneBeforeItPlaysIsSilenceAndNamed) {
   Mixer mixer;
   const engine::VoiceId id = mixer.Start(clip.clip, 1.0f, true);
   EXPECT_TRUE(log.Contains("[Audio] cannot open \"" + path.string() + "\" to play \"music\""));
-  const auto mix = Render(mixer, 100);
+  const auto mix = RenderStream(mixer, 100);
   EXPECT_EQ(mix[0], 0.0f);
   EXPECT_EQ(mixer.Collect(), std::vector<engine::VoiceId>{id});
 }

@@ -12,7 +12,7 @@ namespace {
 using BGM = SoundManager::BGM;
 using SE = SoundManager::SE;
 
-constexpr float kLevelTolerance = 1e-5f;
+constexpr float kManagerLevelTolerance = 1e-5f;
 
 class SoundManagerTest : public SoundFixture {
  protected:
@@ -42,8 +42,8 @@ TEST_F(SoundManagerTest, MusicChangeCrossFadesOverHalfASecond) {
   for (int frame = 1; frame < kFadeFrames; ++frame) {
     Frames(1);
     const float rate = static_cast<float>(frame) / kFadeFrames;
-    ASSERT_NEAR(VolumeOf(0), 1.0f - rate, kLevelTolerance) << "frame " << frame;
-    ASSERT_NEAR(VolumeOf(1), rate, kLevelTolerance) << "frame " << frame;
+    ASSERT_NEAR(VolumeOf(0), 1.0f - rate, kManagerLevelTolerance) << "frame " << frame;
+    ASSERT_NEAR(VolumeOf(1), rate, kManagerLevelTolerance) << "frame " << frame;
     ASSERT_TRUE(Channel(0).IsPlaying()) << "the old music overlaps until its fade ends";
   }
   Frames(1);
@@ -59,16 +59,16 @@ TEST_F(SoundManagerTest, AChangeDuringAChangeFadesEachFromWhereItWas) {
   PlayToFull(BGM::Opening);
   manager_->PlayBGM(BGM::RepairEnd, true);
   Frames(12);  // 0.2 s
-  ASSERT_NEAR(VolumeOf(1), 0.4f, kLevelTolerance);
+  ASSERT_NEAR(VolumeOf(1), 0.4f, kManagerLevelTolerance);
 
   manager_->PlayBGM(BGM::SoloEnd, true);
   EXPECT_EQ(Channel(0).CurrentState(), ChannelState::FadeOut);
   EXPECT_EQ(Channel(1).CurrentState(), ChannelState::FadeOut);
   EXPECT_EQ(Channel(2).CurrentState(), ChannelState::FadeIn);
   Frames(1);
-  EXPECT_NEAR(VolumeOf(0), 1.0f - 13.0f / kFadeFrames, kLevelTolerance) << "the first fade-out is not restarted";
-  EXPECT_NEAR(VolumeOf(1), 0.4f * (1.0f - 1.0f / kFadeFrames), kLevelTolerance);
-  EXPECT_NEAR(VolumeOf(2), 1.0f / kFadeFrames, kLevelTolerance);
+  EXPECT_NEAR(VolumeOf(0), 1.0f - 13.0f / kFadeFrames, kManagerLevelTolerance) << "the first fade-out is not restarted";
+  EXPECT_NEAR(VolumeOf(1), 0.4f * (1.0f - 1.0f / kFadeFrames), kManagerLevelTolerance);
+  EXPECT_NEAR(VolumeOf(2), 1.0f / kFadeFrames, kManagerLevelTolerance);
 
   Frames(kFadeFrames - 13);
   EXPECT_EQ(Channel(0).CurrentState(), ChannelState::None) << "ends on its own schedule";
@@ -147,10 +147,10 @@ TEST_F(SoundManagerTest, MusicOnTheEffectChannelFollowsTheMusicVolumeAndStopsAtT
 
   manager_->SetBGMVolume(2);
   manager_->SetSEVolume(7);
-  EXPECT_NEAR(VolumeOf(SoundManager::kSEChannel), 0.5f * 2.0f / 7.0f, kLevelTolerance) << "the music volume";
+  EXPECT_NEAR(VolumeOf(SoundManager::kSEChannel), 0.5f * 2.0f / 7.0f, kManagerLevelTolerance) << "the music volume";
   manager_->PlaySE(SE::Button);  // VolumeRate 0.8
-  EXPECT_NEAR(EffectVolumeOf(SoundManager::kSEChannel), 0.8f, kLevelTolerance) << "the effect volume";
-  EXPECT_NEAR(VolumeOf(SoundManager::kSEChannel), 0.5f * 2.0f / 7.0f, kLevelTolerance) << "the music untouched";
+  EXPECT_NEAR(EffectVolumeOf(SoundManager::kSEChannel), 0.8f, kManagerLevelTolerance) << "the effect volume";
+  EXPECT_NEAR(VolumeOf(SoundManager::kSEChannel), 0.5f * 2.0f / 7.0f, kManagerLevelTolerance) << "the music untouched";
   manager_->PauseBGM();
   EXPECT_FLOAT_EQ(VolumeOf(SoundManager::kSEChannel), 0.0f);
   manager_->ResumeBGM();
@@ -160,7 +160,7 @@ TEST_F(SoundManagerTest, MusicOnTheEffectChannelFollowsTheMusicVolumeAndStopsAtT
   EXPECT_EQ(Channel(0).CurrentState(), ChannelState::FadeIn);
   Frames(5);
   EXPECT_TRUE(effects.EffectVoice().isPlaying()) << "the fade-out leaves the effect alone";
-  EXPECT_NEAR(EffectVolumeOf(SoundManager::kSEChannel), 0.8f, kLevelTolerance);
+  EXPECT_NEAR(EffectVolumeOf(SoundManager::kSEChannel), 0.8f, kManagerLevelTolerance);
   Frames(kFadeFrames);
   EXPECT_EQ(effects.CurrentState(), ChannelState::None);
   EXPECT_FALSE(effects.IsPlaying());
@@ -219,7 +219,7 @@ TEST_P(VolumeStepTest, MusicLevelIsRateTimesStepOverSevenAndTheStepIsSaved) {
   PlayToFull(BGM::Game);  // VolumeRate 0.5
   const int flushes = store_.flushes;
   manager_->SetBGMVolume(step);
-  EXPECT_NEAR(VolumeOf(0), 0.5f * scale, kLevelTolerance);
+  EXPECT_NEAR(VolumeOf(0), 0.5f * scale, kManagerLevelTolerance);
   EXPECT_EQ(manager_->GetBGMVolume(), step);
   EXPECT_EQ(store_.GetInt("REPAIR_BGM", -1), step);
   Frames(1);  // the step's saves are written at its end
@@ -229,7 +229,7 @@ TEST_P(VolumeStepTest, MusicLevelIsRateTimesStepOverSevenAndTheStepIsSaved) {
 
   manager_->PlayBGM(BGM::Game, true);
   Frames(15);
-  EXPECT_NEAR(VolumeOf(1), 0.5f * 0.5f * scale, kLevelTolerance) << "fade ratio × VolumeRate × scale";
+  EXPECT_NEAR(VolumeOf(1), 0.5f * 0.5f * scale, kManagerLevelTolerance) << "fade ratio × VolumeRate × scale";
 }
 
 TEST_P(VolumeStepTest, EffectLevelTakesTheNewStepWithTheNextEffect) {
@@ -246,9 +246,9 @@ TEST_P(VolumeStepTest, EffectLevelTakesTheNewStepWithTheNextEffect) {
   EXPECT_TRUE(log_.Contains("[SAVE][SE]REPAIR_SE : " + std::to_string(step)));
 
   manager_->PlaySE(SE::Button);  // VolumeRate 0.8
-  EXPECT_NEAR(EffectVolumeOf(SoundManager::kSEChannel), 0.8f * scale, kLevelTolerance);
+  EXPECT_NEAR(EffectVolumeOf(SoundManager::kSEChannel), 0.8f * scale, kManagerLevelTolerance);
   manager_->PlaySE(SE::Click);
-  EXPECT_NEAR(EffectVolumeOf(SoundManager::kSEChannel), scale, kLevelTolerance);
+  EXPECT_NEAR(EffectVolumeOf(SoundManager::kSEChannel), scale, kManagerLevelTolerance);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, VolumeStepTest, ::testing::Range(0, SoundManager::Max + 1));
@@ -262,7 +262,7 @@ TEST_F(SoundManagerTest, StepZeroSilencesTheMusicWithoutStoppingIt) {
   const float position = Channel(0).Time();
   EXPECT_NEAR(position, 1.0f, 1e-3f);
   manager_->SetBGMVolume(4);
-  EXPECT_NEAR(VolumeOf(0), 4.0f / 7.0f, kLevelTolerance);
+  EXPECT_NEAR(VolumeOf(0), 4.0f / 7.0f, kManagerLevelTolerance);
   Frames(1);
   EXPECT_NEAR(Channel(0).Time(), position + 1.0f / 60.0f, 1e-3f) << "at the same playback position";
 }
@@ -281,7 +281,7 @@ TEST_F(SoundManagerTest, PauseDuringAFadeInStaysSilentAndResumeUsesTheSavedStep)
   EXPECT_TRUE(Channel(0).IsPlaying()) << "nothing is stopped";
 
   manager_->ResumeBGM();
-  EXPECT_NEAR(VolumeOf(0), 6.0f / 7.0f, kLevelTolerance) << "from the saved step";
+  EXPECT_NEAR(VolumeOf(0), 6.0f / 7.0f, kManagerLevelTolerance) << "from the saved step";
   EXPECT_EQ(manager_->GetBGMVolume(), 2) << "the manager's own step is not touched";
 }
 
@@ -306,9 +306,9 @@ TEST_F(SoundManagerTest, SavedStepsApplyAsTheTitleFlowDoesIt) {
   manager_->SetBGMVolume(save.GetBGM());
   manager_->PlayBGM(BGM::Opening, true);
   Frames(kFadeFrames);
-  EXPECT_NEAR(VolumeOf(0), 5.0f / 7.0f, kLevelTolerance);
+  EXPECT_NEAR(VolumeOf(0), 5.0f / 7.0f, kManagerLevelTolerance);
   manager_->PlaySE(SE::Click);
-  EXPECT_NEAR(EffectVolumeOf(SoundManager::kSEChannel), 1.0f / 7.0f, kLevelTolerance);
+  EXPECT_NEAR(EffectVolumeOf(SoundManager::kSEChannel), 1.0f / 7.0f, kManagerLevelTolerance);
   EXPECT_EQ(manager_->GetSEVolume(), 1);
   EXPECT_EQ(manager_->GetBGMVolume(), 5);
 }
@@ -317,12 +317,12 @@ TEST_F(SoundManagerTest, WithoutSaveDataTheVolumeStillAppliesAndTheGapIsLogged) 
   runtime_.scene().Destroy(*runtime_.scene().FindObject("SaveData"));
   PlayToFull(BGM::Opening);
   manager_->SetBGMVolume(3);
-  EXPECT_NEAR(VolumeOf(0), 3.0f / 7.0f, kLevelTolerance);
+  EXPECT_NEAR(VolumeOf(0), 3.0f / 7.0f, kManagerLevelTolerance);
   EXPECT_FALSE(store_.HasKey("REPAIR_BGM"));
   EXPECT_TRUE(log_.Contains("[Sound] no SaveDataManager in the scene"));
   manager_->PauseBGM();
   manager_->ResumeBGM();
-  EXPECT_NEAR(VolumeOf(0), 3.0f / 7.0f, kLevelTolerance) << "the step it was given";
+  EXPECT_NEAR(VolumeOf(0), 3.0f / 7.0f, kManagerLevelTolerance) << "the step it was given";
 }
 
 }  // namespace

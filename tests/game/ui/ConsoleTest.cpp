@@ -339,17 +339,17 @@ TEST(ConsoleWindowTest, TheGameSceneRegistersTheConsoleTheKeyboardAndTheCommandL
   EXPECT_EQ(registry->ConsoleWindow()->Console()->LineText(0), ">>") << "the console starts at the prompt";
 }
 
-struct ScreenSize {
+struct ConsoleScreenSize {
   int width;
   int height;
 };
 
-class ConsoleScreenshotTest : public ::testing::TestWithParam<ScreenSize> {};
+class ConsoleScreenshotTest : public ::testing::TestWithParam<ConsoleScreenSize> {};
 
 // The console at the top with a command typed, the keyboard across the lower
 // screen, apart from each other and inside the picture.
 TEST_P(ConsoleScreenshotTest, TheConsoleAndTheKeyboardShowTheTypedCommand) {
-  const ScreenSize size = GetParam();
+  const ConsoleScreenSize size = GetParam();
   ConsoleScene scene(size.width, size.height);
   scene.Type("ADDKOVAXY\nDELROCK");
   const engine::CapturedFrame frame =
@@ -389,8 +389,8 @@ TEST_P(ConsoleScreenshotTest, TheConsoleAndTheKeyboardShowTheTypedCommand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, ConsoleScreenshotTest,
-                         ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1920, 1080}),
-                         [](const ::testing::TestParamInfo<ScreenSize>& param) {
+                         ::testing::Values(ConsoleScreenSize{1280, 720}, ConsoleScreenSize{1920, 1080}),
+                         [](const ::testing::TestParamInfo<ConsoleScreenSize>& param) {
                            return std::to_string(param.param.width);
                          });
 

@@ -37,7 +37,7 @@ namespace {
 
 using App::scripts::Ending::SNSScreenShotManager;
 using App::scripts::UI::ShareWindowUI;
-using State = SNSScreenShotManager::State;
+using ShareState = SNSScreenShotManager::State;
 
 class EndingShareTest : public ::testing::Test {
  protected:
@@ -92,7 +92,7 @@ class EndingShareTest : public ::testing::Test {
       }
     }
     ASSERT_TRUE(window->IsOpen());
-    EXPECT_EQ(sns->CurrentState(), State::None);
+    EXPECT_EQ(sns->CurrentState(), ShareState::None);
   }
 
   testing_support::TempDir dataDir;
@@ -147,13 +147,13 @@ TEST_F(EndingShareTest, ThePlayTimeShowsTwoDigitsAFieldAndEveryDigitOfALongPlay)
 TEST_F(EndingShareTest, TheOverlayIsInThePictureAndGoneBeforeTheWindowOpens) {
   App::scripts::System::PlayerName::Set("KOVA");
   sns->Open();
-  EXPECT_EQ(sns->CurrentState(), State::Open);
+  EXPECT_EQ(sns->CurrentState(), ShareState::Open);
   EXPECT_TRUE(Shown("ResultOverlay"));
   EXPECT_EQ(ui_test::TextOf(screen.scene(), "ResultClearTimeText"), "プレイタイム\n01:02:03");
   screen.Step();
-  EXPECT_EQ(sns->CurrentState(), State::ScreenShot);
+  EXPECT_EQ(sns->CurrentState(), ShareState::ScreenShot);
   screen.Step();
-  EXPECT_EQ(sns->CurrentState(), State::Close);
+  EXPECT_EQ(sns->CurrentState(), ShareState::Close);
   EXPECT_TRUE(std::filesystem::exists(Image())) << "captured at the end of the step that asked";
   screen.Step();
   EXPECT_FALSE(Shown("ResultOverlay"));

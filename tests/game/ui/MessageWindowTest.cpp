@@ -35,7 +35,7 @@ using App::scripts::UI::UIManager;
 using Arg = MessageWindowUI::Arg;
 using Feed = Arg::FeedType;
 using Nazo = NazoUIManager::Nazo;
-using State = MessageWindowUI::State;
+using WindowState = MessageWindowUI::State;
 using Define::TextID;
 namespace UiKit = App::scripts::UI::UiKit;
 
@@ -245,7 +245,7 @@ TEST(MessageWindowTest, ARiddleSheetFollowsTheLastPageAndIsKept) {
   EXPECT_TRUE(talk.Shown("MessageBugFrame"));
   EXPECT_FALSE(talk.Shown("RiddleSheetNazo1_AddTalk"));
   talk.PressZ();
-  EXPECT_EQ(talk.window().CurrentState(), State::DispNazo);
+  EXPECT_EQ(talk.window().CurrentState(), WindowState::DispNazo);
   EXPECT_TRUE(talk.Shown("RiddleSheetNazo1_AddTalk"));
   EXPECT_TRUE(App::scripts::System::SaveDataManager::I()->IsFlag(Define::Flag::Item01_AddTalk));
   EXPECT_TRUE(talk.store->GetInt("REPAIR_Item01_AddTalk", 0) != 0);
@@ -265,7 +265,7 @@ TEST(MessageWindowTest, ClosingOverASheetHidesItWithoutEndingTheTalk) {
   int exits = 0;
   arg.OnExit = [&] { ++exits; };
   talk.window().Open(arg);
-  ASSERT_EQ(talk.window().CurrentState(), State::DispNazo);
+  ASSERT_EQ(talk.window().CurrentState(), WindowState::DispNazo);
   talk.screen.Step();
   EXPECT_TRUE(talk.Shown("RiddleSheetNazo3_ChgSign"));
   talk.window().Close();
@@ -289,7 +289,7 @@ TEST(MessageWindowTest, TheRockSheetReplaysItsTutorialAndLightsTheCommandButton)
   talk.FinishTutorial();
   talk.screen.Step();
   EXPECT_FALSE(talk.TutorialPlaying()) << "the touch that ends the tutorial does not replay it";
-  EXPECT_EQ(talk.window().CurrentState(), State::DispNazo);
+  EXPECT_EQ(talk.window().CurrentState(), WindowState::DispNazo);
   EXPECT_TRUE(UIManager::I()->LeftMenu()->CommandWhiteMask()->IsOn()) << "the command button blinks";
   EXPECT_EQ(exits, 0);
   talk.PressZ();
@@ -300,14 +300,14 @@ TEST(MessageWindowTest, TheMailSheetEndsWithItsTutorial) {
   MessageScreen talk;
   Arg arg = Pages({});
   arg.NazoID = Nazo::Nazo10_Mail;
-  std::vector<State> atExit;
+  std::vector<WindowState> atExit;
   arg.OnExit = [&] { atExit.push_back(talk.window().CurrentState()); };
   talk.window().Open(arg);
   talk.screen.Step();
   talk.PressZ();
   ASSERT_TRUE(talk.TutorialPlaying());
   talk.FinishTutorial();
-  EXPECT_EQ(atExit, std::vector<State>{State::DispNazo}) << "OnExit runs before the window closes";
+  EXPECT_EQ(atExit, std::vector<WindowState>{WindowState::DispNazo}) << "OnExit runs before the window closes";
   EXPECT_FALSE(talk.window().IsOpen());
 }
 

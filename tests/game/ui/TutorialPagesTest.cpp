@@ -191,7 +191,7 @@ TEST_F(TutorialPromptTest, AReplayShowsTheDeviceOfNowNotOfLastTime) {
   Expect({"gamepad", {}, InputDevice::Gamepad, 1});
 }
 
-struct BrokenCase {
+struct BrokenPageCase {
   std::string what;
   std::string json;
   Tutorial tutorial;
@@ -199,13 +199,13 @@ struct BrokenCase {
   std::string message;
 };
 
-void PrintTo(const BrokenCase& broken, std::ostream* out) { *out << broken.what; }
+void PrintTo(const BrokenPageCase& broken, std::ostream* out) { *out << broken.what; }
 
-class TutorialBrokenPagesTest : public ::testing::TestWithParam<BrokenCase> {};
+class TutorialBrokenPagesTest : public ::testing::TestWithParam<BrokenPageCase> {};
 
 // A broken entry becomes a page that says what is wrong and where; the rest is kept.
 TEST_P(TutorialBrokenPagesTest, TheBrokenEntryShowsItsMessageAndTheRestIsKept) {
-  const BrokenCase& broken = GetParam();
+  const BrokenPageCase& broken = GetParam();
   const TutorialBook book = App::scripts::Tutorial::ParseTutorialPages(broken.json, "tutorials.json");
   for (const auto& pages : book) ASSERT_FALSE(pages.empty()) << "every tutorial keeps a page";
   const auto& pages = book[static_cast<std::size_t>(broken.tutorial)];
@@ -237,48 +237,49 @@ std::string WithTutorial00(const std::string& pages) {
 INSTANTIATE_TEST_SUITE_P(
     Entries, TutorialBrokenPagesTest,
     ::testing::Values(
-        BrokenCase{"NotJson", "{\"Tutorial00\": [", Tutorial::Tutorial02, 1,
-                   "tutorials.json: cannot be read: [json.exception.parse_error.101] parse error at line 1, column "
-                   "17: syntax error while parsing value - unexpected end of input; expected '[', '{', or a "
-                   "literal"},
-        BrokenCase{"NotAnObject", "[1, 2]", Tutorial::Tutorial00, 1, "tutorials.json: must be an object of tutorials"},
-        BrokenCase{"MissingTutorial",
-                   R"({"Tutorial00": )" + kGoodTutorial + R"(, "Tutorial01": )" + kGoodTutorial +
-                       R"(, "Tutorial03": )" + kGoodTutorial + "}",
-                   Tutorial::Tutorial02, 1, "tutorials.json: Tutorial02: the tutorial is missing"},
-        BrokenCase{"NoPages", WithTutorial00("[]"), Tutorial::Tutorial00, 1,
-                   "tutorials.json: Tutorial00: must be a list of one page or more"},
-        BrokenCase{"NoHeading", WithTutorial00(R"([{"heading": "a", "lines": ["b"]}, {"lines": ["c"]}])"),
-                   Tutorial::Tutorial00, 2, "tutorials.json: Tutorial00 page 2: \"heading\" is missing"},
-        BrokenCase{"TooManyLines", WithTutorial00(R"([{"heading": "a", "lines": ["1", "2", "3", "4", "5"]}])"),
-                   Tutorial::Tutorial00, 1,
-                   "tutorials.json: Tutorial00 page 1: \"lines\" must be a list of 1 to 4 texts"},
-        BrokenCase{"UnknownPrompt", WithTutorial00(R"([{"heading": "a", "lines": ["{Jump} で とぶ"]}])"),
-                   Tutorial::Tutorial00, 1,
-                   "tutorials.json: Tutorial00 page 1: \"lines\" names the unknown control {Jump}"},
-        BrokenCase{"PictureWithoutPlace",
-                   WithTutorial00(R"([{"heading": "a", "lines": ["b"], "pictures": [{"prompt": "A"}]}])"),
-                   Tutorial::Tutorial00, 1,
-                   "tutorials.json: Tutorial00 page 1: a picture needs \"at\": [x, y] in whole art pixels"},
-        BrokenCase{
+        BrokenPageCase{"NotJson", "{\"Tutorial00\": [", Tutorial::Tutorial02, 1,
+                       "tutorials.json: cannot be read: [json.exception.parse_error.101] parse error at line 1, column "
+                       "17: syntax error while parsing value - unexpected end of input; expected '[', '{', or a "
+                       "literal"},
+        BrokenPageCase{"NotAnObject", "[1, 2]", Tutorial::Tutorial00, 1,
+                       "tutorials.json: must be an object of tutorials"},
+        BrokenPageCase{"MissingTutorial",
+                       R"({"Tutorial00": )" + kGoodTutorial + R"(, "Tutorial01": )" + kGoodTutorial +
+                           R"(, "Tutorial03": )" + kGoodTutorial + "}",
+                       Tutorial::Tutorial02, 1, "tutorials.json: Tutorial02: the tutorial is missing"},
+        BrokenPageCase{"NoPages", WithTutorial00("[]"), Tutorial::Tutorial00, 1,
+                       "tutorials.json: Tutorial00: must be a list of one page or more"},
+        BrokenPageCase{"NoHeading", WithTutorial00(R"([{"heading": "a", "lines": ["b"]}, {"lines": ["c"]}])"),
+                       Tutorial::Tutorial00, 2, "tutorials.json: Tutorial00 page 2: \"heading\" is missing"},
+        BrokenPageCase{"TooManyLines", WithTutorial00(R"([{"heading": "a", "lines": ["1", "2", "3", "4", "5"]}])"),
+                       Tutorial::Tutorial00, 1,
+                       "tutorials.json: Tutorial00 page 1: \"lines\" must be a list of 1 to 4 texts"},
+        BrokenPageCase{"UnknownPrompt", WithTutorial00(R"([{"heading": "a", "lines": ["{Jump} で とぶ"]}])"),
+                       Tutorial::Tutorial00, 1,
+                       "tutorials.json: Tutorial00 page 1: \"lines\" names the unknown control {Jump}"},
+        BrokenPageCase{"PictureWithoutPlace",
+                       WithTutorial00(R"([{"heading": "a", "lines": ["b"], "pictures": [{"prompt": "A"}]}])"),
+                       Tutorial::Tutorial00, 1,
+                       "tutorials.json: Tutorial00 page 1: a picture needs \"at\": [x, y] in whole art pixels"},
+        BrokenPageCase{
             "UnknownPromptPicture",
             WithTutorial00(R"([{"heading": "a", "lines": ["b"], "pictures": [{"prompt": "Jump", "at": [0, 0]}]}])"),
             Tutorial::Tutorial00, 1,
             "tutorials.json: Tutorial00 page 1: \"prompt\" names the unknown control \"Jump\""},
-        BrokenCase{
+        BrokenPageCase{
             "UnknownLabelFrame",
             WithTutorial00(
                 R"([{"heading": "a", "lines": ["b"], "pictures": [{"label": "c", "frame": "box", "at": [0, 0]}]}])"),
             Tutorial::Tutorial00, 1,
             "tutorials.json: Tutorial00 page 1: a label's \"frame\" must be frame_window, frame_plate, "
             "frame_button or frame_paper"},
-        BrokenCase{
+        BrokenPageCase{
             "SpriteWithoutAtlas",
             WithTutorial00(R"([{"heading": "a", "lines": ["b"], "pictures": [{"sprite": "rock", "at": [0, 0]}]}])"),
             Tutorial::Tutorial00, 1, "tutorials.json: Tutorial00 page 1: \"sprite\" must be \"atlas:frame\""},
-        BrokenCase{"WaitsForNoWindow", WithTutorial00(R"([{"heading": "a", "lines": ["b"], "waitsFor": "Compass"}])"),
-                   Tutorial::Tutorial00, 1,
-                   "tutorials.json: Tutorial00 page 1: \"waitsFor\" must be MemoPad or ItemWindow"}),
+        BrokenPageCase{
+            "WaitsForNoWindow", WithTutorial00(R"([{"heading": "a", "lines": ["b"], "waitsFor": "Compass"}])"),
+            Tutorial::Tutorial00, 1, "tutorials.json: Tutorial00 page 1: \"waitsFor\" must be MemoPad or ItemWindow"}),
     [](const auto& shown) { return shown.param.what; });
 
 // The memo pad and the item window are still to come: their pages are kept but not shown.

@@ -31,7 +31,7 @@ namespace UiStyle = App::scripts::UI::UiStyle;
 constexpr std::uint32_t kPaper = 0xFFF4F0E4u;
 constexpr std::uint32_t kDarkPurple = 0xFF5A2D7Au;
 constexpr std::uint32_t kYellow = 0xFFF4D35Eu;
-constexpr std::uint32_t kInk = 0xFF1B1A26u;
+constexpr std::uint32_t kWidgetInk = 0xFF1B1A26u;
 
 // The pixels of one colour inside a canvas rectangle (y up) of a capture.
 int CountColour(const engine::CapturedFrame& frame, const engine::Rect& canvas, std::uint32_t colour) {
@@ -248,10 +248,10 @@ TEST_P(LeftMenuTest, EachButtonRunsItsOwnActionAndTheHighlightBlinksOverTheComma
   EXPECT_GT(CountColour(plain, RectOf(screen.scene(), "LeftMenuHintButtonIcon"), kYellow), 100) << "the bulb";
   const engine::Rect hint = RectOf(screen.scene(), "LeftMenuHintButton");
   EXPECT_GT(CountColour(plain, command, kPaper), 500) << "the command button's frame";
-  EXPECT_GT(CountColour(plain, command, kInk), 100) << "its outline, icon and caption";
-  EXPECT_LT(CountColour(lit, command, kInk), CountColour(plain, command, kInk) / 10)
+  EXPECT_GT(CountColour(plain, command, kWidgetInk), 100) << "its outline, icon and caption";
+  EXPECT_LT(CountColour(lit, command, kWidgetInk), CountColour(plain, command, kWidgetInk) / 10)
       << "the highlight washes the command button out";
-  EXPECT_EQ(CountColour(lit, hint, kInk), CountColour(plain, hint, kInk)) << "and nothing else";
+  EXPECT_EQ(CountColour(lit, hint, kWidgetInk), CountColour(plain, hint, kWidgetInk)) << "and nothing else";
   EXPECT_LT(command.x, 40.0f) << "down the left edge";
 }
 

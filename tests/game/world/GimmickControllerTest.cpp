@@ -12,7 +12,7 @@ using App::scripts::Gimmick::GimmickStateData;
 using Define::Flag;
 using engine::Vec2;
 using engine::Vec3;
-using State = GimmickController::State;
+using ControllerState = GimmickController::State;
 using world_test::Animation;
 using world_test::Shown;
 using world_test::States;
@@ -115,17 +115,17 @@ TEST_F(GimmickControllerTest, AMovedStatePlacesTheGimmickAtOnceWhileAMoveRunsOnF
 }
 
 TEST_F(GimmickControllerTest, AMoveSlidesTheGimmickOverOneSecondAndThenReports) {
-  std::vector<State> atEnd;
+  std::vector<ControllerState> atEnd;
   rock.Move(
       {3.0f, -1.5f}, [&] { atEnd.push_back(rock.CurrentState()); }, false);
-  EXPECT_EQ(rock.CurrentState(), State::Move);
+  EXPECT_EQ(rock.CurrentState(), ControllerState::Move);
   Frames(30);
   EXPECT_NEAR(Position().x, 1.0f + 1.5f, 1e-3f);
   EXPECT_NEAR(Position().y, 2.0f - 0.75f, 1e-3f);
   Frames(29);
   EXPECT_TRUE(atEnd.empty());
   Frames(2);
-  EXPECT_EQ(atEnd, std::vector<State>{State::Gimmick});
+  EXPECT_EQ(atEnd, std::vector<ControllerState>{ControllerState::Gimmick});
   EXPECT_EQ(Position(), Vec3(4.0f, 0.5f, 0.0f));
 }
 
@@ -135,7 +135,7 @@ TEST_F(GimmickControllerTest, AOneFrameMoveReportsWithinTheCallThatStartsIt) {
       {-1.0f, 0.0f}, [&] { ++calls; }, true);
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(Position(), Vec3(0.0f, 2.0f, 0.0f));
-  EXPECT_EQ(rock.CurrentState(), State::Gimmick);
+  EXPECT_EQ(rock.CurrentState(), ControllerState::Gimmick);
 }
 
 TEST_F(GimmickControllerTest, TwoConsecutiveMovesEachTakeOneSecond) {
@@ -153,7 +153,7 @@ TEST_F(GimmickControllerTest, TwoConsecutiveMovesEachTakeOneSecond) {
   EXPECT_NEAR(first, 60, 1);
   EXPECT_NEAR(second, 60, 1);
   EXPECT_EQ(Position(), Vec3(3.0f, 2.0f, 0.0f));
-  EXPECT_EQ(rock.CurrentState(), State::Gimmick);
+  EXPECT_EQ(rock.CurrentState(), ControllerState::Gimmick);
 }
 
 TEST_F(GimmickControllerTest, TheEraseEffectJittersAndGrowsTheMaskForThreeSeconds) {
@@ -161,7 +161,7 @@ TEST_F(GimmickControllerTest, TheEraseEffectJittersAndGrowsTheMaskForThreeSecond
   mask.transform().setLocalScale({1.5f, 0.0f});
   int ends = 0;
   rock.DelBugy([&] { ++ends; });
-  EXPECT_EQ(rock.CurrentState(), State::DelBugy);
+  EXPECT_EQ(rock.CurrentState(), ControllerState::DelBugy);
   for (int frame = 1; frame <= 90; ++frame) {
     Frames(1);
     const Vec3 at = Position();
@@ -173,7 +173,7 @@ TEST_F(GimmickControllerTest, TheEraseEffectJittersAndGrowsTheMaskForThreeSecond
   EXPECT_TRUE(rock.IsBug());
   const int rest = FramesUntil([&] { return ends == 1; }, 200);
   EXPECT_NEAR(rest, 90, 1);
-  EXPECT_EQ(rock.CurrentState(), State::Gimmick);
+  EXPECT_EQ(rock.CurrentState(), ControllerState::Gimmick);
   EXPECT_EQ(mask.transform().localScale().y, 2.0f);
   const Vec3 last = Position();
   EXPECT_NE(last, Vec3(1.0f, 2.0f, 0.0f));
