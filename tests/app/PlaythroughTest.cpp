@@ -1,8 +1,10 @@
 // The game played end to end as a player plays it: keys, clicks and the
 // screen's buttons, with `warp` only to shorten the long walks. The path is
 // split into parts, each one run of the program continuing the save the
-// parts before it left, so that a failure names the part it is in. The first
-// start is also played by each device alone, without warp, flag or press-ui.
+// parts before it left, so that a failure names the part it is in. Each of the
+// three endings is played from a fresh save through both of BUGY's events. The
+// first start, and the solo end from the last bug, are also played by one
+// device alone, without warp, flag or press-ui.
 #include <gtest/gtest.h>
 
 #include <algorithm>
