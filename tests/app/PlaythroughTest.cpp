@@ -1,8 +1,10 @@
 // The game played end to end as a player plays it: keys, clicks and the
 // screen's buttons, with `warp` only to shorten the long walks. The path is
 // split into parts, each one run of the program continuing the save the
-// parts before it left, so that a failure names the part it is in. The first
-// start is also played by each device alone, without warp, flag or press-ui.
+// parts before it left, so that a failure names the part it is in. Each of the
+// three endings is played from a fresh save through both of BUGY's events. The
+// first start, and the solo end from the last bug, are also played by one
+// device alone, without warp, flag or press-ui.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -121,17 +123,26 @@ std::vector<std::pair<std::string, int>> CommandsOf(const std::string& script) {
   return commands;
 }
 
+// Fails on every line of the part that is neither a check nor an input of the device.
+void ExpectOnlyInputsOf(const std::string& part, const std::set<std::string>& inputs) {
+  std::ifstream in(std::filesystem::path(PLAYTHROUGH_SCRIPTS) / (part + ".script"));
+  const std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(script.empty()) << part;
+  for (const auto& [command, line] : CommandsOf(script)) {
+    EXPECT_TRUE(Checks(command) || inputs.count(command) != 0)
+        << part << ":" << line << ": " << command << " is no input of this device";
+  }
+}
+
+std::set<std::string> GamepadInputs() {
+  return {"pad-press", "pad-release", "pad-tap", "pad-hold", "stick", "stick-hold"};
+}
+
 class OneDevicePlaythroughTest : public PlaythroughTest, public ::testing::WithParamInterface<OneDevice> {};
 
 TEST_P(OneDevicePlaythroughTest, AFirstStartReachesTheFirstRepairAndThePauseMenuByOneDeviceAlone) {
   const OneDevice& device = GetParam();
-  std::ifstream in(std::filesystem::path(PLAYTHROUGH_SCRIPTS) / (std::string(device.part) + ".script"));
-  const std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  ASSERT_FALSE(script.empty()) << device.part;
-  for (const auto& [command, line] : CommandsOf(script)) {
-    EXPECT_TRUE(Checks(command) || device.inputs.count(command) != 0)
-        << device.part << ":" << line << ": " << command << " is no input of this device";
-  }
+  ExpectOnlyInputsOf(device.part, device.inputs);
   ASSERT_TRUE(Play(device.part));
   EXPECT_EQ(Report()["bug_count"], 14);
   EXPECT_TRUE(FlagOn("Rock00_DelRock"));
@@ -143,9 +154,7 @@ TEST_P(OneDevicePlaythroughTest, AFirstStartReachesTheFirstRepairAndThePauseMenu
 INSTANTIATE_TEST_SUITE_P(
     Devices, OneDevicePlaythroughTest,
     ::testing::Values(OneDevice{"Keys", "first-start-by-keys", {"press", "release", "tap", "hold", "type"}},
-                      OneDevice{"Gamepad",
-                                "first-start-by-gamepad",
-                                {"pad-press", "pad-release", "pad-tap", "pad-hold", "stick", "stick-hold"}},
+                      OneDevice{"Gamepad", "first-start-by-gamepad", GamepadInputs()},
                       OneDevice{"Pointer", "first-start-by-pointer", {"click", "drag"}}),
     [](const ::testing::TestParamInfo<OneDevice>& param) { return std::string(param.param.name); });
 
@@ -202,7 +211,49 @@ TEST_F(PlaythroughTest, DeletingOneselfAtTheMirrorWithBugsLeftEndsBadlyAndLeadsB
   EXPECT_FALSE(FlagOn("ClearedDelPlayer")) << "a bad end clears nothing";
   EXPECT_FALSE(FlagOn("ClearedAddPlayer"));
   EXPECT_TRUE(FlagOn("Event01"));
-  EXPECT_EQ(Report()["bug_count"], 9);
+  EXPECT_TRUE(FlagOn("Chair00_ChgSign")) << "the game went on with a repair";
+  EXPECT_EQ(Report()["bug_count"], 8);
+}
+
+// From a fresh save through both of BUGY's events to the mirror as the last bug.
+constexpr std::initializer_list<const char*> kToTheMirror = {"first-start", "village", "bugy-events",
+                                                             "castle-after-events"};
+
+TEST_F(PlaythroughTest, TheSoloEndAfterTheEventsIsSharedAndLeadsBackIntoTheGameAndOnToTheRepairEnd) {
+  ASSERT_TRUE(PlayAll(kToTheMirror));
+  ASSERT_TRUE(Play("solo-end"));
+  EXPECT_TRUE(std::filesystem::exists(data / "image.png")) << "the shared picture, in the data folder";
+  EXPECT_TRUE(FlagOn("ClearedDelPlayer"));
+  EXPECT_FALSE(FlagOn("ClearedAddPlayer"));
+  EXPECT_EQ(Report()["bug_count"], 1) << "one step before the end again";
+  std::filesystem::remove(data / "image.png");
+  ASSERT_TRUE(Play("repair-end"));
+  EXPECT_TRUE(std::filesystem::exists(data / "image.png")) << "shared again after the repair end";
+  EXPECT_TRUE(FlagOn("ClearedAddPlayer")) << "the ending reached last";
+  EXPECT_FALSE(FlagOn("ClearedDelPlayer"));
+  EXPECT_EQ(Report()["bug_count"], 1);
+}
+
+TEST_F(PlaythroughTest, TheSoloEndFromTheLastBugIsPlayedToItsScreenAndBackByTheGamepadAlone) {
+  ExpectOnlyInputsOf("solo-end-by-gamepad", GamepadInputs());
+  ASSERT_TRUE(PlayAll(kToTheMirror));
+  ASSERT_TRUE(Play("solo-end-by-gamepad"));
+  EXPECT_TRUE(std::filesystem::exists(data / "image.png")) << "the shared picture, in the data folder";
+  EXPECT_TRUE(FlagOn("ClearedDelPlayer"));
+  EXPECT_FALSE(FlagOn("Mirror00_DelPlayer")) << "the way back lowers it";
+  EXPECT_EQ(Report()["bug_count"], 1);
+}
+
+TEST_F(PlaythroughTest, TheRepairEndAfterTheEventsWritesThePlayerBackIsSharedAndLeadsBackIntoTheGame) {
+  ASSERT_TRUE(PlayAll(kToTheMirror));
+  ASSERT_TRUE(Play("repair-end"));
+  EXPECT_TRUE(std::filesystem::exists(data / "image.png")) << "the shared picture, in the data folder";
+  EXPECT_TRUE(FlagOn("ClearedAddPlayer"));
+  EXPECT_FALSE(FlagOn("ClearedDelPlayer"));
+  for (const char* flag : {"LeftBugZero", "AddPlayer", "DelPlayer", "Mirror00_DelPlayer"}) {
+    EXPECT_FALSE(FlagOn(flag)) << flag << " is lowered by the way back";
+  }
+  EXPECT_EQ(Report()["bug_count"], 1);
 }
 
 TEST_F(PlaythroughTest, TheScreensButtonsAndTheConsoleOverThePauseMenuRepairToo) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <memory>
+#include <regex>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -130,17 +131,41 @@ std::string Escaped(std::string_view text) {
   return out;
 }
 
+// The shown text NAME, or null once the run failed for want of it.
+const engine::UiText* ShownText(ScriptContext& ctx, std::string_view command, const std::string& name) {
+  const engine::GameObject* object = ShownObject(ctx, command, name);
+  if (object == nullptr) return nullptr;
+  const engine::UiText* text = object->GetComponent<engine::UiText>();
+  if (text == nullptr) ctx.Fail(fmt::format("{}: \"{}\" is not a text", command, name));
+  return text;
+}
+
 ScriptAction ParseExpectText(const ScriptArgs& args) {
   const std::string expected = TextAfterName(args);
   return [name = args.word(0), expected](ScriptContext& ctx) {
-    const engine::GameObject* object = ShownObject(ctx, "expect-text", name);
-    if (object == nullptr) return ScriptStatus::Next;
-    const engine::UiText* text = object->GetComponent<engine::UiText>();
-    if (text == nullptr) {
-      ctx.Fail(fmt::format("expect-text: \"{}\" is not a text", name));
-    } else if (text->text() != expected) {
+    const engine::UiText* text = ShownText(ctx, "expect-text", name);
+    if (text != nullptr && text->text() != expected) {
       ctx.Fail(
           fmt::format("expect-text: \"{}\" shows \"{}\", not \"{}\"", name, Escaped(text->text()), Escaped(expected)));
+    }
+    return ScriptStatus::Next;
+  };
+}
+
+// For texts the run cannot know to the letter, such as a time played.
+ScriptAction ParseExpectTextLike(const ScriptArgs& args) {
+  const std::string pattern = TextAfterName(args);
+  std::regex compiled;
+  try {
+    compiled = std::regex(pattern, std::regex::ECMAScript);
+  } catch (const std::regex_error& error) {
+    args.Fail(fmt::format("expect-text-like: \"{}\" is no pattern: {}", Escaped(pattern), error.what()));
+  }
+  return [name = args.word(0), pattern, compiled](ScriptContext& ctx) {
+    const engine::UiText* text = ShownText(ctx, "expect-text-like", name);
+    if (text != nullptr && !std::regex_match(text->text(), compiled)) {
+      ctx.Fail(fmt::format("expect-text-like: \"{}\" shows \"{}\", not what \"{}\" describes", name,
+                           Escaped(text->text()), Escaped(pattern)));
     }
     return ScriptStatus::Next;
   };
@@ -197,6 +222,7 @@ std::string UnescapeScriptText(std::string_view written) {
 void RegisterUiScriptCommands(engine::ScriptCommands& commands) {
   commands.Register("press-ui", "press-ui NAME", ParsePressUi);
   commands.Register("expect-text", "expect-text NAME TEXT", ParseExpectText);
+  commands.Register("expect-text-like", "expect-text-like NAME PATTERN", ParseExpectTextLike);
   commands.Register("expect-window", "expect-window NAME open|closed", ParseExpectWindow);
   commands.Register("list-ui", "list-ui", ParseListUi);
 }

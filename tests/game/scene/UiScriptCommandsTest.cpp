@@ -106,6 +106,16 @@ TEST_F(UiScriptCommandsTest, PressUiClicksTheButtonLikeTheMouseAndTakesTheFrames
   EXPECT_EQ(runner.framesStepped(), 7);
 }
 
+TEST_F(UiScriptCommandsTest, ExpectTextLikeTakesTheWholeTextAndRefusesABrokenPatternBeforeAnythingRuns) {
+  EXPECT_TRUE(Play("expect-text-like NoteText 一行目\\n[^\\n]+ \\\\\\\\ 終\n")) << runner.failureMessage();
+  engine::ScriptRunner broken(screen.input());
+  RegisterUiScriptCommands(broken.commands());
+  EXPECT_FALSE(broken.Parse("expect-text-like NoteText ([0-9]\n", "ui.script"));
+  ASSERT_EQ(broken.errors().size(), 1U);
+  EXPECT_TRUE(broken.errors()[0].starts_with("ui.script:1: expect-text-like: \"([0-9]\" is no pattern: "))
+      << broken.errors()[0];
+}
+
 struct FailingCase {
   const char* script;
   const char* failure;
@@ -122,6 +132,9 @@ TEST_F(UiScriptCommandsTest, EachCheckFailsWithWhatItFound) {
       {"expect-text DialogLeftButton はい", "ui.script:1: expect-text: \"DialogLeftButton\" is not a text"},
       {"expect-text Nothing はい", "ui.script:1: expect-text: the scene has no object named \"Nothing\""},
       {"expect-text DialogCenterButtonLabel OK", "ui.script:1: expect-text: \"DialogCenterButtonLabel\" is not shown"},
+      {"expect-text-like NoteText 一行目",
+       "ui.script:1: expect-text-like: \"NoteText\" shows \"一行目\\n二行目 \\\\ 終\", not what \"一行目\" describes"},
+      {"expect-text-like DialogLeftButton .*", "ui.script:1: expect-text-like: \"DialogLeftButton\" is not a text"},
       {"expect-window DialogWindow closed", "ui.script:1: expect-window: \"DialogWindow\" is open, not closed"},
       {"expect-window DialogCenterButton open",
        "ui.script:1: expect-window: \"DialogCenterButton\" is closed, not open"},
