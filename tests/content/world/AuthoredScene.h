@@ -17,6 +17,7 @@
 #include "engine/render/UiNavigation.h"
 #include "game/scene/GameWorld.h"
 #include "game/system/Flag.h"
+#include "game/system/PlayerName.h"
 #include "game/system/TextTable.h"
 
 namespace App::scripts::Gimmick {
@@ -30,6 +31,11 @@ namespace tinkerlight::world_content {
 
 // The authored world, read once per test program; a world that does not load fails the test.
 std::shared_ptr<const App::scripts::System::GameWorld> AuthoredWorld();
+
+// Names the player, as the title does before the game scene is built.
+struct PlayerNamed {
+  explicit PlayerNamed(std::string_view name) { App::scripts::System::PlayerName::Set(name); }
+};
 
 class AuthoredScene {
  public:

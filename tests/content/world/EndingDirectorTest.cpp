@@ -33,10 +33,7 @@ using App::scripts::Ending::EndingController05;
 using App::scripts::Ending::EndingController06;
 using App::scripts::Ending::EndingController07;
 using tinkerlight::world_content::AuthoredScene;
-
-struct PlayerNamed {
-  explicit PlayerNamed(std::string_view name) { App::scripts::System::PlayerName::Set(name); }
-};
+using tinkerlight::world_content::PlayerNamed;
 
 constexpr int kDirectorFadeFrames = 40;
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AuthoredScene.h"
+#include "WalkthroughPath.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/UiText.h"
@@ -26,40 +27,8 @@ using Define::Flag;
 using Mode = App::scripts::System::GameModeManager::State;
 using engine::Key;
 using tinkerlight::world_content::AuthoredScene;
-
-struct PlayerNamed {
-  explicit PlayerNamed(std::string_view name) { App::scripts::System::PlayerName::Set(name); }
-};
-
-// Every repair but the mirror's, the lock and the queen's name solved.
-std::vector<Flag> OneStepBeforeTheEnd() {
-  return {Flag::Event00,
-          Flag::Event01,
-          Flag::Npc00_Girl_AddTalk,
-          Flag::Npc01__Bugy_DelBugy,
-          Flag::Npc02_Mother_AddTalk,
-          Flag::Npc06_Gard_AddTalk,
-          Flag::Chair00_ChgSign,
-          Flag::Chair01_ChgSign,
-          Flag::Door00_AddDoor,
-          Flag::Door01_AddDoor,
-          Flag::Door02_MovDoor,
-          Flag::Road00_ChgRoad,
-          Flag::Road01_ChgRoad,
-          Flag::Road02_ChgRoad,
-          Flag::Road03_AddRoad,
-          Flag::Rock00_DelRock,
-          Flag::Rock01_DelRock,
-          Flag::Rock02_DelRock,
-          Flag::Sign00_MovSign,
-          Flag::Step00_AddStep,
-          Flag::Tree00_StpTree,
-          Flag::Tree01_StpTree,
-          Flag::Tree02_MovTree,
-          Flag::Tree02_StpTree,
-          Flag::Nazo_KingNumLock,
-          Flag::Nazo_TellQueenName};
-}
+using tinkerlight::world_content::OneStepBeforeTheEnd;
+using tinkerlight::world_content::PlayerNamed;
 
 bool Stored(Flag flag) { return SaveDataManager::I()->IsFlag(flag); }
 

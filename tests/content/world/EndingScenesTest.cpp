@@ -42,6 +42,7 @@ using namespace App::scripts::Ending;
 using App::scripts::UI::EndingConsoleWindowUI;
 using StaffRoll = EndingConsoleWindowUI::StaffRoll;
 using tinkerlight::world_content::AuthoredScene;
+using tinkerlight::world_content::PlayerNamed;
 
 struct Line {
   std::string name;
@@ -61,10 +62,6 @@ struct Played {
 };
 
 // The name is the title's to set, before the game scene is built.
-struct ScenePlayerNamed {
-  explicit ScenePlayerNamed(std::string_view name) { App::scripts::System::PlayerName::Set(name); }
-};
-
 App::scripts::Player::PlayerBehaviour& ThePlayer() { return *App::scripts::Player::PlayerManager::I()->Player(); }
 EndingConsoleWindowUI& TheStaffRoll() { return *App::scripts::UI::UIManager::I()->EndingConsole(); }
 
@@ -117,7 +114,7 @@ class EndingScenesTest : public ::testing::Test {
     return camera.Limit(Point(point));
   }
 
-  ScenePlayerNamed name_{"KOVA"};
+  PlayerNamed name_{"KOVA"};
   AuthoredScene scene_;
 };
 
@@ -276,7 +273,7 @@ TEST(EndingRepairMomentTest, TheFirstWaitAndWhoLeavesFollowTheSavedPlayerFlags) 
        true,
        true},
   };
-  const ScenePlayerNamed name("KOVA");
+  const PlayerNamed name("KOVA");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     AuthoredScene scene({Flag::Rock00_DelRock});

@@ -32,14 +32,11 @@ using Define::Flag;
 using Mode = GameModeManager::State;
 using engine::Key;
 using tinkerlight::world_content::AuthoredScene;
+using tinkerlight::world_content::PlayerNamed;
 
 constexpr int kFadeFrames = 31;
 
 // The name is the title's to set, before the game scene is built.
-struct FlowPlayerNamed {
-  explicit FlowPlayerNamed(std::string_view name) { App::scripts::System::PlayerName::Set(name); }
-};
-
 bool ConsoleOpen() { return App::scripts::UI::UIManager::I()->ConsoleWindow()->IsOpen(); }
 std::string StateOf(AuthoredScene& scene) { return Brindle::Utility::ToString(scene.Flow().CurrentState()); }
 
@@ -104,7 +101,7 @@ class GameFlowTest : public ::testing::Test {
   static std::string ToString(Mode mode) { return Brindle::Utility::ToString(mode); }
   static bool Stored(Flag flag) { return SaveDataManager::I()->IsFlag(flag); }
 
-  FlowPlayerNamed name_{"KOVA"};
+  PlayerNamed name_{"KOVA"};
   AuthoredScene scene_;
 };
 
@@ -193,7 +190,7 @@ TEST(ContinuedGameLoadTest, EachSavedGameContinuesAsItWasSavedDroppingOnlyTheEnd
        Mode::Walk,
        false},
   };
-  const FlowPlayerNamed name("KOVA");
+  const PlayerNamed name("KOVA");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     AuthoredScene scene(c.stored);
@@ -407,7 +404,7 @@ TEST(QuickRepairTest, AConsoleOpenedRightAfterAQuickRepairStaysOpen) {
          scene.Tap(Key::Return);
        }},
   };
-  const FlowPlayerNamed name("KOVA");
+  const PlayerNamed name("KOVA");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     AuthoredScene scene({Flag::Rock00_DelRock});
@@ -486,7 +483,7 @@ TEST(PauseConsoleTest, JudgesWhatIsInReachAsItOpensAndRefusesTheRest) {
       {"ADD and another name on the character list", besideTheMother, "PauseCharaListButton", "ADDTAFO",
        TextID::Bad_Console},
   };
-  const FlowPlayerNamed name("KOVA");
+  const PlayerNamed name("KOVA");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     AuthoredScene scene({Flag::Rock00_DelRock});
@@ -549,7 +546,7 @@ TEST(ConsoleEndTest, TheCommandListClosesWithTheConsole) {
     const char* typed;  // entered, or none: left with Escape
     const char* leadsTo;
   };
-  const FlowPlayerNamed name("KOVA");
+  const PlayerNamed name("KOVA");
   for (const Case& c : {Case{"an accepted command", "ADDTALK", "RepairTalk"},
                         Case{"a refused command", "XYZ", "ConsoleFailedTalk"}, Case{"Escape", nullptr, "Walk"}}) {
     SCOPED_TRACE(c.what);

@@ -33,12 +33,9 @@ using Define::TextID;
 using Mode = GameModeManager::State;
 using engine::Key;
 using tinkerlight::world_content::AuthoredScene;
+using tinkerlight::world_content::PlayerNamed;
 
 constexpr int kFadeFrames = 31;
-
-struct PlayerNamed {
-  explicit PlayerNamed(std::string_view name) { App::scripts::System::PlayerName::Set(name); }
-};
 
 App::scripts::Player::PlayerBehaviour& Player() { return *App::scripts::Player::PlayerManager::I()->Player(); }
 

@@ -40,4 +40,35 @@ const std::vector<Step>& RepairEnd() {
   return steps;
 }
 
+const std::vector<Define::Flag>& OneStepBeforeTheEnd() {
+  using Define::Flag;
+  static const std::vector<Flag> flags = {Flag::Event00,
+                                          Flag::Event01,
+                                          Flag::Npc00_Girl_AddTalk,
+                                          Flag::Npc01__Bugy_DelBugy,
+                                          Flag::Npc02_Mother_AddTalk,
+                                          Flag::Npc06_Gard_AddTalk,
+                                          Flag::Chair00_ChgSign,
+                                          Flag::Chair01_ChgSign,
+                                          Flag::Door00_AddDoor,
+                                          Flag::Door01_AddDoor,
+                                          Flag::Door02_MovDoor,
+                                          Flag::Road00_ChgRoad,
+                                          Flag::Road01_ChgRoad,
+                                          Flag::Road02_ChgRoad,
+                                          Flag::Road03_AddRoad,
+                                          Flag::Rock00_DelRock,
+                                          Flag::Rock01_DelRock,
+                                          Flag::Rock02_DelRock,
+                                          Flag::Sign00_MovSign,
+                                          Flag::Step00_AddStep,
+                                          Flag::Tree00_StpTree,
+                                          Flag::Tree01_StpTree,
+                                          Flag::Tree02_MovTree,
+                                          Flag::Tree02_StpTree,
+                                          Flag::Nazo_KingNumLock,
+                                          Flag::Nazo_TellQueenName};
+  return flags;
+}
+
 }  // namespace tinkerlight::world_content

@@ -24,5 +24,7 @@ const std::vector<Step>& PathToTheMirror();
 // Step 13 for either ending, after PathToTheMirror.
 const std::vector<Step>& SoloEnd();
 const std::vector<Step>& RepairEnd();
+// Every repair but the mirror's, the lock and the queen's name solved: the save one step before either end.
+const std::vector<Define::Flag>& OneStepBeforeTheEnd();
 
 }  // namespace tinkerlight::world_content

@@ -115,32 +115,7 @@ TEST(Walkthrough, ADoubledSignTakesDelSignThenMovSign) {
 
 TEST(Walkthrough, AContinuedGameIsOneStepBeforeEitherEnd) {
   // The load drops the end flags; the mirror is the last bug again.
-  const std::initializer_list<Flag> path = {Flag::Event00,
-                                            Flag::Event01,
-                                            Flag::Npc00_Girl_AddTalk,
-                                            Flag::Npc01__Bugy_DelBugy,
-                                            Flag::Npc02_Mother_AddTalk,
-                                            Flag::Npc06_Gard_AddTalk,
-                                            Flag::Chair00_ChgSign,
-                                            Flag::Chair01_ChgSign,
-                                            Flag::Door00_AddDoor,
-                                            Flag::Door01_AddDoor,
-                                            Flag::Door02_MovDoor,
-                                            Flag::Road00_ChgRoad,
-                                            Flag::Road01_ChgRoad,
-                                            Flag::Road02_ChgRoad,
-                                            Flag::Road03_AddRoad,
-                                            Flag::Rock00_DelRock,
-                                            Flag::Rock01_DelRock,
-                                            Flag::Rock02_DelRock,
-                                            Flag::Sign00_MovSign,
-                                            Flag::Step00_AddStep,
-                                            Flag::Tree00_StpTree,
-                                            Flag::Tree01_StpTree,
-                                            Flag::Tree02_MovTree,
-                                            Flag::Tree02_StpTree,
-                                            Flag::Nazo_KingNumLock,
-                                            Flag::Nazo_TellQueenName};
+  const std::vector<Flag>& path = OneStepBeforeTheEnd();
   {
     WorldRun solo(path);
     EXPECT_EQ(solo.Bugs(), 1);

@@ -27,12 +27,9 @@ using Define::Flag;
 using Mode = App::scripts::System::GameModeManager::State;
 using engine::Key;
 using tinkerlight::world_content::AuthoredScene;
+using tinkerlight::world_content::PlayerNamed;
 
 constexpr int kFadeFrames = 33;
-
-struct PlayerNamed {
-  explicit PlayerNamed(std::string_view name) { App::scripts::System::PlayerName::Set(name); }
-};
 
 bool TutorialPlays() { return TutorialManager::I()->IsPlaying(); }
 bool WheelsOpen() {

@@ -19,7 +19,9 @@ std::string Typed(std::string_view command) {
 
 WorldRun::WorldRun() : WorldRun(std::initializer_list<Flag>{}) {}
 
-WorldRun::WorldRun(std::initializer_list<Flag> flags) {
+WorldRun::WorldRun(std::initializer_list<Flag> flags) : WorldRun(std::span<const Flag>(flags.begin(), flags.size())) {}
+
+WorldRun::WorldRun(std::span<const Flag> flags) {
   Update(Flag::IsStart);
   for (const Flag flag : flags) Update(flag);
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,7 @@ class WorldRun {
   WorldRun();
   // Starts from these flags instead (None and IsStart are added).
   explicit WorldRun(std::initializer_list<Define::Flag> flags);
+  explicit WorldRun(std::span<const Define::Flag> flags);
 
   // Fails, changing nothing, when the object's current state does not allow the action.
   testing::AssertionResult Do(const Action& action);
