@@ -10,6 +10,7 @@
 #include "game/scene/WarpSpot.h"
 #include "game/system/FlagManager.h"
 #include "game/system/flow/WorldRefresh.h"
+#include "game/ui/memo/MemoManager.h"
 #include "game/world/GimmickController.h"
 #include "game/world/GimmickManager.h"
 #include "game/world/PlayerBehaviour.h"
@@ -172,6 +173,46 @@ ScriptAction ParseExpectState(const ScriptArgs& args, const Names& names) {
   };
 }
 
+// How many strokes a memo page's applied history holds (clear markers left out).
+int MemoStrokes(const MemoManager::TaskList& page) {
+  int strokes = 0;
+  for (int i = 0; i < page.Index_ && i < static_cast<int>(page.TaskList_.size()); ++i) {
+    if (!page.TaskList_[static_cast<std::size_t>(i)].IsClear) ++strokes;
+  }
+  return strokes;
+}
+
+bool MemoPictureHasInk(const engine::Picture& picture) {
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      if (picture.GetPixel(x, y).a > 0.0f) return true;
+    }
+  }
+  return false;
+}
+
+ScriptAction ParseExpectMemo(const ScriptArgs& args) {
+  args.ExpectWords(2);
+  const int page = args.Integer(0);
+  const int expected = args.Integer(1);
+  if (page < 0) args.Fail(fmt::format("expect-memo: \"{}\" is no page", args.word(0)));
+  if (expected < 0) args.Fail(fmt::format("expect-memo: \"{}\" is no number of strokes", args.word(1)));
+  return [page, expected](ScriptContext& ctx) {
+    const MemoManager* memo = MemoManager::I();
+    if (memo == nullptr || !memo->IsStarted() || page >= memo->PageCount()) {
+      ctx.Fail(fmt::format("expect-memo: the scene has no memo page {}", page));
+      return ScriptStatus::Next;
+    }
+    const int strokes = MemoStrokes(memo->Page(page));
+    if (strokes != expected) {
+      ctx.Fail(fmt::format("expect-memo: page {} holds {} strokes, not {}", page, strokes, expected));
+    } else if (page == memo->CurrentCanvasIndex() && MemoPictureHasInk(memo->Picture()) != (expected > 0)) {
+      ctx.Fail(fmt::format("expect-memo: page {} shows {}", page, expected > 0 ? "nothing" : "lines where none are"));
+    }
+    return ScriptStatus::Next;
+  };
+}
+
 }  // namespace
 
 ScriptWorldNames NamesOf(const Map::TileMap& map) {
@@ -187,6 +228,7 @@ void RegisterGameScriptCommands(engine::ScriptCommands& commands, std::optional<
   commands.Register("flag", "flag NAME on|off", ParseFlag);
   commands.Register("expect-flag", "expect-flag NAME on|off", ParseExpectFlag);
   commands.Register("expect-bugs", "expect-bugs N", ParseExpectBugs);
+  commands.Register("expect-memo", "expect-memo PAGE STROKES", ParseExpectMemo);
   commands.Register("expect-near", "expect-near NAME|none",
                     [shared](const ScriptArgs& args) { return ParseExpectNear(args, shared); });
   commands.Register("expect-state", "expect-state NAME N",

@@ -121,7 +121,15 @@ namespace Define {
   X(Share_Copied, 96)                                                                                   \
   X(Share_NotCopied, 97)                                                                                \
   X(Share_NotOpened, 98)                                                                                \
-  X(Share_NoImage, 99)
+  X(Share_NoImage, 99)                                                                                  \
+  /* The memo pad: its title and tools. */                                                              \
+  X(Memo_Title, 150)                                                                                    \
+  X(Memo_Pen, 151)                                                                                      \
+  X(Memo_Undo, 152)                                                                                     \
+  X(Memo_Redo, 153)                                                                                     \
+  X(Memo_Clear, 154)                                                                                    \
+  X(Memo_Back, 155)                                                                                     \
+  X(Memo_PenHelp, 156)
 BRINDLE_NAMED_ENUM(UiTextID, std::int32_t, UI_TEXT_ID_MEMBERS)
 #undef UI_TEXT_ID_MEMBERS
 

@@ -31,11 +31,13 @@
 #include "game/ui/ending/EndingUI.h"
 #include "game/ui/ending/ShareWindowUI.h"
 #include "game/ui/kit/UIManager.h"
+#include "game/ui/memo/MemoManager.h"
 #include "game/ui/message/DialogWindowUI.h"
 #include "game/ui/message/MessageWindowUI.h"
 #include "game/ui/pause/PauseUIManager.h"
 #include "game/ui/riddle/InputNazoWindowUI.h"
 #include "game/ui/tutorial/TutorialManager.h"
+#include "game/ui/tutorial/TutorialPageTexts.h"
 
 namespace {
 
@@ -145,9 +147,32 @@ std::vector<Step> Then(std::vector<Step> first, const std::vector<Step>& more) {
 // The console opened on what is in reach and a line entered.
 std::vector<Step> Command(const std::string& letters) { return {Tap(Key::X), Type(letters), Tap(Key::Return)}; }
 
+// The word wheels' tutorial, shown over the first riddle with wheels, has a
+// page more for each side window the game has built.
+std::size_t DialTutorialPages() {
+  static const std::size_t pages =
+      App::scripts::Tutorial::ShownPages(
+          App::scripts::Tutorial::LoadTutorialPages(std::string(TINKERLIGHT_BUILD_ASSETS_DIR) +
+                                                    "/ui/tutorials.json")[static_cast<std::size_t>(
+              App::scripts::Tutorial::TutorialManager::Tutorial::Tutorial03)])
+          .size();
+  return pages;
+}
+
+// That tutorial's pages turned with `key`, then `last`.
+std::vector<Key> ThroughDialTutorial(Key key, Key last) {
+  std::vector<Key> keys(DialTutorialPages(), key);
+  keys.push_back(last);
+  return keys;
+}
+
 // The gardener's wife's riddle: her talk, its sheet with the sheets' tutorial, then the wheels.
-const std::vector<Step> kToTheWheels = {Warp("Npc07"), Tap(Key::Z), Tap(Key::Z), Tap(Key::Z),
-                                        Tap(Key::Z),   Tap(Key::Z), Tap(Key::Z), Tap(Key::Z)};
+std::vector<Step> ToTheWheels() {
+  std::vector<Step> steps = {Warp("Npc07"), Tap(Key::Z), Tap(Key::Z), Tap(Key::Z), Tap(Key::Z), Tap(Key::Z)};
+  for (std::size_t page = 0; page < DialTutorialPages(); ++page) steps.push_back(Tap(Key::Z));
+  return steps;
+}
+const std::vector<Step> kToTheWheels = ToTheWheels();
 
 // あいしてる on the wheels (each word's place on its wheel), confirmed, and the white flash.
 std::vector<Step> RightAnswer() {
@@ -184,7 +209,7 @@ const std::vector<Row>& WaitingStates() {
        kPastTheRock,
        {Warp("Npc07"), Tap(Key::Z), Tap(Key::Z), Tap(Key::Z), Tap(Key::Z), Tap(Key::Z)},
        Mode::Talk,
-       {Key::Z, Key::Z, Key::Escape}},
+       ThroughDialTutorial(Key::Z, Key::Escape)},
       {"the word wheels, answered wrong", kPastTheRock, kToTheWheels, Mode::NazoInput, {Key::Z, Key::Z}},
       {"the line after a wrong answer", kPastTheRock, Then(kToTheWheels, {Tap(Key::Z)}), Mode::NazoInput, {Key::Z}},
       {"the word wheels, left with B", kPastTheRock, kToTheWheels, Mode::NazoInput, {Key::X}},
@@ -193,7 +218,7 @@ const std::vector<Row>& WaitingStates() {
        {Flag::Rock00_DelRock, Flag::Door01_AddDoor},
        {Warp("Door01"), Tap(Key::Z), Tap(Key::Z)},
        Mode::NazoInput,
-       {Key::Return, Key::Return, Key::Escape}},
+       ThroughDialTutorial(Key::Return, Key::Escape)},
       {"the lines after a right answer",
        kPastTheRock,
        Then(kToTheWheels, kRightAnswer),
@@ -318,6 +343,16 @@ const std::vector<Row>& WaitingStates() {
        Then({Tap(Key::Escape)}, Command("XYZ")),
        Mode::ConsoleFailedTalk,
        {Key::Z}},
+      {"the memo pad over the console",
+       kPastTheRock,
+       {Tap(Key::X), Click("LeftMenuMemoButton")},
+       Mode::Console,
+       {Key::Escape, Key::Escape}},
+      {"the memo pad's pen over the console",
+       kPastTheRock,
+       {Tap(Key::X), Click("LeftMenuMemoButton"), Tap(Key::Tab)},
+       Mode::Console,
+       {Key::Escape, Key::Escape, Key::Escape}},
   };
   return rows;
 }
@@ -353,6 +388,7 @@ std::string WhatBlocksWalking(AuthoredScene& scene) {
   if (ui.NazoUIManager()->IsOpen()) return "a riddle sheet is open";
   if (ui.InputNazoWindow()->IsOpen() || ui.InputNazoWindow2()->IsOpen()) return "the word wheels are open";
   if (ui.Dialog()->IsOpen()) return "a dialog is open";
+  if (const auto* memo = MemoManager::I(); memo != nullptr && memo->IsOpen()) return "the memo pad is open";
   if (const auto* ending = EndingUI::I(); ending != nullptr && ending->CurrentState() != EndingUI::State::None)
     return "the end screen is up";
   if (ui.ShareWindow()->IsOpen()) return "the share window is open";

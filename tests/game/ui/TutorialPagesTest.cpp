@@ -291,14 +291,17 @@ TEST(TutorialPagesFileTest, PagesWaitingForAWindowStillToComeAreLeftOut) {
   const auto& authored = book[static_cast<std::size_t>(Tutorial::Tutorial00)];
   ASSERT_EQ(authored.size(), 4u);
   EXPECT_EQ(authored[1].waitsFor, App::scripts::UI::SideWindow::MemoPad);
-  ASSERT_FALSE(App::scripts::UI::IsBuilt(App::scripts::UI::SideWindow::MemoPad));
-  ASSERT_FALSE(App::scripts::UI::IsBuilt(App::scripts::UI::SideWindow::ItemWindow));
+  std::vector<std::string> expected{"a"};
+  if (App::scripts::UI::IsBuilt(App::scripts::UI::SideWindow::MemoPad)) expected.emplace_back("memo");
+  if (App::scripts::UI::IsBuilt(App::scripts::UI::SideWindow::ItemWindow)) expected.emplace_back("item");
+  expected.emplace_back("b");
   std::vector<std::string> shown;
   for (const auto& page : App::scripts::Tutorial::ShownPages(authored)) shown.push_back(page.heading);
-  EXPECT_EQ(shown, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(shown, expected);
 }
 
-// The dial riddle's tutorial shows what the wheels need, and nothing of the windows still to come.
+// The dial riddle's tutorial shows what the wheels need, the side windows the
+// game has, and nothing of the windows still to come.
 TEST(TutorialPagesFileTest, TheDialRiddlesTutorialExplainsTheWheels) {
   const TutorialBook book =
       App::scripts::Tutorial::LoadTutorialPages(std::string(TINKERLIGHT_BUILD_ASSETS_DIR) + "/ui/tutorials.json");
@@ -310,7 +313,11 @@ TEST(TutorialPagesFileTest, TheDialRiddlesTutorialExplainsTheWheels) {
   for (const char* control : {"{Turn}", "{Pick}", "{Confirm}", "{Leave}"}) {
     EXPECT_NE(shown.find(control), std::string::npos) << control;
   }
-  for (const char* promise : {"{Item}", "メモ"}) EXPECT_EQ(shown.find(promise), std::string::npos) << promise;
+  const std::pair<App::scripts::UI::SideWindow, const char*> windows[] = {
+      {App::scripts::UI::SideWindow::ItemWindow, "{Item}"}, {App::scripts::UI::SideWindow::MemoPad, "メモ"}};
+  for (const auto& [window, word] : windows) {
+    EXPECT_EQ(shown.find(word) != std::string::npos, App::scripts::UI::IsBuilt(window)) << word;
+  }
 }
 
 TEST(TutorialPagesFileTest, AMissingFileGivesEveryTutorialAPageSayingSo) {

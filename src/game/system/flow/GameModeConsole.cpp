@@ -62,11 +62,17 @@ void GameModeManager::OpenConsoleWindow(State prev, CommandToNext commandToNext)
   UI::ConsoleWindowUI* console = GameWindows::ConsoleWindow();
   if (console == nullptr) return;
   ++consoleOpenings_;
+  // The memo pad is at hand while typing; leaving the console puts its
+  // button back as it was (a riddle's console keeps it).
+  const bool memoWasShown = GameWindows::IsMemoButtonShown();
+  GameWindows::ShowMemoButton(true);
   console->Open([this, commandToNext =
                            std::move(commandToNext)](const std::string& text) { OnConsoleEnter(text, commandToNext); },
-                [this, prev] {
+                [this, prev, memoWasShown] {
                   // Once a command is being applied there is no way back.
-                  if (!IsRepair_) Change(prev);
+                  if (IsRepair_) return;
+                  if (!memoWasShown) GameWindows::ShowMemoButton(false);
+                  Change(prev);
                 });
 }
 

@@ -6,6 +6,7 @@
 #include "game/ui/hud/ControllerUI.h"
 #include "game/ui/hud/LeftMenuUI.h"
 #include "game/ui/kit/UIManager.h"
+#include "game/ui/memo/MemoManager.h"
 #include "game/ui/pause/PauseUIManager.h"
 #include "game/world/GimmickManager.h"
 
@@ -26,9 +27,12 @@ void GameModeManager::SetupUI() {
   const UI::UIManager* ui = UI::UIManager::I();
   if (ui == nullptr) return;
   if (UI::ControllerUI* pad = ui->Controller()) pad->SetupPauseButton([this] { OnPauseButton(); });
-  // The hint and memo buttons are wired with their windows; until then they stay hidden.
+  // The hint button is wired with its window; until then it stays hidden.
   GameWindows::ShowLeftMenu(true, false);
-  if (UI::LeftMenuUI* menu = ui->LeftMenu()) menu->SetupCommandButton([this] { OnCommandButton(); });
+  if (UI::LeftMenuUI* menu = ui->LeftMenu()) {
+    menu->SetupCommandButton([this] { OnCommandButton(); });
+    menu->SetupMemoButton([this] { OnMemoButton(); });
+  }
 }
 
 void GameModeManager::OnPauseButton() {
@@ -45,6 +49,12 @@ void GameModeManager::OnCommandButton() {
     FlowReports::Track(Category::Button, Action::Game_Console, Label::Open, DataType::PositionAndLeftBug);
     GameWindows::OpenCommandList();
   }
+}
+
+void GameModeManager::OnMemoButton() {
+  if (IsNoPush() || IsRepair_) return;
+  FlowReports::Track(Category::Button, Action::Game_Memo, Label::Open, DataType::PositionAndLeftBug);
+  if (MemoManager* memo = MemoManager::I()) memo->Open();
 }
 
 void GameModeManager::SetupStatePause() {

@@ -18,6 +18,7 @@
 #include "game/ui/kit/UiKit.h"
 #include "game/ui/kit/UiSkin.h"
 #include "game/ui/kit/UiStyle.h"
+#include "game/ui/memo/MemoPadBuilder.h"
 #include "game/ui/message/DialogWindowUI.h"
 #include "game/ui/message/MessageWindowUI.h"
 #include "game/ui/pause/PauseUIManager.h"
@@ -59,6 +60,7 @@ void BuildGameUi(engine::Scene& scene, const UiSkin& skin) {
   ShareWindowUI& share = BuildShareWindow(scene, skin);
   windows.SetShareWindow(share);
   BuildResultSharing(scene, skin, share);
+  BuildMemoPad(scene, skin);
   // The game flow opens the counter and wires the left menu once the saved game is loaded.
 }
 

@@ -49,6 +49,7 @@ inline constexpr int kOrderPause = 500;    // the pause menu's pages
 inline constexpr int kOrderPad = 520;
 // The console with its keyboard and command list: typed into over a talk or the pause menu.
 inline constexpr int kOrderConsole = 550;
+inline constexpr int kOrderMemo = 580;      // the memo pad, over the console and the riddles it helps with
 inline constexpr int kOrderTutorial = 600;  // tutorials over everything in play
 // The endings: the closing scenes' illustration sits under the talk over it
 // (kOrderMessage); the end screen, its message, the result overlay that is
