@@ -5,14 +5,14 @@
 namespace engine {
 namespace {
 
-std::uint32_t Pack(Color c) {
-  return (std::uint32_t{Color::ToByte(c.a)} << 24) | (std::uint32_t{Color::ToByte(c.r)} << 16) |
-         (std::uint32_t{Color::ToByte(c.g)} << 8) | std::uint32_t{Color::ToByte(c.b)};
-}
-
 float Channel(std::uint32_t pixel, int shift) { return static_cast<float>((pixel >> shift) & 0xFFu) / 255.0f; }
 
 }  // namespace
+
+std::uint32_t Picture::Pack(Color c) {
+  return (std::uint32_t{Color::ToByte(c.a)} << 24) | (std::uint32_t{Color::ToByte(c.r)} << 16) |
+         (std::uint32_t{Color::ToByte(c.g)} << 8) | std::uint32_t{Color::ToByte(c.b)};
+}
 
 Picture::Picture(int width, int height)
     : width_(std::max(width, 1)),
@@ -24,13 +24,15 @@ void Picture::Fill(Color color) {
   ++revision_;
 }
 
-void Picture::FillRect(int x, int y, int w, int h, Color color) {
+void Picture::FillRect(int x, int y, int w, int h, Color color) { FillRect(x, y, w, h, Pack(color)); }
+
+void Picture::FillRect(int x, int y, int w, int h, std::uint32_t argb) {
   const int left = std::max(x, 0);
   const int right = std::min(x + w, width_);
   const int bottom = std::max(y, 0);
   const int top = std::min(y + h, height_);
   if (left >= right || bottom >= top) return;
-  const std::uint32_t value = Pack(color);
+  const std::uint32_t value = argb;
   for (int row = bottom; row < top; ++row) {
     auto* line = pixels_.data() + static_cast<std::size_t>(height_ - 1 - row) * width_;
     std::fill(line + left, line + right, value);

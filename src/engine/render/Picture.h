@@ -20,8 +20,17 @@ class Picture {
 
   void Fill(Color color);
   void FillRect(int x, int y, int w, int h, Color color);
+  // The same with the colour packed once (Pack) by a caller that fills many
+  // small rectangles with it.
+  void FillRect(int x, int y, int w, int h, std::uint32_t argb);
+  static std::uint32_t Pack(Color color);
   void SetPixel(int x, int y, Color color) { FillRect(x, y, 1, 1, color); }
   Color GetPixel(int x, int y) const;
+
+  // For painters that set many pixels one by one: row `y` (from the bottom,
+  // 0 <= y < height) as ARGB8888 values; call Changed() once done.
+  std::uint32_t* Row(int y) { return pixels_.data() + static_cast<std::size_t>(height_ - 1 - y) * width_; }
+  void Changed() { ++revision_; }
 
   // ARGB8888 rows from the top, for the upload.
   const std::uint32_t* rowsFromTop() const { return pixels_.data(); }
