@@ -78,7 +78,7 @@ TEST(InputOwnerRunTest, NoKeyActsBeneathATalkOrWhatItShows) {
       "tap Z\nwait 2\ntap Z\nwait 2\ntap Z\nwait 2\nexpect-window RiddleSheetNazo10_Mail open\ntap Z\nwait 2\n"
       "expect-window Tutorial03 open\ntap X\ntap Q\ntap Escape\nwait 2\nexpect-mode Talk\n"
       "expect-window Tutorial03 open\nexpect-window ConsoleWindow closed\n"
-      "tap Z\nwait 2\ntap Z\nwait 2\nexpect-window Tutorial03 closed\nwait 2\n"
+      "tap Z\nwait 2\ntap Z\nwait 2\ntap Z\nwait 2\nexpect-window Tutorial03 closed\nwait 2\n"
       // The word wheels: the item key acts on nothing beneath them; X leaves them and opens no console.
       "expect-mode NazoInput\ntap Q\nwait 2\nexpect-mode NazoInput\nexpect-window PauseVeil closed\n"
       "tap X\nwait 2\nexpect-mode Walk\nexpect-window ConsoleWindow closed\nexpect-window PauseVeil closed\n";

@@ -17,6 +17,7 @@
 #include "game/ui/pause/PauseUIManager.h"
 #include "game/ui/riddle/InputNazoWindowUI.h"
 #include "game/ui/tutorial/TutorialManager.h"
+#include "game/ui/tutorial/TutorialPageTexts.h"
 
 namespace {
 
@@ -66,6 +67,15 @@ class WordWheelsTest : public ::testing::Test {
     ASSERT_FALSE(TutorialPlays());
   }
 
+  // The wheels' tutorial, with a page for each side window the game has built.
+  void TurnWheelsTutorial() {
+    const auto book =
+        App::scripts::Tutorial::LoadTutorialPages(std::string(TINKERLIGHT_BUILD_ASSETS_DIR) + "/ui/tutorials.json");
+    TurnTutorialPages(static_cast<int>(
+        App::scripts::Tutorial::ShownPages(book[static_cast<std::size_t>(TutorialManager::Tutorial::Tutorial03)])
+            .size()));
+  }
+
   // Every wheel turned down as many times as listed, moving right after each.
   void SetWheels(const std::vector<int>& turns) {
     for (const int count : turns) {
@@ -81,7 +91,7 @@ class WordWheelsTest : public ::testing::Test {
 TEST_F(WordWheelsTest, TheLettersTutorialExplainsTheWheelsOnceAGame) {
   ReadTheLetter();
   EXPECT_TRUE(TutorialPlays()) << "the tutorial over the letter";
-  TurnTutorialPages(2);
+  TurnWheelsTutorial();
   ASSERT_EQ(StateName(), "NazoInput");
   EXPECT_TRUE(Explained()) << "remembered in the save";
   scene_.Tap(Key::X);
@@ -120,7 +130,7 @@ TEST_F(WordWheelsTest, BOrEscapeLeavesTheWheelsWithTheRiddleUnsolved) {
        }},
   };
   ReadTheLetter();
-  TurnTutorialPages(2);
+  TurnWheelsTutorial();
   for (const LeaveCase& leave : cases) {
     SCOPED_TRACE(leave.what);
     if (State() != Mode::NazoInput) ReadTheLetter();
@@ -142,7 +152,7 @@ struct AnswerCase {
 
 TEST_F(WordWheelsTest, AWrongAnswerIsSaidInALineOverTheWheelsBeforeTheyClose) {
   ReadTheLetter();
-  TurnTutorialPages(2);
+  TurnWheelsTutorial();
   for (const AnswerCase answer : {AnswerCase{"Z", Key::Z}, AnswerCase{"Return", Key::Return}}) {
     SCOPED_TRACE(answer.what);
     if (State() != Mode::NazoInput) ReadTheLetter();
@@ -174,7 +184,7 @@ TEST_F(CellLockTest, TheFirstWheelsMetAreExplainedOverThemAndTheLockSaysItOpens)
   EXPECT_TRUE(WheelsOpen());
   EXPECT_TRUE(Explained());
   // Z turns the tutorial's pages, it answers nothing.
-  TurnTutorialPages(2);
+  TurnWheelsTutorial();
   EXPECT_EQ(StateName(), "NazoInput");
   EXPECT_EQ(MessageText(), "");
 

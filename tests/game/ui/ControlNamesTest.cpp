@@ -76,7 +76,8 @@ std::vector<Authored> MessageTexts() {
 }
 
 // What the windows write themselves; the prompts' own words name the controls
-// and are left out. Only the tutorial pages' lines are filled in.
+// and are left out. Only the tutorial pages' lines and the memo pad's help
+// on its pen are filled in.
 std::vector<Authored> WindowTexts() {
   const auto loaded = Define::TextTable::Load(testing_support::SourceDir() / "content/texts/ja.txt");
   EXPECT_TRUE(loaded.table.has_value()) << loaded.error;
@@ -85,7 +86,7 @@ std::vector<Authored> WindowTexts() {
   for (const auto& entry : Brindle::Utility::EnumTable<Define::UiTextID>()) {
     if (entry.name.starts_with("Prompt_")) continue;
     texts.push_back({std::string(entry.name), std::string(loaded.table->Text(entry.value)),
-                     entry.name.starts_with("TutorialPage_")});
+                     entry.name.starts_with("TutorialPage_") || entry.name == "Memo_PenHelp"});
   }
   return texts;
 }

@@ -37,36 +37,42 @@ int MemoCanvas::penBlock() const {
 
 void MemoCanvas::Clear() { picture_->Fill(kEmpty); }
 
-// A block's lower-left corner, kept `margin` pixels inside the picture. A
-// full page sets hundreds of thousands of these, so they are written straight
-// into the rows.
-void MemoCanvas::Block(float x, float y, int side, int margin, std::uint32_t argb) {
-  const auto low = static_cast<float>(margin);
-  const float maxX = std::max(static_cast<float>(width() - margin), low);
-  const float maxY = std::max(static_cast<float>(height() - margin), low);
-  const int left = RoundPositive(std::clamp(x, low, maxX));
-  const int bottom = RoundPositive(std::clamp(y, low, maxY));
-  const int right = std::min(left + side, width());
-  const int top = std::min(bottom + side, height());
-  if (left >= right) return;
-  if (side == 1) {
-    if (bottom < top) picture_->Row(bottom)[left] = argb;
-    return;
+// The page's pixels as one stroke's blocks are written into them: held in
+// locals, since every write to a pixel could otherwise be a write to the
+// picture's own size and pointer, which would then be read again for each.
+struct MemoCanvas::Pen {
+  std::uint32_t* top;  // the top row; rows run down from it
+  int width;
+  int height;
+  std::uint32_t argb;
+
+  // A block's lower-left corner, kept `margin` pixels inside the picture.
+  void Block(float x, float y, int side, int margin) const {
+    const auto low = static_cast<float>(margin);
+    const float maxX = std::max(static_cast<float>(width - margin), low);
+    const float maxY = std::max(static_cast<float>(height - margin), low);
+    const int left = RoundPositive(std::clamp(x, low, maxX));
+    const int bottom = RoundPositive(std::clamp(y, low, maxY));
+    const int right = std::min(left + side, width);
+    const int up = std::min(bottom + side, height);
+    for (int row = bottom; row < up; ++row) {
+      std::uint32_t* line = top + static_cast<std::ptrdiff_t>(height - 1 - row) * width;
+      for (int x0 = left; x0 < right; ++x0) line[x0] = argb;
+    }
   }
-  for (int row = bottom; row < top; ++row) std::fill(picture_->Row(row) + left, picture_->Row(row) + right, argb);
-}
+};
 
 bool MemoCanvas::LineTo(engine::Vec2 start, engine::Vec2 end, engine::Color color, bool isFirst) {
   const engine::Vec2 s{start.x * pixelsPerUnit_, start.y * pixelsPerUnit_};
   const engine::Vec2 e{end.x * pixelsPerUnit_, end.y * pixelsPerUnit_};
   const int b = penBlock();
-  const std::uint32_t argb = engine::Picture::Pack(color);
+  const Pen pen{picture_->Row(height() - 1), width(), height(), engine::Picture::Pack(color)};
   const float dx = e.x - s.x;
   const float dy = e.y - s.y;
   const float half = static_cast<float>(b) * 0.5f;
   if (dx * dx + dy * dy < half * half * 2.0f) {
     if (!isFirst) return false;
-    Block((s.x + e.x) / 2.0f, (s.y + e.y) / 2.0f, 2 * b, 2 * b, argb);
+    pen.Block((s.x + e.x) / 2.0f, (s.y + e.y) / 2.0f, 2 * b, 2 * b);
     picture_->Changed();
     return true;
   }
@@ -80,9 +86,9 @@ bool MemoCanvas::LineTo(engine::Vec2 start, engine::Vec2 end, engine::Color colo
     const float along = static_cast<float>(i) * step;
     const float aside = static_cast<float>(i) * slope;
     if (alongX) {
-      Block(s.x + along, s.y + aside, b, b, argb);
+      pen.Block(s.x + along, s.y + aside, b, b);
     } else {
-      Block(s.x + aside, s.y + along, b, b, argb);
+      pen.Block(s.x + aside, s.y + along, b, b);
     }
   }
   picture_->Changed();

@@ -35,7 +35,7 @@ class MemoCanvas {
   static constexpr engine::Color kEmpty{1.0f, 1.0f, 1.0f, 0.0f};
 
  private:
-  void Block(float x, float y, int side, int margin, std::uint32_t argb);
+  struct Pen;
 
   std::shared_ptr<engine::Picture> picture_;
   float pixelsPerUnit_;
