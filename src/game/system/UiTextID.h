@@ -121,7 +121,11 @@ namespace Define {
   X(Share_Copied, 96)                                                                                   \
   X(Share_NotCopied, 97)                                                                                \
   X(Share_NotOpened, 98)                                                                                \
-  X(Share_NoImage, 99)
+  X(Share_NoImage, 99)                                                                                  \
+  /* The item window: its title, its back button and what it says while no sheet is held. */            \
+  X(Item_Title, 165)                                                                                    \
+  X(Item_Back, 166)                                                                                     \
+  X(Item_Empty, 167)
 BRINDLE_NAMED_ENUM(UiTextID, std::int32_t, UI_TEXT_ID_MEMBERS)
 #undef UI_TEXT_ID_MEMBERS
 
