@@ -148,7 +148,7 @@ std::vector<Step> Then(std::vector<Step> first, const std::vector<Step>& more) {
 std::vector<Step> Command(const std::string& letters) { return {Tap(Key::X), Type(letters), Tap(Key::Return)}; }
 
 // The wheels' tutorial turned by `key`, a press a page it shows, then `after`.
-std::vector<Key> TurnWheelsTutorial(Key key, std::vector<Key> after) {
+std::vector<Key> DeadEndWheelsTutorial(Key key, std::vector<Key> after) {
   const auto book =
       App::scripts::Tutorial::LoadTutorialPages(std::string(TINKERLIGHT_BUILD_ASSETS_DIR) + "/ui/tutorials.json");
   const auto pages = App::scripts::Tutorial::ShownPages(
@@ -159,12 +159,12 @@ std::vector<Key> TurnWheelsTutorial(Key key, std::vector<Key> after) {
 }
 
 // The gardener's wife's riddle: her talk, its sheet with the sheets' tutorial, then the wheels.
-std::vector<Step> ToTheWheels() {
+std::vector<Step> DeadEndToTheWheels() {
   std::vector<Step> steps = {Warp("Npc07"), Tap(Key::Z), Tap(Key::Z), Tap(Key::Z), Tap(Key::Z), Tap(Key::Z)};
-  for (const Key key : TurnWheelsTutorial(Key::Z, {})) steps.push_back(Tap(key));
+  for (const Key key : DeadEndWheelsTutorial(Key::Z, {})) steps.push_back(Tap(key));
   return steps;
 }
-const std::vector<Step> kToTheWheels = ToTheWheels();
+const std::vector<Step> kToTheWheels = DeadEndToTheWheels();
 
 // あいしてる on the wheels (each word's place on its wheel), confirmed, and the white flash.
 std::vector<Step> RightAnswer() {
@@ -201,7 +201,7 @@ const std::vector<Row>& WaitingStates() {
        kPastTheRock,
        {Warp("Npc07"), Tap(Key::Z), Tap(Key::Z), Tap(Key::Z), Tap(Key::Z), Tap(Key::Z)},
        Mode::Talk,
-       TurnWheelsTutorial(Key::Z, {Key::Escape})},
+       DeadEndWheelsTutorial(Key::Z, {Key::Escape})},
       {"the word wheels, answered wrong", kPastTheRock, kToTheWheels, Mode::NazoInput, {Key::Z, Key::Z}},
       {"the line after a wrong answer", kPastTheRock, Then(kToTheWheels, {Tap(Key::Z)}), Mode::NazoInput, {Key::Z}},
       {"the word wheels, left with B", kPastTheRock, kToTheWheels, Mode::NazoInput, {Key::X}},
@@ -210,7 +210,7 @@ const std::vector<Row>& WaitingStates() {
        {Flag::Rock00_DelRock, Flag::Door01_AddDoor},
        {Warp("Door01"), Tap(Key::Z), Tap(Key::Z)},
        Mode::NazoInput,
-       TurnWheelsTutorial(Key::Return, {Key::Escape})},
+       DeadEndWheelsTutorial(Key::Return, {Key::Escape})},
       {"the lines after a right answer",
        kPastTheRock,
        Then(kToTheWheels, kRightAnswer),

@@ -36,10 +36,10 @@ using tinkerlight::world_content::PlayerNamed;
 
 constexpr int kItemStateFade = 31;
 
-ItemWindowUI& TheItemWindow() { return *UIManager::I()->ItemWindow(); }
+ItemWindowUI& ItemStateWindow() { return *UIManager::I()->ItemWindow(); }
 
 // The slots the window shows as held, in order.
-std::vector<int> HeldSlots(AuthoredScene& scene) {
+std::vector<int> ItemStateHeldSlots(AuthoredScene& scene) {
   std::vector<int> held;
   for (int slot = 0; slot < 11; ++slot) {
     const engine::GameObject* icon = scene.scene().FindObject("ItemIcon" + std::to_string(slot));
@@ -48,7 +48,7 @@ std::vector<int> HeldSlots(AuthoredScene& scene) {
   return held;
 }
 
-bool MemoButtonShown() { return UIManager::I()->LeftMenu()->IsActiveMemo(); }
+bool ItemStateMemoButtonShown() { return UIManager::I()->LeftMenu()->IsActiveMemo(); }
 
 class ItemStateTest : public ::testing::Test {
  protected:
@@ -91,21 +91,21 @@ class ItemStateTest : public ::testing::Test {
 TEST_F(ItemStateTest, TheItemKeyOpensTheWindowAndItsBackLeadsToWalking) {
   ToWalk();
   EXPECT_TRUE(UIManager::I()->Controller()->IsOpen());
-  EXPECT_FALSE(MemoButtonShown());
+  EXPECT_FALSE(ItemStateMemoButtonShown());
   scene_.Tap(Key::Q);
   ASSERT_EQ(scene_.Flow().CurrentState(), Mode::Item);
-  EXPECT_TRUE(TheItemWindow().IsOpen());
+  EXPECT_TRUE(ItemStateWindow().IsOpen());
   EXPECT_FALSE(UIManager::I()->Controller()->IsOpen());
-  EXPECT_TRUE(MemoButtonShown());
-  EXPECT_EQ(HeldSlots(scene_), (std::vector<int>{1, 7}));
-  EXPECT_EQ(TheItemWindow().Index(), 1);
+  EXPECT_TRUE(ItemStateMemoButtonShown());
+  EXPECT_EQ(ItemStateHeldSlots(scene_), (std::vector<int>{1, 7}));
+  EXPECT_EQ(ItemStateWindow().Index(), 1);
   scene_.Tap(Key::Right);
-  EXPECT_EQ(TheItemWindow().Index(), 7);
+  EXPECT_EQ(ItemStateWindow().Index(), 7);
   EXPECT_EQ(scene_.Flow().CurrentState(), Mode::Item) << "the arrow keys step, they do not walk";
   scene_.Tap(Key::Escape);
   EXPECT_EQ(scene_.Flow().CurrentState(), Mode::Walk);
-  EXPECT_FALSE(TheItemWindow().IsOpen());
-  EXPECT_FALSE(MemoButtonShown());
+  EXPECT_FALSE(ItemStateWindow().IsOpen());
+  EXPECT_FALSE(ItemStateMemoButtonShown());
   EXPECT_TRUE(UIManager::I()->Controller()->IsOpen());
   scene_.Frames(2);
   EXPECT_EQ(UIManager::I()->PauseManager()->CurrentState(), App::scripts::UI::PauseUIManager::State::None);
@@ -151,7 +151,7 @@ TEST_F(ItemStateTest, TheItemButtonOutsideWalkingDoesNothing) {
     ASSERT_EQ(scene_.Flow().CurrentState(), elsewhere.state);
     PressItemButton();
     EXPECT_EQ(scene_.Flow().CurrentState(), elsewhere.state);
-    EXPECT_FALSE(TheItemWindow().IsOpen());
+    EXPECT_FALSE(ItemStateWindow().IsOpen());
     for (const Key key : elsewhere.leave) scene_.Tap(key);
     scene_.Frames(2);
     ASSERT_EQ(scene_.Flow().CurrentState(), Mode::Walk);
@@ -162,7 +162,7 @@ TEST_F(ItemStateTest, TheItemButtonOutsideWalkingDoesNothing) {
   PressItemButton();
   scene_.Tap(Key::Q);
   EXPECT_EQ(scene_.Flow().CurrentState(), Mode::Talk);
-  EXPECT_FALSE(TheItemWindow().IsOpen());
+  EXPECT_FALSE(ItemStateWindow().IsOpen());
 }
 
 // A sheet the talks stored straight into the save data, which the flag
@@ -175,7 +175,7 @@ TEST_F(ItemStateTest, TheWindowHoldsExactlyWhatTheSaveDataHolds) {
   ASSERT_TRUE(App::scripts::System::FlagManager::I()->IsFlag(Flag::Item07_Mail));
   scene_.Tap(Key::Q);
   ASSERT_EQ(scene_.Flow().CurrentState(), Mode::Item);
-  EXPECT_EQ(HeldSlots(scene_), (std::vector<int>{1, 4}));
+  EXPECT_EQ(ItemStateHeldSlots(scene_), (std::vector<int>{1, 4}));
 }
 
 }  // namespace

@@ -327,7 +327,7 @@ bool ItemWindowOverlap(const engine::Rect& a, const engine::Rect& b) {
 }
 
 // The middle of the strip of a slot's ring above the slot (the rings of neighbours touch at their ends).
-engine::Rect RingTop(const engine::Rect& ring) {
+engine::Rect ItemWindowRingTop(const engine::Rect& ring) {
   return {ring.x + ring.w / 3.0f, ring.y, ring.w / 3.0f, ring.h / 12.0f};
 }
 
@@ -362,9 +362,11 @@ TEST_P(ItemWindowScreenshotTest, EverySheetSitsClearOfTheControls) {
     for (const std::string& control : controls) EXPECT_FALSE(ItemWindowOverlap(paper, rect(control))) << control;
     EXPECT_GT(ui_test::CountColour(frame, paper, ui_test::kPaperWhite), paper.w * paper.h / 4) << "the paper";
     EXPECT_GT(ui_test::CountColour(frame, paper, ui_test::kInk), 200) << "its lines";
-    EXPECT_GT(ui_test::CountColour(frame, RingTop(rect("ItemIcon" + std::to_string(slot) + "Frame")), kYellow), 20);
-    EXPECT_EQ(
-        ui_test::CountColour(frame, RingTop(rect("ItemIcon" + std::to_string((slot + 1) % 10) + "Frame")), kYellow), 0);
+    EXPECT_GT(
+        ui_test::CountColour(frame, ItemWindowRingTop(rect("ItemIcon" + std::to_string(slot) + "Frame")), kYellow), 20);
+    EXPECT_EQ(ui_test::CountColour(
+                  frame, ItemWindowRingTop(rect("ItemIcon" + std::to_string((slot + 1) % 10) + "Frame")), kYellow),
+              0);
     EXPECT_GT(ui_test::CountColour(frame, rect("ItemIcon" + std::to_string(slot) + "Picture"), ui_test::kInk), 30);
     items.Step(ItemWindowDevice::Keys, true);
   }
