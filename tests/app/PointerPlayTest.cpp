@@ -52,30 +52,31 @@ TEST(PointerPlayTest, AMousePlayerTalksOpensTheConsoleOverTheSheetAndOverThePaus
 TEST(PointerPlayTest, AMousePlayerTurnsEveryWheelOfARiddleAndConfirmsItOnItsButton) {
   testing_support::TempDir dir;
   const auto script = dir.path() / "riddle.script";
-  std::ofstream(script) << testing_support::kPastTheFirstTutorial
-                        << "warp Npc07\n"
-                           "press-ui AButton\n"
-                           "press-ui AButtonOK\nwait 2\npress-ui AButtonOK\nwait 2\npress-ui AButtonOK\nwait 2\n"
-                           "expect-window RiddleSheetNazo10_Mail open\n"
-                           "press-ui AButtonOK\nwait 2\n"
-                           "expect-window Tutorial03 open\n"
-                           "click 960 540\nwait 2\nclick 960 540\nwait 2\nclick 960 540\nwait 2\n"
-                           "expect-mode NazoInput\n"
-                           "press-ui InputNazoWindow2Wheel2Down\n"
-                           "expect-mode NazoInput\n"
-                           "expect-text InputNazoWindow2Wheel2Word い\n"
-                           "expect-text InputNazoWindow2ConfirmLabel けってい\n"
-                           "press-ui InputNazoWindow2Wheel1Down\n"
-                           "press-ui InputNazoWindow2Wheel2Down\npress-ui InputNazoWindow2Wheel2Down\n"
-                           "press-ui InputNazoWindow2Wheel3Up\npress-ui InputNazoWindow2Wheel3Up\n"
-                           "press-ui InputNazoWindow2Wheel3Up\npress-ui InputNazoWindow2Wheel3Up\n"
-                           "press-ui InputNazoWindow2Wheel4Up\npress-ui InputNazoWindow2Wheel4Up\n"
-                           "expect-mode NazoInput\n"
-                           "expect-flag Nazo_GardWife off\n"
-                           "press-ui InputNazoWindow2Confirm\n"
-                           "wait 30\n"
-                           "expect-flag Nazo_GardWife on\n"
-                           "expect-mode NazoSuccessTalk\n";
+  std::ofstream(script)
+      << testing_support::kPastTheFirstTutorial
+      << "warp Npc07\n"
+         "press-ui AButton\n"
+         "press-ui AButtonOK\nwait 2\npress-ui AButtonOK\nwait 2\npress-ui AButtonOK\nwait 2\n"
+         "expect-window RiddleSheetNazo10_Mail open\n"
+         "press-ui AButtonOK\nwait 2\n"
+         "expect-window Tutorial03 open\n"
+         "click 960 540\nwait 2\nclick 960 540\nwait 2\nclick 960 540\nwait 2\nclick 960 540\nwait 2\n"
+         "expect-mode NazoInput\n"
+         "press-ui InputNazoWindow2Wheel2Down\n"
+         "expect-mode NazoInput\n"
+         "expect-text InputNazoWindow2Wheel2Word い\n"
+         "expect-text InputNazoWindow2ConfirmLabel けってい\n"
+         "press-ui InputNazoWindow2Wheel1Down\n"
+         "press-ui InputNazoWindow2Wheel2Down\npress-ui InputNazoWindow2Wheel2Down\n"
+         "press-ui InputNazoWindow2Wheel3Up\npress-ui InputNazoWindow2Wheel3Up\n"
+         "press-ui InputNazoWindow2Wheel3Up\npress-ui InputNazoWindow2Wheel3Up\n"
+         "press-ui InputNazoWindow2Wheel4Up\npress-ui InputNazoWindow2Wheel4Up\n"
+         "expect-mode NazoInput\n"
+         "expect-flag Nazo_GardWife off\n"
+         "press-ui InputNazoWindow2Confirm\n"
+         "wait 30\n"
+         "expect-flag Nazo_GardWife on\n"
+         "expect-mode NazoSuccessTalk\n";
   const auto run = RunTinkerlight({"--headless", "--data-dir", (dir.path() / "data").string(), "--log-level", "warn",
                                    "--scene", "Game", "--script", script.string()});
   EXPECT_EQ(run.exitCode, 0) << run.output;

@@ -129,7 +129,11 @@ namespace Define {
   X(Memo_Redo, 153)                                                                                     \
   X(Memo_Clear, 154)                                                                                    \
   X(Memo_Back, 155)                                                                                     \
-  X(Memo_PenHelp, 156)
+  X(Memo_PenHelp, 156)                                                                                  \
+  /* The item window: its title, its back button and what it says while no sheet is held. */            \
+  X(Item_Title, 165)                                                                                    \
+  X(Item_Back, 166)                                                                                     \
+  X(Item_Empty, 167)
 BRINDLE_NAMED_ENUM(UiTextID, std::int32_t, UI_TEXT_ID_MEMBERS)
 #undef UI_TEXT_ID_MEMBERS
 

@@ -30,6 +30,14 @@ using engine::Key;
 using tinkerlight::world_content::AuthoredScene;
 using tinkerlight::world_content::PlayerNamed;
 
+// The wheels' tutorial as the game shows it: its pages on windows the game has.
+int WordWheelsTutorialPages() {
+  const auto book =
+      App::scripts::Tutorial::LoadTutorialPages(std::string(TINKERLIGHT_BUILD_ASSETS_DIR) + "/ui/tutorials.json");
+  return static_cast<int>(
+      App::scripts::Tutorial::ShownPages(book[static_cast<std::size_t>(TutorialManager::Tutorial::Tutorial03)]).size());
+}
+
 constexpr int kFadeFrames = 33;
 
 bool TutorialPlays() { return TutorialManager::I()->IsPlaying(); }
@@ -67,15 +75,6 @@ class WordWheelsTest : public ::testing::Test {
     ASSERT_FALSE(TutorialPlays());
   }
 
-  // The wheels' tutorial, with a page for each side window the game has built.
-  void TurnWheelsTutorial() {
-    const auto book =
-        App::scripts::Tutorial::LoadTutorialPages(std::string(TINKERLIGHT_BUILD_ASSETS_DIR) + "/ui/tutorials.json");
-    TurnTutorialPages(static_cast<int>(
-        App::scripts::Tutorial::ShownPages(book[static_cast<std::size_t>(TutorialManager::Tutorial::Tutorial03)])
-            .size()));
-  }
-
   // Every wheel turned down as many times as listed, moving right after each.
   void SetWheels(const std::vector<int>& turns) {
     for (const int count : turns) {
@@ -91,7 +90,7 @@ class WordWheelsTest : public ::testing::Test {
 TEST_F(WordWheelsTest, TheLettersTutorialExplainsTheWheelsOnceAGame) {
   ReadTheLetter();
   EXPECT_TRUE(TutorialPlays()) << "the tutorial over the letter";
-  TurnWheelsTutorial();
+  TurnTutorialPages(WordWheelsTutorialPages());
   ASSERT_EQ(StateName(), "NazoInput");
   EXPECT_TRUE(Explained()) << "remembered in the save";
   scene_.Tap(Key::X);
@@ -130,7 +129,7 @@ TEST_F(WordWheelsTest, BOrEscapeLeavesTheWheelsWithTheRiddleUnsolved) {
        }},
   };
   ReadTheLetter();
-  TurnWheelsTutorial();
+  TurnTutorialPages(WordWheelsTutorialPages());
   for (const LeaveCase& leave : cases) {
     SCOPED_TRACE(leave.what);
     if (State() != Mode::NazoInput) ReadTheLetter();
@@ -152,7 +151,7 @@ struct AnswerCase {
 
 TEST_F(WordWheelsTest, AWrongAnswerIsSaidInALineOverTheWheelsBeforeTheyClose) {
   ReadTheLetter();
-  TurnWheelsTutorial();
+  TurnTutorialPages(WordWheelsTutorialPages());
   for (const AnswerCase answer : {AnswerCase{"Z", Key::Z}, AnswerCase{"Return", Key::Return}}) {
     SCOPED_TRACE(answer.what);
     if (State() != Mode::NazoInput) ReadTheLetter();
@@ -184,7 +183,7 @@ TEST_F(CellLockTest, TheFirstWheelsMetAreExplainedOverThemAndTheLockSaysItOpens)
   EXPECT_TRUE(WheelsOpen());
   EXPECT_TRUE(Explained());
   // Z turns the tutorial's pages, it answers nothing.
-  TurnWheelsTutorial();
+  TurnTutorialPages(WordWheelsTutorialPages());
   EXPECT_EQ(StateName(), "NazoInput");
   EXPECT_EQ(MessageText(), "");
 

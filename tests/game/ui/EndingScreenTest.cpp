@@ -48,7 +48,7 @@ using App::scripts::System::FlagManager;
 using App::scripts::System::SaveDataManager;
 using App::scripts::UI::ShareWindowUI;
 using Define::Flag;
-using State = EndingUI::State;
+using EndScreenState = EndingUI::State;
 
 constexpr int kBackdropFrames = 60;
 constexpr int kTitleFrames = 60;
@@ -157,20 +157,20 @@ TEST_F(EndingScreenTest, TheWorldDarkensThenTheTitleComesUpThenTheMessageAfterAW
   EXPECT_FALSE(Shown("EndingWindow")) << "hidden until a closing scene plays it";
   ending->Play();
   screen.Step(kBackdropFrames / 2);
-  EXPECT_EQ(ending->CurrentState(), State::Opening00);
+  EXPECT_EQ(ending->CurrentState(), EndScreenState::Opening00);
   EXPECT_NEAR(AlphaOf("EndingBackdrop"), 0.3f, 0.02f);
   EXPECT_FALSE(Shown("EndingTitleText"));
   screen.Step(kBackdropFrames / 2 + kTitleFrames / 2 + 1);
-  EXPECT_EQ(ending->CurrentState(), State::Opening01);
+  EXPECT_EQ(ending->CurrentState(), EndScreenState::Opening01);
   EXPECT_NEAR(AlphaOf("EndingBackdrop"), 0.6f, 0.02f) << "the backdrop stays as dark as it got";
   EXPECT_NEAR(AlphaOf("EndingTitleText"), 0.5f, 0.03f);
   screen.Step(kTitleFrames / 2 + 1);
-  EXPECT_EQ(ending->CurrentState(), State::Wait00);
+  EXPECT_EQ(ending->CurrentState(), EndScreenState::Wait00);
   screen.Step(kWaitFrames - 2);
-  EXPECT_EQ(ending->CurrentState(), State::Wait00) << "2.5 s before the message";
+  EXPECT_EQ(ending->CurrentState(), EndScreenState::Wait00) << "2.5 s before the message";
   EXPECT_FALSE(Shown("EndingMessageWindow"));
   screen.Step(3);
-  EXPECT_EQ(ending->CurrentState(), State::Message);
+  EXPECT_EQ(ending->CurrentState(), EndScreenState::Message);
   EXPECT_TRUE(Shown("EndingMessageWindow"));
   EXPECT_NEAR(AlphaOf("EndingBackdrop"), 0.6f, 0.02f);
   EXPECT_NEAR(AlphaOf("EndingTitleText"), 1.0f, 0.03f);
@@ -195,7 +195,7 @@ TEST_P(EndingByFlagsTest, TitleMessageAndButtonsFollowTheFlags) {
   EXPECT_EQ(Text("EndingTitleText"), row.title);
   EXPECT_EQ(Text("EndingMessageText"), Define::ToText(row.message));
   screen.TapKey(engine::Key::Z);
-  EXPECT_EQ(ending->CurrentState(), State::Open);
+  EXPECT_EQ(ending->CurrentState(), EndScreenState::Open);
   EXPECT_FALSE(Shown("EndingMessageWindow"));
   EXPECT_EQ(Shown("EndingToGameButton"), !row.clear);
   EXPECT_EQ(Shown("EndingToGameButton2"), row.clear);
@@ -242,19 +242,19 @@ TEST_F(EndingScreenTest, TheMessageWaitsForThePlayerAndNotForTime) {
   Raise({Flag::LeftBugZero});
   PlayToMessage();
   screen.Step(900);
-  EXPECT_EQ(ending->CurrentState(), State::Message);
+  EXPECT_EQ(ending->CurrentState(), EndScreenState::Message);
   EXPECT_TRUE(Shown("EndingMessageWindow"));
   screen.ClickObject("EndingMessageFrame");
-  EXPECT_EQ(ending->CurrentState(), State::Open) << "a click turns it";
+  EXPECT_EQ(ending->CurrentState(), EndScreenState::Open) << "a click turns it";
 }
 
 TEST_F(EndingScreenTest, TheConfirmKeysTurnTheMessage) {
   for (const engine::Key key : {engine::Key::Z, engine::Key::Return}) {
     Raise({Flag::LeftBugZero});
     PlayToMessage();
-    EXPECT_EQ(ending->CurrentState(), State::Message);
+    EXPECT_EQ(ending->CurrentState(), EndScreenState::Message);
     screen.TapKey(key);
-    EXPECT_EQ(ending->CurrentState(), State::Open) << static_cast<int>(key);
+    EXPECT_EQ(ending->CurrentState(), EndScreenState::Open) << static_cast<int>(key);
   }
 }
 
@@ -271,7 +271,7 @@ TEST_F(EndingScreenTest, TheButtonsHaveTheKeysWithTheFocusOnSharingAfterAClear) 
   EXPECT_TRUE(Shown("DialogWindow")) << "left of sharing: back into the game";
   screen.TapKey(engine::Key::Return);
   EXPECT_FALSE(Shown("DialogWindow")) << "the question's focus is on its safe answer, no";
-  EXPECT_EQ(ending->CurrentState(), State::Open);
+  EXPECT_EQ(ending->CurrentState(), EndScreenState::Open);
   EXPECT_EQ(gameScenesBuilt, 0);
 }
 
@@ -298,7 +298,7 @@ TEST_P(EndingAnswerTest, NoKeepsTheScreenAndYesLowersTheEndingsFlagsInTheSaveAnd
   EXPECT_EQ(Text("DialogRightButtonLabel"), "はい");
   screen.ClickObject("DialogLeftButton");
   EXPECT_FALSE(Shown("DialogWindow"));
-  EXPECT_EQ(ending->CurrentState(), State::Open) << "no: the end screen stays";
+  EXPECT_EQ(ending->CurrentState(), EndScreenState::Open) << "no: the end screen stays";
   for (const Flag flag : row.raised)
     EXPECT_TRUE(SaveDataManager::I()->IsFlag(flag)) << Brindle::Utility::ToString(flag);
   EXPECT_EQ(gameScenesBuilt, 0);

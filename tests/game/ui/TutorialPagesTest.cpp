@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "UiScreen.h"
@@ -282,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
             Tutorial::Tutorial00, 1, "tutorials.json: Tutorial00 page 1: \"waitsFor\" must be MemoPad or ItemWindow"}),
     [](const auto& shown) { return shown.param.what; });
 
-// The memo pad and the item window are still to come: their pages are kept but not shown.
+// A page on a window still to come is kept but not shown; one on a window the game has shows.
 TEST(TutorialPagesFileTest, PagesWaitingForAWindowStillToComeAreLeftOut) {
   const TutorialBook book = App::scripts::Tutorial::ParseTutorialPages(
       WithTutorial00(R"([{"heading": "a", "lines": ["1"]}, {"heading": "memo", "lines": ["2"], "waitsFor": "MemoPad"},
@@ -291,6 +292,7 @@ TEST(TutorialPagesFileTest, PagesWaitingForAWindowStillToComeAreLeftOut) {
   const auto& authored = book[static_cast<std::size_t>(Tutorial::Tutorial00)];
   ASSERT_EQ(authored.size(), 4u);
   EXPECT_EQ(authored[1].waitsFor, App::scripts::UI::SideWindow::MemoPad);
+  EXPECT_EQ(authored[2].waitsFor, App::scripts::UI::SideWindow::ItemWindow);
   std::vector<std::string> expected{"a"};
   if (App::scripts::UI::IsBuilt(App::scripts::UI::SideWindow::MemoPad)) expected.emplace_back("memo");
   if (App::scripts::UI::IsBuilt(App::scripts::UI::SideWindow::ItemWindow)) expected.emplace_back("item");
@@ -300,8 +302,8 @@ TEST(TutorialPagesFileTest, PagesWaitingForAWindowStillToComeAreLeftOut) {
   EXPECT_EQ(shown, expected);
 }
 
-// The dial riddle's tutorial shows what the wheels need, the side windows the
-// game has, and nothing of the windows still to come.
+// The dial riddle's tutorial shows what the wheels need, and of the memo pad
+// and the item window exactly those the game has.
 TEST(TutorialPagesFileTest, TheDialRiddlesTutorialExplainsTheWheels) {
   const TutorialBook book =
       App::scripts::Tutorial::LoadTutorialPages(std::string(TINKERLIGHT_BUILD_ASSETS_DIR) + "/ui/tutorials.json");
@@ -313,10 +315,10 @@ TEST(TutorialPagesFileTest, TheDialRiddlesTutorialExplainsTheWheels) {
   for (const char* control : {"{Turn}", "{Pick}", "{Confirm}", "{Leave}"}) {
     EXPECT_NE(shown.find(control), std::string::npos) << control;
   }
-  const std::pair<App::scripts::UI::SideWindow, const char*> windows[] = {
-      {App::scripts::UI::SideWindow::ItemWindow, "{Item}"}, {App::scripts::UI::SideWindow::MemoPad, "メモ"}};
-  for (const auto& [window, word] : windows) {
-    EXPECT_EQ(shown.find(word) != std::string::npos, App::scripts::UI::IsBuilt(window)) << word;
+  const std::pair<const char*, App::scripts::UI::SideWindow> promises[] = {
+      {"{Item}", App::scripts::UI::SideWindow::ItemWindow}, {"メモ", App::scripts::UI::SideWindow::MemoPad}};
+  for (const auto& [promise, window] : promises) {
+    EXPECT_EQ(shown.find(promise) != std::string::npos, App::scripts::UI::IsBuilt(window)) << promise;
   }
 }
 

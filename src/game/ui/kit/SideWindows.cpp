@@ -10,8 +10,8 @@ namespace {
 // tutorial pages then show, and the pause menu's caption of their tutorial
 // (Pause_Tutorial03 in content/texts/ja.txt) names the window too.
 constexpr std::array<bool, 2> kBuilt{
-    true,   // MemoPad
-    false,  // ItemWindow
+    true,  // MemoPad
+    true,  // ItemWindow
 };
 
 }  // namespace
