@@ -121,7 +121,9 @@ namespace Define {
   X(Share_Copied, 96)                                                                                   \
   X(Share_NotCopied, 97)                                                                                \
   X(Share_NotOpened, 98)                                                                                \
-  X(Share_NoImage, 99)
+  X(Share_NoImage, 99)                                                                                  \
+  /* The caption under the game's own movie. */                                                         \
+  X(Movie_Caption, 100)
 BRINDLE_NAMED_ENUM(UiTextID, std::int32_t, UI_TEXT_ID_MEMBERS)
 #undef UI_TEXT_ID_MEMBERS
 

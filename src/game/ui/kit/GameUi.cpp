@@ -20,6 +20,7 @@
 #include "game/ui/kit/UiStyle.h"
 #include "game/ui/message/DialogWindowUI.h"
 #include "game/ui/message/MessageWindowUI.h"
+#include "game/ui/movie/MovieScreen.h"
 #include "game/ui/pause/PauseUIManager.h"
 #include "game/ui/riddle/InputNazoWindowUI.h"
 #include "game/ui/riddle/RiddleSheetBuilder.h"
@@ -59,6 +60,7 @@ void BuildGameUi(engine::Scene& scene, const UiSkin& skin) {
   ShareWindowUI& share = BuildShareWindow(scene, skin);
   windows.SetShareWindow(share);
   BuildResultSharing(scene, skin, share);
+  BuildMovieScreen(scene, MovieFileOf(skin));
   // The game flow opens the counter and wires the left menu once the saved game is loaded.
 }
 
