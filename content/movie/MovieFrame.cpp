@@ -86,7 +86,8 @@ std::optional<std::string> MovieFrame::MissingPicture() const {
   for (const Shot& shot : board_.shots) {
     for (const Element& element : shot.elements) {
       for (const std::string& name : element.frames) {
-        if (art_.Find(name) == nullptr) return name + " (storyboard line of the shot at " + std::to_string(shot.line) + ")";
+        if (art_.Find(name) == nullptr)
+          return name + " (storyboard line of the shot at " + std::to_string(shot.line) + ")";
       }
       for (const char letter : element.text) {
         if (letter != ' ' && Glyph(letter) == nullptr) return GlyphName(letter);
@@ -160,7 +161,8 @@ void MovieFrame::DrawSprite(Canvas& canvas, const Shot& shot, const Element& ele
   double y = element.y;
   if (element.toX) {
     const double moveUntil = element.moveUntil < 0 ? shot.seconds : element.moveUntil;
-    const double along = moveUntil > element.moveFrom ? Clamp01((t - element.moveFrom) / (moveUntil - element.moveFrom)) : 1.0;
+    const double along =
+        moveUntil > element.moveFrom ? Clamp01((t - element.moveFrom) / (moveUntil - element.moveFrom)) : 1.0;
     x += (*element.toX - x) * along;
     y += (*element.toY - y) * along;
   }

@@ -10,14 +10,14 @@ namespace tinkerlight::movie {
 struct Element {
   enum class Kind { Ground, Tiles, Sprite, Console, Title, Flash };
   Kind kind = Kind::Sprite;
-  std::vector<std::string> frames;  // sprite pictures shown in turn; ground and tiles: the tiles
-  double x = 0, y = 0;              // view pixels from the top-left (a sprite's pivot; cells for tiles)
-  std::optional<double> toX, toY;   // where a sprite moves to
+  std::vector<std::string> frames;      // sprite pictures shown in turn; ground and tiles: the tiles
+  double x = 0, y = 0;                  // view pixels from the top-left (a sprite's pivot; cells for tiles)
+  std::optional<double> toX, toY;       // where a sprite moves to
   double moveFrom = 0, moveUntil = -1;  // the move's time in the shot; -1: the shot's end
-  double every = 0.25;              // seconds each sprite picture shows
-  double from = 0, until = -1;      // when it shows in the shot; -1: the shot's end
-  int columns = 0, rows = 0;        // tiles
-  std::string text;                 // console and title
+  double every = 0.25;                  // seconds each sprite picture shows
+  double from = 0, until = -1;          // when it shows in the shot; -1: the shot's end
+  int columns = 0, rows = 0;            // tiles
+  std::string text;                     // console and title
 };
 
 // One shot: its length, its fades from and to black, its elements.

@@ -21,6 +21,7 @@ void VideoDecoder::Start() {
   {
     const std::lock_guard lock(mutex_);
     stopping_ = false;
+    running_ = true;
     error_.reset();
   }
   worker_ = std::thread([this] { Run(); });
@@ -38,20 +39,42 @@ void VideoDecoder::Stop() {
   queue_.clear();
 }
 
+std::optional<std::int64_t> VideoDecoder::TakeLocked(std::int64_t wanted, std::vector<std::uint32_t>& shown) {
+  std::optional<std::int64_t> taken;
+  while (!queue_.empty() && queue_.front().index <= wanted) {
+    Decoded& next = queue_.front();
+    std::swap(shown, next.pixels);
+    taken = next.index;
+    spare_.push_back(std::move(next.pixels));
+    queue_.pop_front();
+  }
+  return taken;
+}
+
 std::optional<std::int64_t> VideoDecoder::TakeUpTo(std::int64_t wanted, std::vector<std::uint32_t>& shown) {
   std::optional<std::int64_t> taken;
   {
     const std::lock_guard lock(mutex_);
-    while (!queue_.empty() && queue_.front().index <= wanted) {
-      Decoded& next = queue_.front();
-      std::swap(shown, next.pixels);
-      taken = next.index;
-      spare_.push_back(std::move(next.pixels));
-      queue_.pop_front();
-    }
+    taken = TakeLocked(wanted, shown);
   }
   if (taken) space_.notify_one();
   return taken;
+}
+
+std::optional<std::int64_t> VideoDecoder::WaitFor(std::int64_t wanted, std::vector<std::uint32_t>& shown,
+                                                  std::chrono::milliseconds patience) {
+  std::optional<std::int64_t> newest;
+  std::unique_lock lock(mutex_);
+  const auto giveUp = std::chrono::steady_clock::now() + patience;
+  for (;;) {
+    if (const auto taken = TakeLocked(wanted, shown)) {
+      newest = taken;
+      space_.notify_one();
+    }
+    const bool ahead = !queue_.empty();  // what is left is past the wanted picture
+    if ((newest && *newest == wanted) || ahead || !running_ || error_) return newest;
+    if (filled_.wait_until(lock, giveUp) == std::cv_status::timeout) return newest;
+  }
 }
 
 std::optional<std::string> VideoDecoder::TakeError() {
@@ -60,8 +83,12 @@ std::optional<std::string> VideoDecoder::TakeError() {
 }
 
 void VideoDecoder::Fail(std::string error) {
-  const std::lock_guard lock(mutex_);
-  error_ = std::move(error);
+  {
+    const std::lock_guard lock(mutex_);
+    error_ = std::move(error);
+    running_ = false;
+  }
+  filled_.notify_all();
 }
 
 bool VideoDecoder::Decode(std::int64_t index, std::vector<std::uint32_t>& pixels) {
@@ -93,8 +120,13 @@ void VideoDecoder::Run() {
     if (!Decode(index, pixels)) return;
     std::unique_lock lock(mutex_);
     space_.wait(lock, [this] { return stopping_ || queue_.size() < capacity_; });
-    if (stopping_) return;
+    if (stopping_) {
+      running_ = false;
+      return;
+    }
     queue_.push_back({index, std::move(pixels)});
+    lock.unlock();
+    filled_.notify_all();
   }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -33,6 +34,11 @@ class VideoDecoder {
   // (its old buffer is reused); older ones are dropped. Its number, or
   // nullopt when none is ready yet. Never waits for the worker.
   std::optional<std::int64_t> TakeUpTo(std::int64_t wanted, std::vector<std::uint32_t>& shown);
+  // The same, but waits (at most `patience`) for the picture numbered
+  // `wanted` itself: for a frame that is captured, whose picture must be
+  // the one the frame number says, however slowly the machine decodes.
+  std::optional<std::int64_t> WaitFor(std::int64_t wanted, std::vector<std::uint32_t>& shown,
+                                      std::chrono::milliseconds patience);
   // Why the worker stopped on damaged data, once; nullopt while it is well.
   std::optional<std::string> TakeError();
 
@@ -45,6 +51,8 @@ class VideoDecoder {
   };
 
   void Run();
+  // Under the lock: TakeUpTo's work.
+  std::optional<std::int64_t> TakeLocked(std::int64_t wanted, std::vector<std::uint32_t>& shown);
   bool Decode(std::int64_t index, std::vector<std::uint32_t>& pixels);
   void Fail(std::string error);
 
@@ -52,6 +60,8 @@ class VideoDecoder {
   std::size_t capacity_;
   std::mutex mutex_;
   std::condition_variable space_;
+  std::condition_variable filled_;
+  bool running_ = false;
   std::deque<Decoded> queue_;
   std::vector<std::vector<std::uint32_t>> spare_;
   bool stopping_ = false;

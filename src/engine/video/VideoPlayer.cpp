@@ -107,6 +107,16 @@ void VideoPlayer::ShowDecoded() {
   }
 }
 
+void VideoPlayer::WaitForCurrentPicture() {
+  // A guard against a decoder that hangs, far above any machine's decoding time.
+  constexpr std::chrono::milliseconds kPatience{2000};
+  if (state_ == State::Stopped || shownIndex_ == position_) return;
+  if (const auto taken = decoder_->WaitFor(position_, picture_, kPatience)) {
+    shownIndex_ = *taken;
+    ++pictureRevision_;
+  }
+}
+
 // Damage the first reading missed, found while decoding: the movie ends here.
 void VideoPlayer::ReportDamage() {
   const auto error = decoder_->TakeError();

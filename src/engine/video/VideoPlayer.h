@@ -58,6 +58,10 @@ class VideoPlayer {
   // picture on while playing and takes the newest decoded picture up to it.
   void Advance(float seconds);
 
+  // Waits for the current picture itself (never long): a frame that is
+  // captured shows exactly the picture its frame number says.
+  void WaitForCurrentPicture();
+
   // The picture on show as ARGB8888 rows from the top; empty until the first
   // one is decoded. The revision changes whenever another picture shows.
   const std::vector<std::uint32_t>& picture() const { return picture_; }

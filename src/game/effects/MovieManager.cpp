@@ -10,6 +10,7 @@
 #include "engine/input/Key.h"
 #include "engine/render/InputOwner.h"
 #include "engine/render/Picture.h"
+#include "engine/render/RenderParticipant.h"
 #include "engine/render/UiImage.h"
 #include "engine/render/UiText.h"
 #include "engine/video/VideoPlayer.h"
@@ -45,6 +46,7 @@ void MovieManager::Update() {
   StateMachine_.UpdateState();
   if (CurrentState() != State::Playing) return;
   VideoPlayer_->Advance(engine::Time::deltaTime());
+  if (IsCaptured()) VideoPlayer_->WaitForCurrentPicture();
   ShowPicture();
 }
 
@@ -118,6 +120,13 @@ void MovieManager::OnLoopPointReached() {
   if (onEnd) onEnd();
   // Unless the callback has started the movie again.
   if (Plays_ == play) StateMachine_.Change(State::None);
+}
+
+// A frame someone keeps (a screenshot) shows the very picture of its frame
+// number; the others show what the decoder has ready and never wait.
+bool MovieManager::IsCaptured() {
+  const engine::RenderParticipant* render = engine::Service<engine::RenderParticipant>::Find();
+  return render != nullptr && render->captureRequested();
 }
 
 void MovieManager::ShowPicture() {

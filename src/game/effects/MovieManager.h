@@ -64,6 +64,7 @@ class MovieManager : public Assets::Brindle::Utility::SingletonComponent<MovieMa
   bool IsHeld() const;
   void OnLoopPointReached();
   void ShowPicture();
+  static bool IsCaptured();
 
   std::unique_ptr<engine::VideoPlayer> VideoPlayer_;
   engine::GameObject* Screen_ = nullptr;
