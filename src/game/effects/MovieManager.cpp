@@ -89,15 +89,17 @@ void MovieManager::ShowScreen(bool shown) {
 
 void MovieManager::FastForward() {
   engine::VideoPlayer& player = *VideoPlayer_;
-  if (IsHeld()) {
-    for (int i = 0; i < kFastFrames && CurrentState() == State::Playing; ++i) player.StepForward();
-    if (CurrentState() != State::Playing) return;
-    if (static_cast<double>(player.frame()) > static_cast<double>(player.frameCount()) / 2.0) {
-      for (int i = 0; i < kFasterFrames && CurrentState() == State::Playing; ++i) player.StepForward();
-    }
-  } else if (player.isPaused()) {
-    player.Play();
+  if (!IsHeld()) {
+    if (player.isPaused()) player.Play();
+    return;
   }
+  // An end met on the way ends the steps; so does a new play its callback starts.
+  const std::uint64_t play = Plays_;
+  const auto step = [&](int frames) {
+    for (int i = 0; i < frames && Plays_ == play && CurrentState() == State::Playing; ++i) player.StepForward();
+  };
+  step(kFastFrames);
+  if (static_cast<double>(player.frame()) > static_cast<double>(player.frameCount()) / 2.0) step(kFasterFrames);
 }
 
 bool MovieManager::IsHeld() const {

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/RectTransform.h"
+#include "engine/render/UiCanvas.h"
 #include "engine/render/UiImage.h"
 #include "engine/render/UiOverlay.h"
 #include "engine/render/UiText.h"
@@ -19,8 +20,9 @@ namespace {
 
 // Just under the dialogs: the promotion question that follows the movie opens over it.
 constexpr int kOrderMovie = UiStyle::kOrderDialog - 10;
-// The picture fills the canvas's height less the caption's band below it.
-constexpr float kCaptionBand = 120.0f;
+// The picture fills the canvas's height less the caption's band below it: 900 of 1080, five
+// screen pixels to a movie pixel in a 1920x1080 window.
+constexpr float kCaptionBand = 180.0f;
 constexpr float kCaptionSize = 40.0f;
 
 }  // namespace
@@ -30,27 +32,30 @@ std::filesystem::path MovieFileOf(const UiSkin& skin) {
 }
 
 System::MovieManager& BuildMovieScreen(engine::Scene& scene, const std::filesystem::path& movieFile) {
-  engine::GameObject& root = UiKit::MakeCanvas(scene, "MovieManager", kOrderMovie);
-  engine::GameObject& screen = UiKit::MakeStretched(root, "MovieScreen");
-  // Modal: the movie's hold keys and touches reach nothing beneath it.
-  screen.AddComponent<engine::UiOverlay>().setLeaves(engine::UiOverlay::Leaves::Nothing);
-  engine::UiImage& backdrop =
-      UiKit::MakeFill(screen, "MovieBackdrop", {{0.5f, 0.5f}, {}, {1920.0f, 1080.0f}}, engine::Color::Black());
-  backdrop.gameObject().GetComponent<engine::RectTransform>()->Stretch();
-  // Takes the touches, so a hold on the movie presses nothing beneath it.
-  backdrop.setRaycastTarget(true);
-  const float pictureHeight = 1080.0f - kCaptionBand;
-  const engine::Vec2 pictureSize{pictureHeight * 16.0f / 9.0f, pictureHeight};
-  engine::UiImage& picture =
-      UiKit::MakeFill(screen, "MovieVideo", {{0.5f, 1.0f}, {}, pictureSize, {{0.5f, 1.0f}}}, engine::Color::White());
-  engine::UiText& caption =
-      UiKit::MakeText(screen, "MovieCaption", {{0.5f, 0.0f}, {}, {1800.0f, kCaptionBand}, {{0.5f, 0.0f}}},
-                      Define::UiText(Define::UiTextID::Movie_Caption), kCaptionSize, UiStyle::kPaper,
-                      engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
-  auto& movie = root.AddComponent<System::MovieManager>();
-  movie.SetVideoPlayer(std::make_unique<engine::VideoPlayer>(movieFile.string()));
-  movie.SetScreen(&screen, &backdrop, &picture, &caption);
-  return movie;
+  // A prefab: the manager wakes once its parts are all made and handed to it.
+  engine::GameObject& root = scene.Instantiate(
+      [&movieFile](engine::GameObject& object) {
+        object.AddComponent<engine::UiCanvas>().setSortingOrder(kOrderMovie);
+        engine::GameObject& screen = UiKit::MakeStretched(object, "MovieScreen");
+        // Modal: the hold's keys and touches reach nothing beneath the movie.
+        screen.AddComponent<engine::UiOverlay>().setLeaves(engine::UiOverlay::Leaves::Nothing);
+        engine::UiImage& backdrop = UiKit::MakeFill(screen, "MovieBackdrop", {}, engine::Color::Black());
+        backdrop.gameObject().GetComponent<engine::RectTransform>()->Stretch();
+        backdrop.setRaycastTarget(true);
+        const float pictureHeight = 1080.0f - kCaptionBand;
+        const engine::Vec2 pictureSize{pictureHeight * 16.0f / 9.0f, pictureHeight};
+        engine::UiImage& picture = UiKit::MakeFill(
+            screen, "MovieVideo", {{0.5f, 1.0f}, {}, pictureSize, {{0.5f, 1.0f}}}, engine::Color::White());
+        engine::UiText& caption =
+            UiKit::MakeText(screen, "MovieCaption", {{0.5f, 0.0f}, {}, {1800.0f, kCaptionBand}, {{0.5f, 0.0f}}},
+                            Define::UiText(Define::UiTextID::Movie_Caption), kCaptionSize, UiStyle::kPaper,
+                            engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
+        auto& movie = object.AddComponent<System::MovieManager>();
+        movie.SetVideoPlayer(std::make_unique<engine::VideoPlayer>(movieFile.string()));
+        movie.SetScreen(&screen, &backdrop, &picture, &caption);
+      },
+      "MovieManager");
+  return *root.GetComponent<System::MovieManager>();
 }
 
 }  // namespace App::scripts::UI
