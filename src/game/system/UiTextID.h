@@ -126,7 +126,11 @@ namespace Define {
   X(Movie_Caption, 100)                                                                                 \
   X(Prompt_MovieHold_Keys, 101)                                                                         \
   X(Prompt_MovieHold_Pad, 102)                                                                          \
-  X(Prompt_MovieHold_Pointer, 103)
+  X(Prompt_MovieHold_Pointer, 103)                                                                      \
+  /* The item window: its title, its back button and what it says while no sheet is held. */            \
+  X(Item_Title, 165)                                                                                    \
+  X(Item_Back, 166)                                                                                     \
+  X(Item_Empty, 167)
 BRINDLE_NAMED_ENUM(UiTextID, std::int32_t, UI_TEXT_ID_MEMBERS)
 #undef UI_TEXT_ID_MEMBERS
 

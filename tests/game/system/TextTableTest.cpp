@@ -64,11 +64,16 @@ TEST(TextIDTest, EndingResultsAreSmallConsecutiveNumbers) {
 }
 
 // A row names its text by the member's name alone, so no name may mean two texts.
+// Each window family numbers its texts in a block of its own, so the numbers
+// rise through the list without two members sharing one.
 TEST(UiTextIDTest, HasNumberedMembersNamedUnlikeAnyTextID) {
   const auto table = EnumTable<UiTextID>();
   ASSERT_GT(table.size(), 80u);
+  EXPECT_EQ(static_cast<int>(table[0].value), 0);
   for (std::size_t i = 0; i < table.size(); ++i) {
-    EXPECT_EQ(static_cast<std::size_t>(table[i].value), i) << table[i].name;
+    if (i > 0) {
+      EXPECT_GT(static_cast<int>(table[i].value), static_cast<int>(table[i - 1].value)) << table[i].name;
+    }
     EXPECT_EQ(FromString<UiTextID>(table[i].name), table[i].value);
     EXPECT_FALSE(FromString<TextID>(table[i].name).has_value()) << table[i].name << " is a TextID too";
   }

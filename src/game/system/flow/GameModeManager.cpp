@@ -75,6 +75,7 @@ void GameModeManager::Awake() {
                        &GameModeManager::SetupStatePauseRepair,
                        &GameModeManager::SetupStateEnding,
                        &GameModeManager::SetupStateHint,
+                       &GameModeManager::SetupStateItem,
                        &GameModeManager::SetupStateToTitle,
                        &GameModeManager::SetupStateTutorial2});
 }
@@ -248,8 +249,7 @@ void GameModeManager::EnterWalk() {
   }
   FlowReports::Track(View::GameMove);
   if (auto* camera = CameraManager::I()) camera->FollowPlayer();
-  // The item button comes with the item window.
-  GameWindows::OpenPad(true, true, false);
+  GameWindows::OpenPad(true, true, true);
   GameWindows::ShowLeftMenu(true, false);
   GameWindows::ShowSearchButton(true);
 }
@@ -266,6 +266,10 @@ void GameModeManager::UpdateWalk() {
   }
   if (!IsFreshState() && InputManager::I()->IsPressPause()) {
     OnPauseButton();
+    return;
+  }
+  if (!IsFreshState() && InputManager::I()->IsPressItem()) {
+    OnItemButton();
     return;
   }
   const Gimmick::GimmickManager* gimmicks = Gimmick::GimmickManager::I();

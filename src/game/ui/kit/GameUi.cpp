@@ -13,6 +13,7 @@
 #include "game/ui/hud/LeftMenuBuilder.h"
 #include "game/ui/hud/LeftMenuUI.h"
 #include "game/ui/hud/OnscreenPad.h"
+#include "game/ui/item/ItemWindowBuilder.h"
 #include "game/ui/kit/InputManager.h"
 #include "game/ui/kit/UIManager.h"
 #include "game/ui/kit/UiKit.h"
@@ -60,6 +61,7 @@ void BuildGameUi(engine::Scene& scene, const UiSkin& skin) {
   ShareWindowUI& share = BuildShareWindow(scene, skin);
   windows.SetShareWindow(share);
   BuildResultSharing(scene, skin, share);
+  windows.SetItemWindow(BuildItemWindow(scene, skin));
   BuildMovieScreen(scene, MovieFileOf(skin));
   // The game flow opens the counter and wires the left menu once the saved game is loaded.
 }

@@ -11,6 +11,7 @@
 #include "game/ui/hud/LeftBugNumberUI.h"
 #include "game/ui/hud/LeftMenuUI.h"
 #include "game/ui/hud/SearchButtonInGameUI.h"
+#include "game/ui/item/ItemWindowUI.h"
 #include "game/ui/kit/UiKit.h"
 #include "game/ui/message/DialogWindowUI.h"
 #include "game/ui/message/MessageWindowUI.h"
@@ -48,5 +49,6 @@ void UIManager::SetEndingConsole(EndingConsoleWindowUI& window) { EndingConsole_
 void UIManager::SetTitleWindow(TitleWindowUI& window) { TitleWindow_ = UiKit::RefTo(window); }
 void UIManager::SetInputNameWindow(InputNameWindowUI& window) { InputNameWindow_ = UiKit::RefTo(window); }
 void UIManager::SetLogo(CorvaneLogoUI& window) { Logo_ = UiKit::RefTo(window); }
+void UIManager::SetItemWindow(::ItemWindowUI& window) { ItemWindow_ = UiKit::RefTo(window); }
 
 }  // namespace App::scripts::UI

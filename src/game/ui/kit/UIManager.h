@@ -2,6 +2,8 @@
 #include "engine/core/WeakRef.h"
 #include "game/utility/SingletonComponent.h"
 
+class ItemWindowUI;
+
 namespace App::scripts::UI {
 
 class CommandListUI;
@@ -55,6 +57,7 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   TitleWindowUI* TitleWindow() const { return TitleWindow_.get(); }
   InputNameWindowUI* InputNameWindow() const { return InputNameWindow_.get(); }
   CorvaneLogoUI* Logo() const { return Logo_.get(); }
+  ::ItemWindowUI* ItemWindow() const { return ItemWindow_.get(); }
   // Window pixels per canvas unit: what the memo pad scales its strokes by.
   static float ScaleFactor();
 
@@ -77,6 +80,7 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   void SetTitleWindow(TitleWindowUI& window);
   void SetInputNameWindow(InputNameWindowUI& window);
   void SetLogo(CorvaneLogoUI& window);
+  void SetItemWindow(::ItemWindowUI& window);
 
  private:
   engine::WeakRef<ConsoleWindowUI> ConsoleWindow_;
@@ -98,6 +102,7 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   engine::WeakRef<TitleWindowUI> TitleWindow_;
   engine::WeakRef<InputNameWindowUI> InputNameWindow_;
   engine::WeakRef<CorvaneLogoUI> Logo_;
+  engine::WeakRef<::ItemWindowUI> ItemWindow_;
 };
 
 }  // namespace App::scripts::UI
