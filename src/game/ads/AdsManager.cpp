@@ -102,11 +102,11 @@ void AdsManager::Show(std::function<void()> onReward, std::function<void()> onCl
 }
 
 bool AdsManager::Check() {
-  if (!_RewardDateTime) {
+  if (!RewardDateTime_) {
     engine::Log::Debug("[AdsManager] no reward yet in this run");
     return false;
   }
-  const auto elapsed = std::chrono::duration<double>(engine::WallClock::Current().UtcNow() - *_RewardDateTime);
+  const auto elapsed = std::chrono::duration<double>(engine::WallClock::Current().UtcNow() - *RewardDateTime_);
   engine::Log::Debugf("[AdsManager] {} seconds since the last reward", elapsed.count());
   // A clock set back before the last reward reads as a negative time: inside the period.
   return elapsed < kGracePeriod;
@@ -235,7 +235,7 @@ void AdsManager::SetupStateReward() {
 
 void AdsManager::EnterReward() {
   ReportEnd(GA::EventAction::Success);
-  _RewardDateTime = engine::WallClock::Current().UtcNow();
+  RewardDateTime_ = engine::WallClock::Current().UtcNow();
   // The caller may ask again from its callback: the machine is back in None first.
   const std::function<void()> onReward = std::exchange(_onReward, {});
   _onClose = {};
