@@ -158,7 +158,12 @@ class DesktopBanner final : public BannerView {
 
  private:
   void Apply() {
-    if (loaded_) network_.Strip().SetShown(wanted_);
+    if (!loaded_) return;
+    if (wanted_) {
+      network_.Strip().SetShown(true);
+    } else {
+      network_.HideStrip();
+    }
   }
 
   DesktopAdNetwork& network_;
@@ -226,6 +231,10 @@ TestAdCard& DesktopAdNetwork::Card() {
 
 void DesktopAdNetwork::CloseCard() {
   if (TestAdCard* card = card_.get()) card->Close();
+}
+
+void DesktopAdNetwork::HideStrip() {
+  if (TestBannerStrip* strip = strip_.get()) strip->SetShown(false);
 }
 
 TestBannerStrip& DesktopAdNetwork::Strip() {

@@ -43,7 +43,9 @@ class DesktopAdNetwork final : public AdNetwork {
   // Built in the running scene on first need, kept across scene loads.
   TestAdCard& Card();
   TestBannerStrip& Strip();
+  // Hide what is built, building nothing.
   void CloseCard();
+  void HideStrip();
 
  private:
   struct Running {
