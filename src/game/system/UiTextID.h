@@ -140,7 +140,11 @@ namespace Define {
   X(Ads_TestCardWait, 118)                                                                              \
   X(Ads_TestCardEarned, 119)                                                                            \
   X(Ads_TestCardClose, 120)                                                                             \
-  X(Ads_TestBanner, 121)
+  X(Ads_TestBanner, 121)                                                                                \
+  /* The item window: its title, its back button and what it says while no sheet is held. */            \
+  X(Item_Title, 165)                                                                                    \
+  X(Item_Back, 166)                                                                                     \
+  X(Item_Empty, 167)
 BRINDLE_NAMED_ENUM(UiTextID, std::int32_t, UI_TEXT_ID_MEMBERS)
 #undef UI_TEXT_ID_MEMBERS
 

@@ -2,6 +2,8 @@
 #include "engine/core/WeakRef.h"
 #include "game/utility/SingletonComponent.h"
 
+class ItemWindowUI;
+
 namespace App::scripts::UI {
 
 class CommandListUI;
@@ -60,6 +62,7 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   // The ads' windows: "loading" while a video is fetched, and the way out of an ad that never comes up.
   LoadingDialogUI* LoadingDialog() const { return LoadingDialog_.get(); }
   MovieRecoveryUI* MovieRecovery() const { return MovieRecovery_.get(); }
+  ::ItemWindowUI* ItemWindow() const { return ItemWindow_.get(); }
   // Window pixels per canvas unit: what the memo pad scales its strokes by.
   static float ScaleFactor();
 
@@ -84,6 +87,7 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   void SetLogo(CorvaneLogoUI& window);
   void SetLoadingDialog(LoadingDialogUI& window);
   void SetMovieRecovery(MovieRecoveryUI& window);
+  void SetItemWindow(::ItemWindowUI& window);
 
  private:
   engine::WeakRef<ConsoleWindowUI> ConsoleWindow_;
@@ -107,6 +111,7 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   engine::WeakRef<CorvaneLogoUI> Logo_;
   engine::WeakRef<LoadingDialogUI> LoadingDialog_;
   engine::WeakRef<MovieRecoveryUI> MovieRecovery_;
+  engine::WeakRef<::ItemWindowUI> ItemWindow_;
 };
 
 }  // namespace App::scripts::UI
