@@ -3,7 +3,8 @@
 // - opening it (the count of its pictures reads the whole file, without decoding);
 // - decoding one picture into ARGB, the worker thread's work for each;
 // - the frame thread's part of a game frame while it plays: moving the frame
-//   on, taking the decoded picture and copying it into the shown Picture;
+//   on, taking the decoded picture and copying it into the shown Picture, and
+//   the copy alone, on the frames that show a new picture;
 // - the peak memory of the process (counter "peak_rss_mb") after the movie
 //   has played through once, decoded ahead into its bounded queue.
 #include <benchmark/benchmark.h>
@@ -66,6 +67,21 @@ void BM_FrameWhilePlaying(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FrameWhilePlaying)->Unit(benchmark::kMicrosecond);
+
+// The frame thread's work on a frame that shows a new picture: the copy into the shown Picture
+// (its upload to the texture is the UI's, as for any picture).
+void BM_ShowOnePicture(benchmark::State& state) {
+  engine::VideoPlayer player(kMovie);
+  player.Play();
+  player.Advance(engine::FrameClock::kStep);
+  player.WaitForCurrentPicture();
+  engine::Picture shown(player.width(), player.height());
+  for (auto _ : state) {
+    shown.ReplaceRows(player.picture());
+    benchmark::DoNotOptimize(shown.revision());
+  }
+}
+BENCHMARK(BM_ShowOnePicture)->Unit(benchmark::kMicrosecond);
 
 void BM_PlayThroughPeakMemory(benchmark::State& state) {
   for (auto _ : state) {

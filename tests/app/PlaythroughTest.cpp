@@ -96,6 +96,10 @@ TEST_F(PlaythroughTest, AFirstStartReachesTheGameAndRepairsTheFirstRock) {
   EXPECT_EQ(saves->GetInt("REPAIR_COMMAND_DEL_ROCK", 0), 1) << "DEL ROCK was learned";
 }
 
+TEST_F(PlaythroughTest, TheMovieHeldByTheKeysOverTheRealMapRunsToItsEndAndCallsBackOnce) {
+  ASSERT_TRUE(PlayAll({"first-start", "movie"}));
+}
+
 struct OneDevice {
   const char* name;
   const char* part;

@@ -50,7 +50,10 @@ struct VideoFile::Codec {
 
   std::string OpenDecoder(const std::string& path) {
     if (packet == nullptr || frame == nullptr) return "out of memory";
-    if (const int code = avformat_open_input(&format, path.c_str(), nullptr, nullptr); code < 0) {
+    // The game's movies are WebM: naming the container spares probing every demuxer FFmpeg has,
+    // which would touch (and keep resident) the code of each.
+    const AVInputFormat* webm = av_find_input_format("webm");
+    if (const int code = avformat_open_input(&format, path.c_str(), webm, nullptr); code < 0) {
       return ErrorText(code);
     }
     if (const int code = avformat_find_stream_info(format, nullptr); code < 0) return ErrorText(code);

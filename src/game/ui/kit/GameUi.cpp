@@ -65,8 +65,8 @@ void BuildGameUi(engine::Scene& scene, const UiSkin& skin) {
   BuildResultSharing(scene, skin, share);
   windows.SetLoadingDialog(BuildLoadingDialog(scene, skin));
   windows.SetMovieRecovery(BuildMovieRecovery(scene, skin));
-  BuildMovieScreen(scene, MovieFileOf(skin));
   windows.SetItemWindow(BuildItemWindow(scene, skin));
+  BuildMovieScreen(scene, MovieFileOf(skin));
   // The game flow opens the counter and wires the left menu once the saved game is loaded.
 }
 
