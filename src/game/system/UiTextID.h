@@ -121,7 +121,15 @@ namespace Define {
   X(Share_Copied, 96)                                                                                   \
   X(Share_NotCopied, 97)                                                                                \
   X(Share_NotOpened, 98)                                                                                \
-  X(Share_NoImage, 99)
+  X(Share_NoImage, 99)                                                                                  \
+  /* The hint window: a page not open yet, the caption of a hint ({0}: its number) and of the */       \
+  /* answer, the way back, the question before an ad, and the keys that work the window. */            \
+  X(Hint_Locked, 130)                                                                                   \
+  X(Hint_Caption, 131)                                                                                  \
+  X(Hint_Answer, 132)                                                                                   \
+  X(Hint_Close, 133)                                                                                    \
+  X(Hint_AdQuestion, 134)                                                                               \
+  X(Hint_KeysHelp, 135)
 BRINDLE_NAMED_ENUM(UiTextID, std::int32_t, UI_TEXT_ID_MEMBERS)
 #undef UI_TEXT_ID_MEMBERS
 

@@ -9,6 +9,8 @@
 #include "game/ui/ending/EndingUI.h"
 #include "game/ui/ending/EndingWindows.h"
 #include "game/ui/ending/ShareWindowUI.h"
+#include "game/ui/hint/HintManager.h"
+#include "game/ui/hint/HintWindowUI.h"
 #include "game/ui/hud/LeftBugNumberUI.h"
 #include "game/ui/hud/LeftMenuBuilder.h"
 #include "game/ui/hud/LeftMenuUI.h"
@@ -59,6 +61,8 @@ void BuildGameUi(engine::Scene& scene, const UiSkin& skin) {
   ShareWindowUI& share = BuildShareWindow(scene, skin);
   windows.SetShareWindow(share);
   BuildResultSharing(scene, skin, share);
+  Hint::BuildHintManager(scene, skin);
+  windows.SetHintWindow(BuildHintWindow(scene, skin));
   // The game flow opens the counter and wires the left menu once the saved game is loaded.
 }
 

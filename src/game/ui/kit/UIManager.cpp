@@ -7,6 +7,7 @@
 #include "game/ui/console/KeyboardWindowUI.h"
 #include "game/ui/ending/EndingConsoleWindowUI.h"
 #include "game/ui/ending/ShareWindowUI.h"
+#include "game/ui/hint/HintWindowUI.h"
 #include "game/ui/hud/ControllerUI.h"
 #include "game/ui/hud/LeftBugNumberUI.h"
 #include "game/ui/hud/LeftMenuUI.h"
@@ -48,5 +49,6 @@ void UIManager::SetEndingConsole(EndingConsoleWindowUI& window) { EndingConsole_
 void UIManager::SetTitleWindow(TitleWindowUI& window) { TitleWindow_ = UiKit::RefTo(window); }
 void UIManager::SetInputNameWindow(InputNameWindowUI& window) { InputNameWindow_ = UiKit::RefTo(window); }
 void UIManager::SetLogo(CorvaneLogoUI& window) { Logo_ = UiKit::RefTo(window); }
+void UIManager::SetHintWindow(HintWindowUI& window) { HintWindow_ = UiKit::RefTo(window); }
 
 }  // namespace App::scripts::UI

@@ -10,6 +10,7 @@ class ControllerUI;
 class CorvaneLogoUI;
 class DialogWindowUI;
 class EndingConsoleWindowUI;
+class HintWindowUI;
 class InputNameWindowUI;
 class InputNazoWindowUI;
 class KeyboardWindowUI;
@@ -55,6 +56,7 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   TitleWindowUI* TitleWindow() const { return TitleWindow_.get(); }
   InputNameWindowUI* InputNameWindow() const { return InputNameWindow_.get(); }
   CorvaneLogoUI* Logo() const { return Logo_.get(); }
+  HintWindowUI* HintWindow() const { return HintWindow_.get(); }
   // Window pixels per canvas unit: what the memo pad scales its strokes by.
   static float ScaleFactor();
 
@@ -77,6 +79,7 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   void SetTitleWindow(TitleWindowUI& window);
   void SetInputNameWindow(InputNameWindowUI& window);
   void SetLogo(CorvaneLogoUI& window);
+  void SetHintWindow(HintWindowUI& window);
 
  private:
   engine::WeakRef<ConsoleWindowUI> ConsoleWindow_;
@@ -98,6 +101,7 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   engine::WeakRef<TitleWindowUI> TitleWindow_;
   engine::WeakRef<InputNameWindowUI> InputNameWindow_;
   engine::WeakRef<CorvaneLogoUI> Logo_;
+  engine::WeakRef<HintWindowUI> HintWindow_;
 };
 
 }  // namespace App::scripts::UI
