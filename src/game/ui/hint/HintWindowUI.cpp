@@ -68,11 +68,11 @@ std::string Caption(int slot, bool isLastHint) {
 
 constexpr engine::Vec2 kBoxSize{1560.0f, 960.0f};
 constexpr float kInset = 48.0f;
-constexpr engine::Vec2 kPictureFrame{420.0f, 420.0f};
+constexpr engine::Vec2 kPictureFrame{340.0f, 340.0f};
 constexpr float kPictureBorder = 24.0f;
 constexpr engine::Vec2 kArrowSize{110.0f, 220.0f};
-constexpr float kSlotLeft = kInset + kArrowSize.x + 36.0f + kPictureFrame.x + 36.0f;
-constexpr engine::Vec2 kSlotSize{kBoxSize.x - kSlotLeft - kInset - kArrowSize.x - 36.0f, 130.0f};
+constexpr float kSlotLeft = kInset + kArrowSize.x + 30.0f + kPictureFrame.x + 30.0f;
+constexpr engine::Vec2 kSlotSize{kBoxSize.x - kSlotLeft - kInset - kArrowSize.x - 30.0f, 130.0f};
 constexpr float kSlotTop = 210.0f;
 constexpr float kSlotGap = 16.0f;
 constexpr engine::Vec2 kBackSize{360.0f, 100.0f};
@@ -269,7 +269,7 @@ HintWindowUI& BuildHintWindow(engine::Scene& scene, const UiSkin& skin) {
                                         "", UiStyle::kTextBody, UiStyle::kPaper, engine::HorizontalAlign::Left,
                                         engine::VerticalAlign::Middle);
 
-  const float pictureLeft = kInset + kArrowSize.x + 36.0f;
+  const float pictureLeft = kInset + kArrowSize.x + 30.0f;
   engine::GameObject& pictureWindow =
       UiKit::MakeFrame(box, "HintImageWindow", {{0.0f, 1.0f}, {pictureLeft, -kSlotTop}, kPictureFrame, {{0.0f, 1.0f}}},
                        skin, "frame_plate")
