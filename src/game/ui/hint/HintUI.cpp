@@ -14,7 +14,8 @@ using GA = Analytics::GoogleAnalyticsManager;
 
 void Report(const std::string& label) {
   if (GA* analytics = GA::I()) {
-    analytics->TrackEvent(GA::EventCategory::Button, GA::EventAction::Game_Hint, label, GA::DataType::PositionAndLeftBug);
+    analytics->TrackEvent(GA::EventCategory::Button, GA::EventAction::Game_Hint, label,
+                          GA::DataType::PositionAndLeftBug);
   }
 }
 

@@ -78,7 +78,7 @@ constexpr float kSlotGap = 16.0f;
 constexpr engine::Vec2 kBackSize{360.0f, 100.0f};
 
 constexpr engine::Key kSlotKeys[HintWindowUI::kSlotCount] = {engine::Key::Num1, engine::Key::Num2, engine::Key::Num3,
-                                                              engine::Key::Num4};
+                                                             engine::Key::Num4};
 
 }  // namespace
 
@@ -171,8 +171,7 @@ bool HintWindowUI::IsViewable(const Hint::HintUserData& page) {
 }
 
 void HintWindowUI::ShowPage() {
-  const Hint::HintUserData* page =
-      HintDataList_.empty() ? nullptr : &HintDataList_[static_cast<std::size_t>(index_)];
+  const Hint::HintUserData* page = HintDataList_.empty() ? nullptr : &HintDataList_[static_cast<std::size_t>(index_)];
   if (page == nullptr || !IsViewable(*page)) {
     TitleText_->setText(Define::UiText(Define::UiTextID::Hint_Locked));
     Show(*ImageWindow_, false);
@@ -220,16 +219,15 @@ HintUI& MakeSlot(engine::GameObject& box, int slot, const UiSkin& skin, engine::
   const float top = kSlotTop + static_cast<float>(slot) * (kSlotSize.y + kSlotGap);
   engine::GameObject& row =
       UiKit::MakeElement(box, "HintSlot" + number, {{0.0f, 1.0f}, {kSlotLeft, -top}, kSlotSize, {{0.0f, 1.0f}}});
-  ButtonUI& lock = UiKit::MakeButton(row, "HintLockButton" + number, {{0.5f, 0.5f}, {}, kSlotSize}, skin, "",
-                                     UiStyle::kTextLarge);
-  engine::UiImage& paper = UiKit::MakeFrame(row, "HintTextButton" + number, {{0.5f, 0.5f}, {}, kSlotSize}, skin,
-                                            "frame_paper");
+  ButtonUI& lock =
+      UiKit::MakeButton(row, "HintLockButton" + number, {{0.5f, 0.5f}, {}, kSlotSize}, skin, "", UiStyle::kTextLarge);
+  engine::UiImage& paper =
+      UiKit::MakeFrame(row, "HintTextButton" + number, {{0.5f, 0.5f}, {}, kSlotSize}, skin, "frame_paper");
   auto& pressed = paper.gameObject().AddComponent<engine::Button>();
   pressed.setTargetGraphic(&paper);
   ButtonUI& shown = paper.gameObject().AddComponent<ButtonUI>();
-  engine::UiText& text =
-      UiKit::MakeText(paper.gameObject(), "HintText" + number, {}, "", UiStyle::kTextBody, UiStyle::kInk,
-                      engine::HorizontalAlign::Left, engine::VerticalAlign::Middle);
+  engine::UiText& text = UiKit::MakeText(paper.gameObject(), "HintText" + number, {}, "", UiStyle::kTextBody,
+                                         UiStyle::kInk, engine::HorizontalAlign::Left, engine::VerticalAlign::Middle);
   text.gameObject().GetComponent<engine::RectTransform>()->Stretch(UiStyle::kArtPixel * 5.0f);
   text.setWrap(true);
   engine::UiText& caption = *lock.gameObject().GetComponentInChildren<engine::UiText>();
@@ -262,12 +260,11 @@ HintWindowUI& BuildHintWindow(engine::Scene& scene, const UiSkin& skin) {
   engine::UiText& current = UiKit::MakeText(
       box, "HintCurrentNumText", {{1.0f, 1.0f}, {-kInset - 150.0f, -kInset}, numberSize, {{1.0f, 1.0f}}}, "",
       UiStyle::kTextBody, UiStyle::kPaper, engine::HorizontalAlign::Right, engine::VerticalAlign::Middle);
-  UiKit::MakeText(box, "HintNumSlash", {{1.0f, 1.0f}, {-kInset - 110.0f, -kInset}, {40.0f, 60.0f}, {{1.0f, 1.0f}}},
-                  "/", UiStyle::kTextBody, UiStyle::kPaper, engine::HorizontalAlign::Center,
-                  engine::VerticalAlign::Middle);
-  engine::UiText& all = UiKit::MakeText(box, "HintAllNumText", {{1.0f, 1.0f}, {-kInset, -kInset}, numberSize, {{1.0f, 1.0f}}},
-                                        "", UiStyle::kTextBody, UiStyle::kPaper, engine::HorizontalAlign::Left,
-                                        engine::VerticalAlign::Middle);
+  UiKit::MakeText(box, "HintNumSlash", {{1.0f, 1.0f}, {-kInset - 110.0f, -kInset}, {40.0f, 60.0f}, {{1.0f, 1.0f}}}, "/",
+                  UiStyle::kTextBody, UiStyle::kPaper, engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
+  engine::UiText& all = UiKit::MakeText(
+      box, "HintAllNumText", {{1.0f, 1.0f}, {-kInset, -kInset}, numberSize, {{1.0f, 1.0f}}}, "", UiStyle::kTextBody,
+      UiStyle::kPaper, engine::HorizontalAlign::Left, engine::VerticalAlign::Middle);
 
   const float pictureLeft = kInset + kArrowSize.x + 30.0f;
   engine::GameObject& pictureWindow =
@@ -278,15 +275,15 @@ HintWindowUI& BuildHintWindow(engine::Scene& scene, const UiSkin& skin) {
 
   ButtonUI& left = UiKit::MakeButton(box, "HintLeftButton", {{0.0f, 0.5f}, {kInset, 0.0f}, kArrowSize, {{0.0f, 0.5f}}},
                                      skin, "<", UiStyle::kTextTitle);
-  ButtonUI& right = UiKit::MakeButton(box, "HintRightButton",
-                                      {{1.0f, 0.5f}, {-kInset, 0.0f}, kArrowSize, {{1.0f, 0.5f}}}, skin, ">",
-                                      UiStyle::kTextTitle);
+  ButtonUI& right =
+      UiKit::MakeButton(box, "HintRightButton", {{1.0f, 0.5f}, {-kInset, 0.0f}, kArrowSize, {{1.0f, 0.5f}}}, skin, ">",
+                        UiStyle::kTextTitle);
   ButtonUI& back = UiKit::MakeButton(box, "HintBackButton", {{0.5f, 0.0f}, {0.0f, kInset}, kBackSize, {{0.5f, 0.0f}}},
                                      skin, Define::UiText(Define::UiTextID::Hint_Close));
-  engine::UiText& keysHelp = UiKit::MakeText(
-      box, "HintKeysHelp", {{0.0f, 0.0f}, {kInset, kInset}, {520.0f, kBackSize.y}, {{0.0f, 0.0f}}},
-      Define::UiText(Define::UiTextID::Hint_KeysHelp), UiStyle::kTextSmall, UiStyle::kSand,
-      engine::HorizontalAlign::Left, engine::VerticalAlign::Middle);
+  engine::UiText& keysHelp =
+      UiKit::MakeText(box, "HintKeysHelp", {{0.0f, 0.0f}, {kInset, kInset}, {520.0f, kBackSize.y}, {{0.0f, 0.0f}}},
+                      Define::UiText(Define::UiTextID::Hint_KeysHelp), UiStyle::kTextSmall, UiStyle::kSand,
+                      engine::HorizontalAlign::Left, engine::VerticalAlign::Middle);
   keysHelp.setWrap(true);
 
   auto& navigation = window.AddComponent<engine::UiNavigationGroup>();

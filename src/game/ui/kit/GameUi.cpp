@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "game/ui/ads/LoadingDialogUI.h"
+#include "game/ui/ads/MovieRecoveryUI.h"
 #include "game/ui/console/CommandListUI.h"
 #include "game/ui/console/ConsoleWindowUI.h"
 #include "game/ui/console/KeyboardWindowUI.h"
@@ -61,6 +63,8 @@ void BuildGameUi(engine::Scene& scene, const UiSkin& skin) {
   ShareWindowUI& share = BuildShareWindow(scene, skin);
   windows.SetShareWindow(share);
   BuildResultSharing(scene, skin, share);
+  windows.SetLoadingDialog(BuildLoadingDialog(scene, skin));
+  windows.SetMovieRecovery(BuildMovieRecovery(scene, skin));
   Hint::BuildHintManager(scene, skin);
   windows.SetHintWindow(BuildHintWindow(scene, skin));
   // The game flow opens the counter and wires the left menu once the saved game is loaded.

@@ -2,6 +2,8 @@
 
 #include "engine/render/UiCanvas.h"
 #include "game/system/Nazo.h"
+#include "game/ui/ads/LoadingDialogUI.h"
+#include "game/ui/ads/MovieRecoveryUI.h"
 #include "game/ui/console/CommandListUI.h"
 #include "game/ui/console/ConsoleWindowUI.h"
 #include "game/ui/console/KeyboardWindowUI.h"
@@ -49,6 +51,8 @@ void UIManager::SetEndingConsole(EndingConsoleWindowUI& window) { EndingConsole_
 void UIManager::SetTitleWindow(TitleWindowUI& window) { TitleWindow_ = UiKit::RefTo(window); }
 void UIManager::SetInputNameWindow(InputNameWindowUI& window) { InputNameWindow_ = UiKit::RefTo(window); }
 void UIManager::SetLogo(CorvaneLogoUI& window) { Logo_ = UiKit::RefTo(window); }
+void UIManager::SetLoadingDialog(LoadingDialogUI& window) { LoadingDialog_ = UiKit::RefTo(window); }
+void UIManager::SetMovieRecovery(MovieRecoveryUI& window) { MovieRecovery_ = UiKit::RefTo(window); }
 void UIManager::SetHintWindow(HintWindowUI& window) { HintWindow_ = UiKit::RefTo(window); }
 
 }  // namespace App::scripts::UI

@@ -61,6 +61,12 @@ inline constexpr int kOrderEndingMessage = 660;
 inline constexpr int kOrderResult = 670;
 inline constexpr int kOrderShare = 700;
 inline constexpr int kOrderDialog = 800;  // dialogs over everything
+// The ads: the banner strip above the counter, the loading indicator and the
+// way out of an ad that never comes up under the dialogs, and a test ad
+// over everything but the fades, as a phone's ad covers the app.
+inline constexpr int kOrderBanner = 210;
+inline constexpr int kOrderAds = 780;
+inline constexpr int kOrderAdCard = 900;
 
 }  // namespace UiStyle
 }  // namespace App::scripts::UI
