@@ -21,7 +21,8 @@ using App::scripts::Hint::HintUserData;
 using Hint = HintUserData::Hint;
 
 const std::vector<HintUserData>& HintPagesOfTheGame() {
-  static const App::scripts::Hint::HintPagesFile file = App::scripts::Hint::ReadHintPages(WorldDir() / "../ui/hints.json");
+  static const App::scripts::Hint::HintPagesFile file =
+      App::scripts::Hint::ReadHintPages(WorldDir() / "../ui/hints.json");
   return file.pages;
 }
 
@@ -33,37 +34,26 @@ struct HintPagesPuzzle {
 
 const std::vector<HintPagesPuzzle>& HintPagesPuzzles() {
   static const std::vector<HintPagesPuzzle> puzzles{
-      {Hint::Rock, Type("DEL ROCK", "Rock00")},
-      {Hint::Girl, Type("ADD TALK", "Npc00")},
-      {Hint::Road, Type("CHG ROAD", "Road00")},
-      {Hint::Wife, Type("ADD DOOR", "Door00")},
-      {Hint::Sign, Type("CHG SIGN", "Chair00")},
-      {Hint::MovTree, Type("MOV TREE", "Tree02")},
-      {Hint::Bug, Type("CHG ROAD", "Road01")},
-      {Hint::StpTree, Type("STP TREE", "Tree00")},
-      {Hint::GoToBugy, Type("ADD ROAD", "Road03")},
-      {Hint::GotoCastle, Type("ADD TALK", "Npc06")},
-      {Hint::Gard, Type("ADD STEP", "Step00")},
-      {Hint::Wife2, Answer("あいしてる", "Npc07")},
-      {Hint::Letter, Answer("あいしてる", "Npc07")},
-      {Hint::OldPaper, Type("DEL BUGY", "Npc01")},
-      {Hint::Prison, Answer("3142", "Door01")},
-      {Hint::Book, Type("MOV SIGN", "Sign00")},
-      {Hint::QueenName, Answer("LILY", "Npc08")},
-      {Hint::DelBugy, Type("DEL BUGY", "Npc01")},
-      {Hint::SoloEnd, Type("DEL {0}", "Mirror00")},
-      {Hint::TrueEnd, {Act::AddSelf, {}, {}}},
+      {Hint::Rock, Type("DEL ROCK", "Rock00")},      {Hint::Girl, Type("ADD TALK", "Npc00")},
+      {Hint::Road, Type("CHG ROAD", "Road00")},      {Hint::Wife, Type("ADD DOOR", "Door00")},
+      {Hint::Sign, Type("CHG SIGN", "Chair00")},     {Hint::MovTree, Type("MOV TREE", "Tree02")},
+      {Hint::Bug, Type("CHG ROAD", "Road01")},       {Hint::StpTree, Type("STP TREE", "Tree00")},
+      {Hint::GoToBugy, Type("ADD ROAD", "Road03")},  {Hint::GotoCastle, Type("ADD TALK", "Npc06")},
+      {Hint::Gard, Type("ADD STEP", "Step00")},      {Hint::Wife2, Answer("あいしてる", "Npc07")},
+      {Hint::Letter, Answer("あいしてる", "Npc07")}, {Hint::OldPaper, Type("DEL BUGY", "Npc01")},
+      {Hint::Prison, Answer("3142", "Door01")},      {Hint::Book, Type("MOV SIGN", "Sign00")},
+      {Hint::QueenName, Answer("LILY", "Npc08")},    {Hint::DelBugy, Type("DEL BUGY", "Npc01")},
+      {Hint::SoloEnd, Type("DEL {0}", "Mirror00")},  {Hint::TrueEnd, {Act::AddSelf, {}, {}}},
   };
   return puzzles;
 }
 
-bool SameAction(const Action& a, const Action& b) {
-  return a.act == b.act && a.object == b.object && a.text == b.text;
-}
+bool SameAction(const Action& a, const Action& b) { return a.act == b.act && a.object == b.object && a.text == b.text; }
 
 const HintUserData* HintPage(Hint type) {
   const auto& pages = HintPagesOfTheGame();
-  const auto found = std::find_if(pages.begin(), pages.end(), [type](const HintUserData& p) { return p.HintType == type; });
+  const auto found =
+      std::find_if(pages.begin(), pages.end(), [type](const HintUserData& p) { return p.HintType == type; });
   return found == pages.end() ? nullptr : &*found;
 }
 
@@ -137,7 +127,8 @@ TEST(HintPages, EachPageIsOpenWhenItsPuzzleIsInReachAndItsAnswerSolvesIt) {
     }
     // The repair end's path solves every puzzle but the solo end's.
     for (const HintPagesPuzzle& puzzle : HintPagesPuzzles()) {
-      if (puzzle.page != Hint::SoloEnd) EXPECT_EQ(solved.count(puzzle.page), 1U) << Brindle::Utility::ToString(puzzle.page);
+      if (puzzle.page != Hint::SoloEnd)
+        EXPECT_EQ(solved.count(puzzle.page), 1U) << Brindle::Utility::ToString(puzzle.page);
     }
   }
 }

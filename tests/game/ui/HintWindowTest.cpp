@@ -82,7 +82,8 @@ class HintWindowTest : public ::testing::Test {
   std::vector<std::string> Captions() {
     std::vector<std::string> captions;
     for (int n = 1; n <= HintWindowUI::kSlotCount; ++n) {
-      if (Shown("HintSlot" + std::to_string(n))) captions.push_back(Text("HintLockButton" + std::to_string(n) + "Label"));
+      if (Shown("HintSlot" + std::to_string(n)))
+        captions.push_back(Text("HintLockButton" + std::to_string(n) + "Label"));
     }
     return captions;
   }
@@ -109,11 +110,11 @@ TEST_F(HintWindowTest, PagingWrapsBothWaysAndAClosedPageShowsOnlyThatItCannotBeV
     std::vector<bool> slots;
   };
   const std::vector<Press> presses{
-      {"HintLeftButton", "さいご", "5", {true, true, true, true}},     // from the first page to the last
-      {"HintRightButton", "いわ", "1", {true, true, true, true}},      // and back round
+      {"HintLeftButton", "さいご", "5", {true, true, true, true}},           // from the first page to the last
+      {"HintRightButton", "いわ", "1", {true, true, true, true}},            // and back round
       {"HintRightButton", kLockedTitle, "2", {false, false, false, false}},  // Event00 is not raised
-      {"HintRightButton", "多い", "3", {true, true, true, true}},      // one of its flags is raised
-      {"HintRightButton", "少ない", "4", {true, true, false, false}},  // two hints hide slots 3 and 4
+      {"HintRightButton", "多い", "3", {true, true, true, true}},            // one of its flags is raised
+      {"HintRightButton", "少ない", "4", {true, true, false, false}},        // two hints hide slots 3 and 4
       {"HintRightButton", "さいご", "5", {true, true, true, true}},
       {"HintRightButton", "いわ", "1", {true, true, true, true}},
   };
@@ -168,7 +169,8 @@ TEST_F(HintWindowTest, ThePageIsKeptBetweenOpeningsWithEveryHintCoveredAgain) {
   Open();
   EXPECT_EQ(Text("HintTitleText"), "多い");
   EXPECT_EQ(Text("HintCurrentNumText"), "3");
-  for (int slot = 0; slot < HintWindowUI::kSlotCount; ++slot) EXPECT_EQ(window->Slot(slot).state(), HintUI::State::Lock);
+  for (int slot = 0; slot < HintWindowUI::kSlotCount; ++slot)
+    EXPECT_EQ(window->Slot(slot).state(), HintUI::State::Lock);
   screen.ClickObject("HintLockButton2");
   screen.ClickObject("HintRightButton");
   screen.ClickObject("HintLeftButton");
@@ -221,7 +223,8 @@ TEST_F(HintWindowTest, AHintNamesTheControlsOfTheDeviceInUseAndThePlayerByName) 
   screen.TapKey(engine::Key::Left);
   using App::scripts::UI::ButtonPrompt::Text;
   screen.TapKey(engine::Key::Num1);
-  EXPECT_EQ(this->Text("HintText1"), Text(App::scripts::UI::PromptAction::B, engine::InputDevice::Keyboard) + " で ひらく");
+  EXPECT_EQ(this->Text("HintText1"),
+            Text(App::scripts::UI::PromptAction::B, engine::InputDevice::Keyboard) + " で ひらく");
   EXPECT_EQ(Under(2), "ADD KOVA");
   PadTap(engine::GamepadButton::RightShoulder);
   PadTap(engine::GamepadButton::LeftShoulder);
@@ -253,8 +256,7 @@ TEST(HintPagesFile, AFileThatCannotBeUsedGivesNoPagesAndSaysWhy) {
       {"an unknown control", R"([{"type": "Rock", "problem": "x", "messages": ["{Jump}"]}])", "unknown control"},
       {"an unknown flag", R"([{"type": "Rock", "problem": "x", "messages": ["a"], "flags": ["Nope"]}])", "is no flag"},
       {"a bad picture", R"([{"type": "Rock", "problem": "x", "messages": ["a"], "picture": "rock"}])", "\"picture\""},
-      {"the second page bad", R"([{"type": "Rock", "problem": "x", "messages": ["a"]}, {"type": "Girl"}])",
-       "page 2"},
+      {"the second page bad", R"([{"type": "Rock", "problem": "x", "messages": ["a"]}, {"type": "Girl"}])", "page 2"},
   };
   testing_support::TempDir dir;
   for (const Case& c : cases) {
@@ -314,9 +316,7 @@ TEST_P(HintWindowLookTest, TheWindowDimsTheGameAndShowsItsPictureTitleCoversAndA
   const engine::FrameLayout layout = screen.window().layout();
 
   EXPECT_NE(ui_test::PixelAt(frame, {2.0f, 2.0f}), ui_test::kSand) << "the game behind is dimmed";
-  EXPECT_GT(ui_test::CountColour(frame, ui_test::WindowRectOf(screen.scene(), layout, "HintTitleText"),
-                                 0xFFF4D35Eu),
-            0)
+  EXPECT_GT(ui_test::CountColour(frame, ui_test::WindowRectOf(screen.scene(), layout, "HintTitleText"), 0xFFF4D35Eu), 0)
       << "the title in yellow";
   const engine::Rect picture = ui_test::WindowRectOf(screen.scene(), layout, "HintImage");
   EXPECT_GT(picture.w, 0.0f) << "the rock's picture";

@@ -166,6 +166,7 @@ class GameModeManager : public engine::Component {
   void SetupUI();
   void OnPauseButton();
   void OnCommandButton();
+  void OnHintButton();
   void EnterPause(State prev);
   void UpdatePause();
 
