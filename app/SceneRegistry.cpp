@@ -10,6 +10,7 @@
 #include "game/scene/GameScene.h"
 #include "game/scene/GameScriptCommands.h"
 #include "game/scene/GameWorldSource.h"
+#include "game/scene/MovieScriptCommands.h"
 #include "game/scene/TitleScene.h"
 #include "game/scene/UiScriptCommands.h"
 
@@ -61,6 +62,7 @@ void SceneRegistry::RegisterScriptCommands(engine::ScriptCommands& commands) con
   App::scripts::System::RegisterFlowScriptCommands(commands);
   App::scripts::System::RegisterUiScriptCommands(commands);
   App::scripts::System::RegisterEndingScriptCommands(commands);
+  App::scripts::System::RegisterMovieScriptCommands(commands);
 }
 
 }  // namespace tinkerlight

@@ -10,3 +10,7 @@ find_package(fmt REQUIRED CONFIG)
 find_package(spdlog REQUIRED CONFIG)
 find_package(CLI11 REQUIRED CONFIG)
 find_package(Threads REQUIRED)
+# Movies are decoded by FFmpeg's libraries and made at build time by its command line.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(FFmpeg REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale)
+find_program(TINKERLIGHT_FFMPEG ffmpeg REQUIRED)

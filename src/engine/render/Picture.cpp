@@ -38,6 +38,12 @@ void Picture::FillRect(int x, int y, int w, int h, Color color) {
   ++revision_;
 }
 
+void Picture::ReplaceRows(std::span<const std::uint32_t> rowsFromTop) {
+  if (rowsFromTop.size() != pixels_.size()) return;
+  std::copy(rowsFromTop.begin(), rowsFromTop.end(), pixels_.begin());
+  ++revision_;
+}
+
 Color Picture::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
   const std::uint32_t p = pixels_[static_cast<std::size_t>(height_ - 1 - y) * width_ + x];

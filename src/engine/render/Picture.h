@@ -1,12 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
 
 namespace engine {
 
-// Pixels the game paints itself (the memo pad's page), shown by a UiImage.
+// Pixels the game paints itself (the memo pad's page, a movie's frame), shown by a UiImage.
 // Coordinates have their origin at the lower-left corner, y up; writes
 // outside the picture are ignored. The image uploads it again whenever the
 // revision has changed.
@@ -22,6 +23,9 @@ class Picture {
   void FillRect(int x, int y, int w, int h, Color color);
   void SetPixel(int x, int y, Color color) { FillRect(x, y, 1, 1, color); }
   Color GetPixel(int x, int y) const;
+  // Takes a whole picture at once (a video's frame): ARGB8888 rows from the
+  // top, width * height of them; one of another size is ignored.
+  void ReplaceRows(std::span<const std::uint32_t> rowsFromTop);
 
   // ARGB8888 rows from the top, for the upload.
   const std::uint32_t* rowsFromTop() const { return pixels_.data(); }

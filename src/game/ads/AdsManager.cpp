@@ -33,6 +33,11 @@ void Report(GA::EventAction action, GA::EventLabel label) {
   if (GA* analytics = GA::I()) analytics->TrackEvent(GA::EventCategory::Movie, action, label, GA::DataType::None);
 }
 
+// How an attempt ended carries an empty label.
+void ReportEnd(GA::EventAction action) {
+  if (GA* analytics = GA::I()) analytics->TrackEvent(GA::EventCategory::Movie, action, "", GA::DataType::None);
+}
+
 void PauseMusic() {
   if (Sound* sound = Sound::I()) sound->PauseBGM();
 }
@@ -222,7 +227,7 @@ void AdsManager::SetupStateReward() {
 }
 
 void AdsManager::EnterReward() {
-  Report(GA::EventAction::Success, GA::EventLabel::None);
+  ReportEnd(GA::EventAction::Success);
   _RewardDateTime = engine::WallClock::Current().UtcNow();
   // The caller may ask again from its callback: the machine is back in None first.
   const std::function<void()> onReward = std::exchange(_onReward, {});
@@ -237,7 +242,7 @@ void AdsManager::SetupStateClose() {
 }
 
 void AdsManager::EnterClose() {
-  Report(GA::EventAction::Failed, GA::EventLabel::None);
+  ReportEnd(GA::EventAction::Failed);
   UI::DialogWindowUI* dialog = UIManager::I() ? UIManager::I()->Dialog() : nullptr;
   const auto confirm = [this, attempt = _attempt] {
     if (attempt != _attempt || _stateMachine.CurrentState() != State::Close) return;

@@ -140,7 +140,8 @@ TEST_F(HintFlowTest, WithNoAdToBeHadTheMovieAndThePromotionLeadToTheWindowAndThe
   Walking();
   OpenByCode();
   scene_->Click("DialogLeftButton");
-  scene_->Frames(10);
+  // The game's own movie, at most 40 s, stands in for the ad that does not load.
+  for (int i = 0; i < 2460 && !Shown("DialogWindow"); ++i) scene_->Frames(1);
   ASSERT_TRUE(Shown("DialogWindow")) << "the maker's board game is offered";
   EXPECT_FALSE(Shown("HintWindow"));
   scene_->Click("DialogLeftButton");

@@ -24,6 +24,7 @@
 #include "game/ui/kit/UiStyle.h"
 #include "game/ui/message/DialogWindowUI.h"
 #include "game/ui/message/MessageWindowUI.h"
+#include "game/ui/movie/MovieScreen.h"
 #include "game/ui/pause/PauseUIManager.h"
 #include "game/ui/riddle/InputNazoWindowUI.h"
 #include "game/ui/riddle/RiddleSheetBuilder.h"
@@ -65,6 +66,7 @@ void BuildGameUi(engine::Scene& scene, const UiSkin& skin) {
   BuildResultSharing(scene, skin, share);
   windows.SetLoadingDialog(BuildLoadingDialog(scene, skin));
   windows.SetMovieRecovery(BuildMovieRecovery(scene, skin));
+  BuildMovieScreen(scene, MovieFileOf(skin));
   Hint::BuildHintManager(scene, skin);
   windows.SetHintWindow(BuildHintWindow(scene, skin));
   // The game flow opens the counter and wires the left menu once the saved game is loaded.
