@@ -280,10 +280,10 @@ HintWindowUI& BuildHintWindow(engine::Scene& scene, const UiSkin& skin) {
                         UiStyle::kTextTitle);
   ButtonUI& back = UiKit::MakeButton(box, "HintBackButton", {{0.5f, 0.0f}, {0.0f, kInset}, kBackSize, {{0.5f, 0.0f}}},
                                      skin, Define::UiText(Define::UiTextID::Hint_Close));
-  engine::UiText& keysHelp =
-      UiKit::MakeText(box, "HintKeysHelp", {{0.0f, 0.0f}, {kInset, kInset}, {520.0f, kBackSize.y}, {{0.0f, 0.0f}}},
-                      Define::UiText(Define::UiTextID::Hint_KeysHelp), UiStyle::kTextSmall, UiStyle::kSand,
-                      engine::HorizontalAlign::Left, engine::VerticalAlign::Middle);
+  engine::UiText& keysHelp = UiKit::MakeText(
+      box, "HintKeysHelp", {{0.0f, 0.0f}, {kInset, kInset - 12.0f}, {540.0f, kBackSize.y + 24.0f}, {{0.0f, 0.0f}}},
+      ButtonPrompt::Fill(Define::ToText(Define::UiTextID::Hint_KeysHelp), engine::InputDevice::Keyboard),
+      UiStyle::kTextSmall, UiStyle::kSand, engine::HorizontalAlign::Left, engine::VerticalAlign::Middle);
   keysHelp.setWrap(true);
 
   auto& navigation = window.AddComponent<engine::UiNavigationGroup>();
