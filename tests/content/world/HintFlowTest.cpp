@@ -14,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Service.h"
 #include "engine/core/WallClock.h"
+#include "engine/input/Input.h"
 #include "engine/render/Button.h"
 #include "game/ads/AdsSettings.h"
 #include "game/hint/HintModeManager.h"
@@ -117,6 +118,22 @@ TEST_F(HintFlowTest, TheHintButtonIsIgnoredWhileTheWorldMustNotBeInterrupted) {
     EXPECT_EQ(HintFlowShown(scene, "HintFade"), !guard.ignored);
     EXPECT_EQ(HintModeManager::I()->CurrentState(), guard.ignored ? HintMode::None : HintMode::Dialog);
   }
+}
+
+TEST_F(HintFlowTest, TheHintKeyAndTheGamepadsBackPressTheHintButton) {
+  Walking();
+  scene_->Tap(Key::H);
+  EXPECT_TRUE(Shown("DialogWindow")) << "H";
+  scene_->Tap(Key::H);
+  EXPECT_EQ(Hints(), HintMode::Dialog) << "the question over the game takes the keys";
+  scene_->Tap(Key::Escape);
+  ASSERT_FALSE(Shown("DialogWindow"));
+  scene_->input().InjectGamepadButton(engine::GamepadButton::Back, true);
+  scene_->Frames(1);
+  scene_->input().InjectGamepadButton(engine::GamepadButton::Back, false);
+  scene_->Frames(1);
+  EXPECT_TRUE(Shown("DialogWindow")) << "the gamepad's Back";
+  EXPECT_EQ(Hints(), HintMode::Dialog);
 }
 
 TEST_F(HintFlowTest, いいえEndsTheFlowOnceWithNoWindow) {

@@ -30,7 +30,6 @@ void GameModeManager::SetupUI() {
   const UI::UIManager* ui = UI::UIManager::I();
   if (ui == nullptr) return;
   if (UI::ControllerUI* pad = ui->Controller()) pad->SetupPauseButton([this] { OnPauseButton(); });
-  GameWindows::ShowLeftMenu(true, false);
   if (UI::LeftMenuUI* menu = ui->LeftMenu()) {
     // A game whose hint pages could not be read shows no hint button.
     const Hint::HintManager* hints = Hint::HintManager::I();
@@ -39,6 +38,7 @@ void GameModeManager::SetupUI() {
     }
     menu->SetupCommandButton([this] { OnCommandButton(); });
   }
+  GameWindows::ShowLeftMenu(true, false);
 }
 
 void GameModeManager::OnPauseButton() {
