@@ -13,6 +13,7 @@
 #include "game/ads/AdsSettings.h"
 #include "game/ads/DesktopAdNetwork.h"
 #include "game/analytics/GoogleAnalyticsManager.h"
+#include "game/effects/MovieManager.h"
 #include "game/sound/SoundManager.h"
 #include "game/system/TextTable.h"
 #include "game/system/UiTextID.h"
@@ -188,10 +189,16 @@ void AdsManager::SetupStateResourceShowing() {
       [this] { UpdateResourceShowing(); }, [](State) { ResumeMusic(); });
 }
 
-// The movie starts on the state's second frame, once the windows of the ad are gone.
+// The movie starts on the state's second frame, once the windows of the ad
+// are gone. A scene without the movie goes straight on to the question.
 void AdsManager::UpdateResourceShowing() {
   if (++_frameCount != 2) return;
-  _stateMachine.Change(State::ResourceDialog);
+  System::MovieManager* movie = System::MovieManager::I();
+  if (movie == nullptr) {
+    _stateMachine.Change(State::ResourceDialog);
+    return;
+  }
+  movie->Play(WhileIn(State::ResourceShowing, State::ResourceDialog));
 }
 
 void AdsManager::SetupStateResourceDialog() {

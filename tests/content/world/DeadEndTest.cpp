@@ -21,7 +21,10 @@
 #include "AuthoredScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Service.h"
 #include "engine/prefs/StoreTrouble.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/AdsSettings.h"
 #include "game/system/Nazo.h"
 #include "game/system/PlayerName.h"
 #include "game/system/SaveDataManager.h"
@@ -59,9 +62,13 @@ constexpr int kSettleFrames = 300;
 constexpr int kBadEndToMessage = 60 + 60 + 60 + 150 + 30;
 // A story event plays by itself, no press shortens it: BUGY's longest walks take some 15 s.
 constexpr int kEventFrames = 1200;
+// An ad's load gives up after 30 s; the game's own movie then plays its 32 s.
+constexpr int kAdLoadingFrames = 30 * 60 + 30;
+constexpr int kMovieFrames = 32 * 60 + 60;
+using App::scripts::Ads::AdNetworkKind;
 
 struct Step {
-  enum class Kind { Tap, Type, Warp, Click, Wait };
+  enum class Kind { Tap, Type, Warp, Click, Wait, AskForReward };
   Kind kind;
   Key key{};
   std::string text;
@@ -73,6 +80,8 @@ Step Type(std::string letters) { return {Step::Kind::Type, Key{}, std::move(lett
 Step Warp(std::string place) { return {Step::Kind::Warp, Key{}, std::move(place), 0}; }
 Step Click(std::string button) { return {Step::Kind::Click, Key{}, std::move(button), 0}; }
 Step Wait(int frames) { return {Step::Kind::Wait, Key{}, {}, frames}; }
+// What the hint button asks of the ads: a reward, with nothing to do after it.
+Step AskForReward() { return {Step::Kind::AskForReward, Key{}, {}, 0}; }
 
 void Play(AuthoredScene& scene, const Step& step) {
   switch (step.kind) {
@@ -91,6 +100,9 @@ void Play(AuthoredScene& scene, const Step& step) {
     case Step::Kind::Wait:
       scene.Frames(step.frames);
       break;
+    case Step::Kind::AskForReward:
+      App::scripts::Ads::AdsManager::I()->Show([] {}, [] {});
+      break;
   }
 }
 
@@ -104,6 +116,11 @@ struct Row {
   bool saveFails = false;
   // How long the flow may take by itself after the last press.
   int settleFrames = kSettleFrames;
+  // The ads network of the run (none: no inventory, the default).
+  App::scripts::Ads::AdNetworkKind ads = App::scripts::Ads::AdNetworkKind::None;
+  // What passes by itself between the leaving presses and the last of them
+  // (the game's own movie after the way out of an ad); plays after `leave`.
+  std::vector<Step> thenLeave = {};
 };
 
 // A save game kept in memory whose every write is refused, as a read-only folder refuses it.
@@ -341,6 +358,59 @@ const std::vector<Row>& WaitingStates() {
        Then({Tap(Key::Escape)}, Command("XYZ")),
        Mode::ConsoleFailedTalk,
        {Key::Z}},
+      // The ads: each of their waits as the test network plays it.
+      {"the loading indicator of an ad that never loads",
+       kPastTheRock,
+       {AskForReward(), Wait(60)},
+       Mode::Walk,
+       {},
+       false,
+       kSettleFrames,
+       AdNetworkKind::NeverLoads,
+       {Wait(kAdLoadingFrames + kMovieFrames), Tap(Key::Escape)}},
+      {"the test ad, closed before its reward",
+       kPastTheRock,
+       {AskForReward(), Wait(180)},
+       Mode::Walk,
+       {Key::Escape, Key::Escape},
+       false,
+       kSettleFrames,
+       AdNetworkKind::Fill},
+      {"the test ad, watched to its reward",
+       kPastTheRock,
+       {AskForReward(), Wait(180 + 330)},
+       Mode::Walk,
+       {Key::Escape},
+       false,
+       kSettleFrames,
+       AdNetworkKind::Fill},
+      {"the failure after an ad that closed itself early",
+       kPastTheRock,
+       {AskForReward(), Wait(330)},
+       Mode::Walk,
+       {Key::Escape},
+       false,
+       kSettleFrames,
+       AdNetworkKind::ClosedEarly},
+      {"the way out of an ad that never comes up",
+       kPastTheRock,
+       {AskForReward(), Wait(180)},
+       Mode::Walk,
+       {Key::Return, Key::Return},
+       false,
+       kSettleFrames,
+       AdNetworkKind::NeverOpens,
+       {Wait(kMovieFrames), Tap(Key::Escape)}},
+      {"the game's own movie and the promotion question after it",
+       kPastTheRock,
+       {AskForReward(), Wait(30)},
+       Mode::Walk,
+       {},
+       false,
+       kSettleFrames,
+       AdNetworkKind::None,
+       {Wait(kMovieFrames), Tap(Key::Escape)}},
+      {"the promotion question", kPastTheRock, {AskForReward(), Wait(kMovieFrames)}, Mode::Walk, {Key::Escape}},
   };
   return rows;
 }
@@ -383,6 +453,9 @@ std::string WhatBlocksWalking(AuthoredScene& scene) {
   if (ui.NazoUIManager()->IsOpen()) return "a riddle sheet is open";
   if (ui.InputNazoWindow()->IsOpen() || ui.InputNazoWindow2()->IsOpen()) return "the word wheels are open";
   if (ui.Dialog()->IsOpen()) return "a dialog is open";
+  if (const auto* ads = App::scripts::Ads::AdsManager::I();
+      ads != nullptr && ads->CurrentState() != App::scripts::Ads::AdsManager::State::None)
+    return "an ad or its fallback runs (" + ToString(ads->CurrentState()) + ")";
   if (const auto* ending = EndingUI::I(); ending != nullptr && ending->CurrentState() != EndingUI::State::None)
     return "the end screen is up";
   if (ui.ShareWindow()->IsOpen()) return "the share window is open";
@@ -393,18 +466,24 @@ std::string WhatBlocksWalking(AuthoredScene& scene) {
 
 // Plays the row from the end of the scene's fade in and fails it where it does not hold.
 void CheckRow(const Row& row) {
-  ASSERT_LE(row.leave.size(), static_cast<std::size_t>(kMaxPresses));
+  const auto taps = std::count_if(row.thenLeave.begin(), row.thenLeave.end(),
+                                  [](const Step& step) { return step.kind != Step::Kind::Wait; });
+  ASSERT_LE(row.leave.size() + static_cast<std::size_t>(taps), static_cast<std::size_t>(kMaxPresses));
+  App::scripts::Ads::AdsSettings ads;
+  ads.network = row.ads;
+  const engine::ServiceScope<App::scripts::Ads::AdsSettings> adsScope(ads);
   AuthoredScene scene(row.saved, StoreFor(row));
   scene.Frames(kFadeFrames);
   for (const Step& step : row.reach) Play(scene, step);
   ASSERT_EQ(ToString(scene.Flow().CurrentState()), ToString(row.waits)) << "the steps do not reach the state";
-  if (!row.leave.empty()) {
+  if (!row.leave.empty() || !row.thenLeave.empty()) {
     ASSERT_NE(WhatBlocksWalking(scene), "") << "the steps reach nothing that waits";
   }
   for (const Key key : row.leave) {
     scene.Tap(key);
     scene.Frames(kBetweenPresses);
   }
+  for (const Step& step : row.thenLeave) Play(scene, step);
   std::string blocked = WhatBlocksWalking(scene);
   for (int frame = 0; frame < row.settleFrames && !blocked.empty(); ++frame) {
     scene.Frames(1);

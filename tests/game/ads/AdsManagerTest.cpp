@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "game/ads/AdsManager.h"
+#include "game/effects/MovieManager.h"
 
 namespace {
 
@@ -82,6 +83,26 @@ TEST(AdsManagerTest, WithoutInventoryEitherAnswerToThePromotionGrantsTheReward) 
     EXPECT_TRUE(ads.log.Contains("[AdsManager] Load失敗"));
     EXPECT_TRUE(ads.log.Contains("no fill"));
   }
+}
+
+// The game's own movie plays before the question; holding Shift hurries it on.
+TEST(AdsManagerTest, WithoutInventoryTheGamesOwnMoviePlaysBeforeThePromotionQuestion) {
+  AdsScreen ads(AdNetworkKind::None, 640, true);
+  ads.Request("hint");
+  ASSERT_TRUE(AdsReach(ads, State::ResourceShowing, 0.5f));
+  ads.screen.Step(2);
+  ASSERT_NE(App::scripts::System::MovieManager::I(), nullptr);
+  EXPECT_EQ(App::scripts::System::MovieManager::I()->CurrentState(),
+            App::scripts::System::MovieManager::State::Playing);
+  ads.Seconds(3.0f);
+  EXPECT_EQ(ads.State(), State::ResourceShowing) << "the question waits for the movie's end";
+  EXPECT_FALSE(ads.Shown("DialogWindow"));
+  ads.screen.input().InjectKey(engine::Key::LeftShift, true);
+  EXPECT_TRUE(AdsReach(ads, State::ResourceDialog, 20.0f));
+  ads.screen.input().InjectKey(engine::Key::LeftShift, false);
+  EXPECT_EQ(ads.Text("DialogMessageText"), kPromotion);
+  ads.screen.TapKey(engine::Key::Escape);
+  EXPECT_EQ(ads.answers, Strings{"reward hint"});
 }
 
 // A filled ad: the test card counts down to its reward; closing it then grants it.

@@ -9,6 +9,7 @@
 #include "game/ui/ads/MovieRecoveryUI.h"
 #include "game/ui/kit/UIManager.h"
 #include "game/ui/message/DialogWindowUI.h"
+#include "game/ui/movie/MovieScreen.h"
 
 namespace ads_test {
 namespace {
@@ -17,7 +18,7 @@ constexpr std::string_view kTrack = "[GoogleAnalytics] Track : ";
 
 }  // namespace
 
-AdsScreen::AdsScreen(App::scripts::Ads::AdNetworkKind network, int width) : screen(width, width * 9 / 16) {
+AdsScreen::AdsScreen(App::scripts::Ads::AdNetworkKind network, int width, bool movie) : screen(width, width * 9 / 16) {
   settings_.network = network;
   settings_.open = [this](std::string_view address) {
     opened.emplace_back(address);
@@ -30,6 +31,7 @@ AdsScreen::AdsScreen(App::scripts::Ads::AdNetworkKind network, int width) : scre
   windows.SetDialog(App::scripts::UI::BuildDialogWindow(scene, screen.skin()));
   windows.SetLoadingDialog(App::scripts::UI::BuildLoadingDialog(scene, screen.skin()));
   windows.SetMovieRecovery(App::scripts::UI::BuildMovieRecovery(scene, screen.skin()));
+  if (movie) App::scripts::UI::BuildMovieScreen(scene, App::scripts::UI::MovieFileOf(screen.skin()));
   engine::GameObject& analytics = scene.CreateObject("GoogleAnalyticsManager");
   analytics.AddComponent<App::scripts::Analytics::GoogleAnalyticsClient>();
   analytics.AddComponent<App::scripts::Analytics::GoogleAnalyticsManager>();

@@ -20,7 +20,8 @@ namespace ads_test {
 class AdsScreen {
  public:
   // A small window by default: every step is drawn, and the logic needs no more.
-  explicit AdsScreen(App::scripts::Ads::AdNetworkKind network, int width = 640);
+  // With `movie`, the game's own movie screen as well.
+  explicit AdsScreen(App::scripts::Ads::AdNetworkKind network, int width = 640, bool movie = false);
 
   App::scripts::Ads::AdsManager& ads() { return *ads_; }
   App::scripts::Ads::AdsManager::State State() const { return ads_->CurrentState(); }
