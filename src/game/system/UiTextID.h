@@ -122,8 +122,11 @@ namespace Define {
   X(Share_NotCopied, 97)                                                                                \
   X(Share_NotOpened, 98)                                                                                \
   X(Share_NoImage, 99)                                                                                  \
-  /* The caption under the game's own movie. */                                                         \
+  /* The caption under the game's own movie, and how each device fast-forwards it. */                   \
   X(Movie_Caption, 100)                                                                                 \
+  X(Prompt_MovieHold_Keys, 101)                                                                         \
+  X(Prompt_MovieHold_Pad, 102)                                                                          \
+  X(Prompt_MovieHold_Pointer, 103)                                                                      \
   /* The ads: the loading indicator, the way out of an ad that never comes up, the promotion      */    \
   /* question after the game's own movie, the refusal, and the desktop's test ad and banner.      */    \
   X(Ads_Loading, 110)                                                                                   \

@@ -22,11 +22,16 @@ using App::scripts::System::MovieManager;
 // The movie the build makes: 960 pictures, its midpoint at 480.
 constexpr std::int64_t kMovieFrames = 960;
 
+// A small window: every step is drawn, and these tests step through the whole movie.
+constexpr int kMovieScreenWidth = 320;
+constexpr int kMovieScreenHeight = 180;
+
 // A movie screen as the game builds it, on a headless screen with input.
 class MovieManagerTest : public ::testing::Test {
  protected:
-  explicit MovieManagerTest(std::filesystem::path file = TINKERLIGHT_MOVIE_FILE)
-      : movie_(App::scripts::UI::BuildMovieScreen(screen_.scene(), file)) {
+  explicit MovieManagerTest(const std::filesystem::path& file = TINKERLIGHT_MOVIE_FILE)
+      : screen_(kMovieScreenWidth, kMovieScreenHeight),
+        movie_(App::scripts::UI::BuildMovieScreen(screen_.scene(), file)) {
     screen_.Step();
   }
 
@@ -51,7 +56,7 @@ struct MovieHold {
 const MovieHold kMovieHolds[] = {
     {"pointer",
      [](engine::Input& input, bool down) {
-       input.InjectMouseButton(down, {640.0f, 360.0f});
+       input.InjectMouseButton(down, {160.0f, 90.0f});
      }},
     {"left_shift", [](engine::Input& input, bool down) { input.InjectKey(engine::Key::LeftShift, down); }},
     {"gamepad_a", [](engine::Input& input, bool down) { input.InjectGamepadButton(engine::GamepadButton::A, down); }},

@@ -16,8 +16,9 @@ class UiSkin;
 std::filesystem::path MovieFileOf(const UiSkin& skin);
 
 // The movie's screen over everything but the dialogs: a black backdrop, the
-// picture in the middle (the movie is made at the world view's 16:9 size)
-// and the caption below it; a MovieManager playing `movieFile`.
+// picture at the top (the movie is made at the world view's 16:9 size), the
+// caption below it and, under that, how the device in use fast-forwards; a
+// MovieManager playing `movieFile`.
 System::MovieManager& BuildMovieScreen(engine::Scene& scene, const std::filesystem::path& movieFile);
 
 }  // namespace App::scripts::UI
