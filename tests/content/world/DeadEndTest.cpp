@@ -184,7 +184,8 @@ const std::vector<Step> kPauseOnCharacters = {Tap(Key::Escape), Click("PauseChar
 
 // The hint button, the question answered はい, and the game's own movie in place of an ad that does not load.
 const std::vector<Step> kToTheHintQuestion = {Click("LeftMenuHintButton")};
-const std::vector<Step> kToThePromotionQuestion = {Click("LeftMenuHintButton"), Click("DialogLeftButton"), Wait(10)};
+const std::vector<Step> kToThePromotionQuestion = {Click("LeftMenuHintButton"), Click("DialogLeftButton"),
+                                                   Wait(kMovieFrames)};
 const std::vector<Step> kToTheHintWindow = Then(kToThePromotionQuestion, {Click("DialogLeftButton"), Wait(2)});
 
 const std::vector<Row>& WaitingStates() {
