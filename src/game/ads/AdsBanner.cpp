@@ -6,27 +6,27 @@
 
 namespace App::scripts::Ads {
 
-AdsBanner::AdsBanner(AdNetwork& network, std::string unitId) : _network(network), _AdUnitId(std::move(unitId)) {}
+AdsBanner::AdsBanner(AdNetwork& network, std::string unitId) : _network(network), AdUnitId_(std::move(unitId)) {}
 
 AdsBanner::~AdsBanner() = default;
 
 void AdsBanner::RequestBanner() {
-  _BannerView = _network.CreateBanner(_AdUnitId);
-  _BannerView->Load();
+  BannerView_ = _network.CreateBanner(AdUnitId_);
+  BannerView_->Load();
 }
 
 // Show and Hide before RequestBanner have no banner to pass on to.
 void AdsBanner::Show() {
-  if (_BannerView) _BannerView->Show();
+  if (BannerView_) BannerView_->Show();
 }
 
 void AdsBanner::Hide() {
-  if (_BannerView) _BannerView->Hide();
+  if (BannerView_) BannerView_->Hide();
 }
 
 void AdsBanner::Destroy() {
-  if (_BannerView) _BannerView->Destroy();
-  _BannerView.reset();
+  if (BannerView_) BannerView_->Destroy();
+  BannerView_.reset();
 }
 
 }  // namespace App::scripts::Ads

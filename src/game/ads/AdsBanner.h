@@ -21,12 +21,12 @@ class AdsBanner {
   void Hide();
   void Destroy();
 
-  const std::string& AdUnitId() const { return _AdUnitId; }
+  const std::string& AdUnitId() const { return AdUnitId_; }
 
  private:
   AdNetwork& _network;
-  std::string _AdUnitId;
-  std::unique_ptr<BannerView> _BannerView;
+  std::string AdUnitId_;
+  std::unique_ptr<BannerView> BannerView_;
 };
 
 }  // namespace App::scripts::Ads

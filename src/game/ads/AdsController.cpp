@@ -18,9 +18,9 @@ void Call(const std::function<void()>& callback) {
 AdsManager::AdsController::AdsController(AdNetwork& network, const AdsSettings& settings)
     : _unitId(IS_DEV ? settings.testRewardedUnit : settings.rewardedUnit) {
   engine::Log::Debug("[AdsManager] Setup " + _unitId);
-  _RewaredAd = network.CreateRewardedAd(_unitId);
+  RewaredAd_ = network.CreateRewardedAd(_unitId);
   // The ad dies with its controller, and with it every notification still on its way.
-  _RewaredAd->Subscribe({
+  RewaredAd_->Subscribe({
       .loaded = [this] { OnLoaded(); },
       .failedToLoad = [this](const std::string& message) { OnFailedToLoad(message); },
       .opening = [] { engine::Log::Debug("[AdsManager] 広告開始"); },
@@ -29,7 +29,7 @@ AdsManager::AdsController::AdsController(AdNetwork& network, const AdsSettings& 
       .earnedReward =
           [this] {
             engine::Log::Debug("[AdsManager] リワード取得");
-            _IsReward = true;
+            IsReward_ = true;
           },
   });
   engine::Log::Debug("[AdsManager] Setup");
@@ -41,12 +41,12 @@ void AdsManager::AdsController::Load(std::function<void()> onLoaded, std::functi
   engine::Log::Debug("[AdsManager] Load開始");
   _onLoaded = std::move(onLoaded);
   _onFailedToLoad = std::move(onFailedToLoad);
-  _RewaredAd->Load();
+  RewaredAd_->Load();
 }
 
 void AdsManager::AdsController::Show(std::function<void()> onReward, std::function<void()> onClose,
                                      std::function<void()> onFailedToShow) {
-  if (!_IsLoaded) {
+  if (!IsLoaded_) {
     engine::Log::Error("[AdsManager] ロードが完了していないのにShowが呼ばれました");
     return;
   }
@@ -54,14 +54,14 @@ void AdsManager::AdsController::Show(std::function<void()> onReward, std::functi
   _onClose = std::move(onClose);
   _onFailedToShow = std::move(onFailedToShow);
   engine::Log::Debug("[AdsManager] Show開始");
-  _RewaredAd->Show();
+  RewaredAd_->Show();
 }
 
-bool AdsManager::AdsController::IsLoaded() const { return _RewaredAd->IsLoaded(); }
+bool AdsManager::AdsController::IsLoaded() const { return RewaredAd_->IsLoaded(); }
 
 void AdsManager::AdsController::OnLoaded() {
   engine::Log::Debug("[AdsManager] Load成功");
-  _IsLoaded = true;
+  IsLoaded_ = true;
   Call(_onLoaded);
 }
 
@@ -79,7 +79,7 @@ void AdsManager::AdsController::OnFailedToShow(const std::string& message) {
 
 void AdsManager::AdsController::OnClosed() {
   engine::Log::Debug("[AdsManager] 広告終了");
-  Call(_IsReward ? _onReward : _onClose);
+  Call(IsReward_ ? _onReward : _onClose);
 }
 
 }  // namespace App::scripts::Ads

@@ -38,9 +38,9 @@ class AdsManager::AdsController {
   void OnClosed();
 
   std::string _unitId;
-  std::unique_ptr<RewardedAd> _RewaredAd;
-  bool _IsLoaded = false;
-  bool _IsReward = false;
+  std::unique_ptr<RewardedAd> RewaredAd_;
+  bool IsLoaded_ = false;
+  bool IsReward_ = false;
   std::function<void()> _onLoaded;
   std::function<void()> _onFailedToLoad;
   std::function<void()> _onReward;

@@ -51,6 +51,11 @@ void Call(const std::function<void()>& callback) {
   if (callback) callback();
 }
 
+// The windows of the running scene's registry; a scene without one has none.
+UI::LoadingDialogUI* Loading() { return UIManager::I() != nullptr ? UIManager::I()->LoadingDialog() : nullptr; }
+UI::MovieRecoveryUI* Recovery() { return UIManager::I() != nullptr ? UIManager::I()->MovieRecovery() : nullptr; }
+UI::DialogWindowUI* Dialog() { return UIManager::I() != nullptr ? UIManager::I()->Dialog() : nullptr; }
+
 void OpenPromotionPage() {
   const AdsSettings& settings = AdsSettings::Current();
   engine::Log::Infof("[AdsManager] opening {}", settings.promotionPage);
@@ -102,11 +107,11 @@ void AdsManager::Show(std::function<void()> onReward, std::function<void()> onCl
 }
 
 bool AdsManager::Check() {
-  if (!_RewardDateTime) {
+  if (!RewardDateTime_) {
     engine::Log::Debug("[AdsManager] no reward yet in this run");
     return false;
   }
-  const auto elapsed = std::chrono::duration<double>(engine::WallClock::Current().UtcNow() - *_RewardDateTime);
+  const auto elapsed = std::chrono::duration<double>(engine::WallClock::Current().UtcNow() - *RewardDateTime_);
   engine::Log::Debugf("[AdsManager] {} seconds since the last reward", elapsed.count());
   // A clock set back before the last reward reads as a negative time: inside the period.
   return elapsed < kGracePeriod;
@@ -136,7 +141,7 @@ void AdsManager::SetupStateLoading() {
         }
       },
       [](State) {
-        if (UI::LoadingDialogUI* loading = UIManager::I() ? UIManager::I()->LoadingDialog() : nullptr) loading->Close();
+        if (UI::LoadingDialogUI* loading = Loading()) loading->Close();
       });
 }
 
@@ -147,7 +152,7 @@ void AdsManager::EnterLoading() {
   }
   ++_attempt;
   _timer.ResetTimer(kLoadingTimeLimit);
-  if (UI::LoadingDialogUI* loading = UIManager::I() ? UIManager::I()->LoadingDialog() : nullptr) loading->Open();
+  if (UI::LoadingDialogUI* loading = Loading()) loading->Open();
   _controller = std::make_unique<AdsController>(*_network, AdsSettings::Current());
   _controller->Load([] {}, WhileIn(State::Loading, State::ResourceShowing));
 }
@@ -159,9 +164,7 @@ void AdsManager::SetupStateShowing() {
         if (_timer.UpdateTimer()) _stateMachine.Change(State::ResourceShowing);
       },
       [](State) {
-        if (UI::MovieRecoveryUI* recovery = UIManager::I() ? UIManager::I()->MovieRecovery() : nullptr) {
-          recovery->Close();
-        }
+        if (UI::MovieRecoveryUI* recovery = Recovery()) recovery->Close();
         ResumeMusic();
       });
 }
@@ -172,7 +175,7 @@ void AdsManager::EnterShowing() {
   _timer.ResetTimer(kShowingTimeLimit);
   _controller->Show(WhileIn(State::Showing, State::Reward), WhileIn(State::Showing, State::Close),
                     WhileIn(State::Showing, State::ResourceShowing));
-  if (UI::MovieRecoveryUI* recovery = UIManager::I() ? UIManager::I()->MovieRecovery() : nullptr) {
+  if (UI::MovieRecoveryUI* recovery = Recovery()) {
     recovery->SetupAction(WhileIn(State::Showing, State::ResourceShowing));
     recovery->Open();
   }
@@ -205,14 +208,14 @@ void AdsManager::SetupStateResourceDialog() {
   _stateMachine.Add(
       State::ResourceDialog, [this](State) { OpenPromotionDialog(); }, Machine::EmptyUpdate,
       [](State) {
-        if (UI::DialogWindowUI* dialog = UIManager::I() ? UIManager::I()->Dialog() : nullptr) dialog->Close();
+        if (UI::DialogWindowUI* dialog = Dialog()) dialog->Close();
       });
 }
 
 // Either answer grants the reward; the player who says no has the keys' focus
 // and the cancel keys, as a question that sends them out of the game should.
 void AdsManager::OpenPromotionDialog() {
-  UI::DialogWindowUI* dialog = UIManager::I() ? UIManager::I()->Dialog() : nullptr;
+  UI::DialogWindowUI* dialog = Dialog();
   if (dialog == nullptr) {
     _stateMachine.Change(State::Reward);
     return;
@@ -235,7 +238,7 @@ void AdsManager::SetupStateReward() {
 
 void AdsManager::EnterReward() {
   ReportEnd(GA::EventAction::Success);
-  _RewardDateTime = engine::WallClock::Current().UtcNow();
+  RewardDateTime_ = engine::WallClock::Current().UtcNow();
   // The caller may ask again from its callback: the machine is back in None first.
   const std::function<void()> onReward = std::exchange(_onReward, {});
   _onClose = {};
@@ -250,13 +253,13 @@ void AdsManager::SetupStateClose() {
 
 void AdsManager::EnterClose() {
   ReportEnd(GA::EventAction::Failed);
-  UI::DialogWindowUI* dialog = UIManager::I() ? UIManager::I()->Dialog() : nullptr;
+  UI::DialogWindowUI* dialog = Dialog();
   const auto confirm = [this, attempt = _attempt] {
     if (attempt != _attempt || _stateMachine.CurrentState() != State::Close) return;
     const std::function<void()> onClose = std::exchange(_onClose, {});
     _onReward = {};
     _stateMachine.Change(State::None);
-    if (UI::DialogWindowUI* shown = UIManager::I() ? UIManager::I()->Dialog() : nullptr) shown->Close();
+    if (UI::DialogWindowUI* shown = Dialog()) shown->Close();
     Call(onClose);
   };
   if (dialog == nullptr) {

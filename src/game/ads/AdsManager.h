@@ -89,7 +89,7 @@ class AdsManager : public Assets::Brindle::Utility::SingletonComponent<AdsManage
   std::function<void()> _onReward;
   std::function<void()> _onClose;
   // Empty until the first reward of the app run: no grace period at start.
-  std::optional<std::chrono::system_clock::time_point> _RewardDateTime;
+  std::optional<std::chrono::system_clock::time_point> RewardDateTime_;
   Brindle::Utility::GameTimer _timer;
   int _frameCount = 0;
   int _attempt = 0;

@@ -92,6 +92,7 @@ TEST(AdsManagerTest, WithoutInventoryTheGamesOwnMoviePlaysBeforeThePromotionQues
   ASSERT_TRUE(AdsReach(ads, State::ResourceShowing, 0.5f));
   ads.screen.Step(2);
   ASSERT_NE(App::scripts::System::MovieManager::I(), nullptr);
+  EXPECT_EQ(ads.MusicVolume(), 0.0f) << "the music pauses while the movie plays";
   EXPECT_EQ(App::scripts::System::MovieManager::I()->CurrentState(),
             App::scripts::System::MovieManager::State::Playing);
   ads.Seconds(3.0f);
@@ -101,6 +102,7 @@ TEST(AdsManagerTest, WithoutInventoryTheGamesOwnMoviePlaysBeforeThePromotionQues
   EXPECT_TRUE(AdsReach(ads, State::ResourceDialog, 20.0f));
   ads.screen.input().InjectKey(engine::Key::LeftShift, false);
   EXPECT_EQ(ads.Text("DialogMessageText"), kPromotion);
+  EXPECT_GT(ads.MusicVolume(), 0.0f) << "and comes back with the question";
   ads.screen.TapKey(engine::Key::Escape);
   EXPECT_EQ(ads.answers, Strings{"reward hint"});
 }
@@ -126,6 +128,7 @@ TEST(AdsManagerTest, AFilledAdWatchedToItsRewardAndClosedGrantsIt) {
     ads.screen.Step(2);
     EXPECT_FALSE(ads.Shown("LoadingDialog"));
     EXPECT_TRUE(ads.Shown("TestAdCard"));
+    EXPECT_EQ(ads.MusicVolume(), 0.0f) << "the music pauses while the ad runs";
     EXPECT_EQ(ads.Text("TestAdTitle"), "テスト広告");
     ads.Seconds(5.5f);
     EXPECT_EQ(ads.Text("TestAdStatus"), "ごほうびを もらいました。とじてください。");
@@ -135,6 +138,7 @@ TEST(AdsManagerTest, AFilledAdWatchedToItsRewardAndClosedGrantsIt) {
     EXPECT_EQ(ads.answers, Strings{"reward hint"});
     EXPECT_EQ(ads.State(), State::None);
     EXPECT_FALSE(ads.Shown("MovieRecovery"));
+    EXPECT_GT(ads.MusicVolume(), 0.0f) << "and comes back after it";
     EXPECT_EQ(ads.Reports(), (Strings{"Movie / Ads | Play", "Movie /  | Success"}));
     for (const char* line :
          {"[AdsManager] Setup tinkerlight-rewarded-release-0000", "[AdsManager] Load成功", "[AdsManager] Show開始",

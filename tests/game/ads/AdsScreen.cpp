@@ -1,10 +1,14 @@
 #include "AdsScreen.h"
 
+#include <algorithm>
+
+#include "engine/audio/AudioClip.h"
 #include "engine/core/FrameClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/analytics/GoogleAnalyticsClient.h"
 #include "game/analytics/GoogleAnalyticsManager.h"
+#include "game/sound/SoundManagerPrefab.h"
 #include "game/ui/ads/LoadingDialogUI.h"
 #include "game/ui/ads/MovieRecoveryUI.h"
 #include "game/ui/kit/UIManager.h"
@@ -15,6 +19,8 @@ namespace ads_test {
 namespace {
 
 constexpr std::string_view kTrack = "[GoogleAnalytics] Track : ";
+// The music's fade in, half a second.
+constexpr int kFadeFrames = 31;
 
 }  // namespace
 
@@ -27,6 +33,21 @@ AdsScreen::AdsScreen(App::scripts::Ads::AdNetworkKind network, int width, bool m
   settingsScope_.emplace(settings_);
   clockScope_.emplace(clock);
   engine::Scene& scene = screen.scene();
+  screen.runtime().AddParticipant(audio);
+  const std::vector<float> samples(engine::AudioClip::kSampleRate * engine::AudioClip::kChannels, 0.1f);
+  const auto clip =
+      engine::AudioClip::FromSamples("Opening", samples, engine::AudioClip::kSampleRate, engine::AudioClip::kChannels)
+          .clip;
+  using Brindle::SoundManager::Scripts::SoundManager;
+  const auto every = [&clip](std::size_t count) {
+    return std::vector<Brindle::SoundManager::Scripts::SoundAssetUserData>(count, {clip, 1.0f});
+  };
+  sound_ = scene
+               .Instantiate(Brindle::SoundManager::Scripts::SoundManagerPrefab(
+                                every(Brindle::Utility::EnumTable<SoundManager::BGM>().size()),
+                                every(Brindle::Utility::EnumTable<SoundManager::SE>().size())),
+                            "SoundManager")
+               .GetComponent<SoundManager>();
   auto& windows = scene.CreateObject("UIManager").AddComponent<App::scripts::UI::UIManager>();
   windows.SetDialog(App::scripts::UI::BuildDialogWindow(scene, screen.skin()));
   windows.SetLoadingDialog(App::scripts::UI::BuildLoadingDialog(scene, screen.skin()));
@@ -36,8 +57,20 @@ AdsScreen::AdsScreen(App::scripts::Ads::AdNetworkKind network, int width, bool m
   analytics.AddComponent<App::scripts::Analytics::GoogleAnalyticsClient>();
   analytics.AddComponent<App::scripts::Analytics::GoogleAnalyticsManager>();
   ads_ = &scene.CreateObject("AdsManager").AddComponent<App::scripts::Ads::AdsManager>();
-  screen.Step();
+  sound_->PlayBGM(SoundManager::BGM::Opening, true);
+  screen.Step(kFadeFrames);
   ClearReports();
+}
+
+AdsScreen::~AdsScreen() { screen.runtime().RemoveParticipant(audio); }
+
+float AdsScreen::MusicVolume() const {
+  float loudest = 0.0f;
+  for (int index = 0; index < Brindle::SoundManager::Scripts::SoundManager::kChannelCount; ++index) {
+    if (const auto* channel = sound_->GetAudioSource(index))
+      loudest = std::max(loudest, channel->MusicVoice().volume());
+  }
+  return loudest;
 }
 
 void AdsScreen::Request(const std::string& tag) {

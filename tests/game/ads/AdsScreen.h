@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "UiScreen.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/core/WallClock.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/AdsSettings.h"
+#include "game/sound/SoundManager.h"
 
 namespace ads_test {
 
@@ -22,6 +24,9 @@ class AdsScreen {
   // A small window by default: every step is drawn, and the logic needs no more.
   // With `movie`, the game's own movie screen as well.
   explicit AdsScreen(App::scripts::Ads::AdNetworkKind network, int width = 640, bool movie = false);
+  ~AdsScreen();
+  AdsScreen(const AdsScreen&) = delete;
+  AdsScreen& operator=(const AdsScreen&) = delete;
 
   App::scripts::Ads::AdsManager& ads() { return *ads_; }
   App::scripts::Ads::AdsManager::State State() const { return ads_->CurrentState(); }
@@ -33,12 +38,16 @@ class AdsScreen {
   bool Shown(const std::string& name) { return ui_test::IsShown(screen.scene(), name); }
   std::string Text(const std::string& name) { return ui_test::TextOf(screen.scene(), name); }
   void PadTap(engine::GamepadButton button);
+  // What the playing music's voice is given now (0 while paused).
+  float MusicVolume() const;
   // The analytics events since the last ClearReports, as "Movie / Play | Ads".
   std::vector<std::string> Reports() const;
   void ClearReports() { reportsFrom_ = log.Lines().size(); }
 
   engine::LogCapture log;
   ui_test::UiScreen screen;
+  // Music plays from the start, a quiet constant level on a silent output.
+  engine::AudioSystem audio{engine::AudioOutput::Silent};
   engine::ManualWallClock clock{std::chrono::system_clock::time_point{} + std::chrono::hours(24 * 365 * 50)};
   std::vector<std::string> answers;
   std::vector<std::string> opened;
@@ -48,6 +57,7 @@ class AdsScreen {
   std::optional<engine::ServiceScope<App::scripts::Ads::AdsSettings>> settingsScope_;
   std::optional<engine::ServiceScope<engine::WallClock>> clockScope_;
   App::scripts::Ads::AdsManager* ads_ = nullptr;
+  Brindle::SoundManager::Scripts::SoundManager* sound_ = nullptr;
   std::size_t reportsFrom_ = 0;
 };
 

@@ -95,6 +95,20 @@ TEST_P(AdsLookTest, ThePromotionQuestionFitsItsFourLinesInTheDialog) {
       << "nothing cut at the top";
 }
 
+// An ad that never comes up leaves the game dimmed under one button out.
+TEST_P(AdsLookTest, TheWayOutOfAnAdThatNeverComesUpIsOneLabelledButtonUnderItsNote) {
+  AdsScreen ads(AdNetworkKind::NeverOpens, GetParam());
+  ads.Request("hint");
+  ads.Seconds(3.0f);
+  ASSERT_EQ(ads.State(), State::Showing);
+  const engine::CapturedFrame frame = ads.screen.Capture(Name("recovery"));
+  const PixelBox button = PixelsOf(ads, "MovieRecoveryButton");
+  const PixelBox note = PixelsOf(ads, "MovieRecoveryText");
+  EXPECT_GT(Count(frame, PixelsOf(ads, "MovieRecoveryButtonLabel"), kAdsInk), 50) << "the label inside its button";
+  EXPECT_GT(Count(frame, note, kAdsPaper), 50) << "the note in paper";
+  EXPECT_LT(note.y1, button.y0 + 1) << "the note above the button";
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowSizes, AdsLookTest, ::testing::Values(1280, 1920),
                          [](const auto& test) { return std::to_string(test.param); });
 

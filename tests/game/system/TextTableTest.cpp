@@ -63,14 +63,17 @@ TEST(TextIDTest, EndingResultsAreSmallConsecutiveNumbers) {
   EXPECT_EQ(static_cast<TextID>(static_cast<int>(TextID::Solo_End_00_00) + 1), TextID::Repair_End_00_00);
 }
 
-// A row names its text by the member's name alone, so no name may mean two texts. The windows
-// number their texts in blocks of their own, so the numbers rise with gaps between the blocks.
+// A row names its text by the member's name alone, so no name may mean two
+// texts. The numbers go up through the list, each used once; a family of
+// windows may start its own block past a gap.
 TEST(UiTextIDTest, HasNumberedMembersNamedUnlikeAnyTextID) {
   const auto table = EnumTable<UiTextID>();
   ASSERT_GT(table.size(), 80u);
   EXPECT_EQ(static_cast<int>(table[0].value), 0);
   for (std::size_t i = 0; i < table.size(); ++i) {
-    if (i > 0) EXPECT_LT(static_cast<int>(table[i - 1].value), static_cast<int>(table[i].value)) << table[i].name;
+    if (i > 0) {
+      EXPECT_GT(static_cast<int>(table[i].value), static_cast<int>(table[i - 1].value)) << table[i].name;
+    }
     EXPECT_EQ(FromString<UiTextID>(table[i].name), table[i].value);
     EXPECT_FALSE(FromString<TextID>(table[i].name).has_value()) << table[i].name << " is a TextID too";
   }

@@ -22,8 +22,8 @@ constexpr float kButtonY = 180.0f;
 
 }  // namespace
 
-void MovieRecoveryUI::Setup(ButtonUI& button) { _Button = UiKit::RefTo(button); }
-void MovieRecoveryUI::SetupAction(std::function<void()> action) { _Button->Setup(std::move(action)); }
+void MovieRecoveryUI::Setup(ButtonUI& button) { Button_ = UiKit::RefTo(button); }
+void MovieRecoveryUI::SetupAction(std::function<void()> action) { Button_->Setup(std::move(action)); }
 void MovieRecoveryUI::Open() { gameObject().SetActive(true); }
 void MovieRecoveryUI::Close() { gameObject().SetActive(false); }
 bool MovieRecoveryUI::IsOpen() const { return gameObject().activeInHierarchy(); }

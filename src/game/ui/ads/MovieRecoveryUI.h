@@ -26,7 +26,7 @@ class MovieRecoveryUI : public engine::Component {
   bool IsOpen() const;
 
  private:
-  engine::WeakRef<ButtonUI> _Button;
+  engine::WeakRef<ButtonUI> Button_;
 };
 
 // Builds it hidden: "MovieRecovery" over a dimmed screen, its button
