@@ -70,7 +70,7 @@ TEST(InputOwnerRunTest, NoKeyActsBeneathATalkOrWhatItShows) {
       "expect-mode Walk\n"
       // The talk: the item and pause keys act on nothing beneath it.
       "warp Npc07\ntap Z\nwait 2\nexpect-mode Talk\nexpect-text MessageName NAVY\ntap Q\ntap Escape\nwait 2\n"
-      "expect-mode Talk\nexpect-window PauseVeil closed\n"
+      "expect-mode Talk\nexpect-window PauseVeil closed\nexpect-window ItemWindow closed\n"
       // The console over the talk: its Z is a letter and turns no page beneath.
       "tap X\nwait 5\nexpect-mode Console\ntype Z\nexpect-text ConsoleLine0 >>Z\ntap Escape\nwait 5\n"
       "expect-mode Talk\nexpect-window MessageWindow open\n"
@@ -78,7 +78,7 @@ TEST(InputOwnerRunTest, NoKeyActsBeneathATalkOrWhatItShows) {
       "tap Z\nwait 2\ntap Z\nwait 2\ntap Z\nwait 2\nexpect-window RiddleSheetNazo10_Mail open\ntap Z\nwait 2\n"
       "expect-window Tutorial03 open\ntap X\ntap Q\ntap Escape\nwait 2\nexpect-mode Talk\n"
       "expect-window Tutorial03 open\nexpect-window ConsoleWindow closed\n"
-      "tap Z\nwait 2\ntap Z\nwait 2\nexpect-window Tutorial03 closed\nwait 2\n"
+      "tap Z\nwait 2\ntap Z\nwait 2\ntap Z\nwait 2\nexpect-window Tutorial03 closed\nwait 2\n"
       // The word wheels: the item key acts on nothing beneath them; X leaves them and opens no console.
       "expect-mode NazoInput\ntap Q\nwait 2\nexpect-mode NazoInput\nexpect-window PauseVeil closed\n"
       "tap X\nwait 2\nexpect-mode Walk\nexpect-window ConsoleWindow closed\nexpect-window PauseVeil closed\n";

@@ -172,6 +172,15 @@ TEST_F(PlaythroughTest, AContinuedGameHasItsFlagsNameAndCommandsAndTheVillageIsR
   }
 }
 
+TEST_F(PlaythroughTest, TheSheetsReadByTalkingAreThereToReadAgainInTheItemWindow) {
+  ASSERT_TRUE(PlayAll({"first-start", "item-window"}));
+  auto saves = Saves();
+  for (const char* item : {"REPAIR_Item00_DelRock", "REPAIR_Item01_AddTalk", "REPAIR_Item04_AddDoor"}) {
+    EXPECT_EQ(saves->GetInt(item, 0), 1) << item;
+  }
+  EXPECT_EQ(saves->GetInt("REPAIR_Item02_ChgSign", 0), 0);
+}
+
 TEST_F(PlaythroughTest, TheCrossroadsTheApproachAndTheCastleArePlayable) {
   ASSERT_TRUE(PlayAll({"first-start", "village", "crossroads-and-castle"}));
   EXPECT_EQ(Report()["bug_count"], 4);

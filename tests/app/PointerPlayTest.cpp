@@ -59,7 +59,7 @@ TEST(PointerPlayTest, AMousePlayerTurnsEveryWheelOfARiddleAndConfirmsItOnItsButt
                            "expect-window RiddleSheetNazo10_Mail open\n"
                            "press-ui AButtonOK\nwait 2\n"
                            "expect-window Tutorial03 open\n"
-                           "click 960 540\nwait 2\nclick 960 540\nwait 2\n"
+                           "click 960 540\nwait 2\nclick 960 540\nwait 2\nclick 960 540\nwait 2\n"
                            "expect-mode NazoInput\n"
                            "press-ui InputNazoWindow2Wheel2Down\n"
                            "expect-mode NazoInput\n"

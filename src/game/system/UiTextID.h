@@ -148,7 +148,11 @@ namespace Define {
   X(Hint_Answer, 132)                                                                                   \
   X(Hint_Close, 133)                                                                                    \
   X(Hint_AdQuestion, 134)                                                                               \
-  X(Hint_KeysHelp, 135)
+  X(Hint_KeysHelp, 135)                                                                                 \
+  /* The item window: its title, its back button and what it says while no sheet is held. */            \
+  X(Item_Title, 165)                                                                                    \
+  X(Item_Back, 166)                                                                                     \
+  X(Item_Empty, 167)
 BRINDLE_NAMED_ENUM(UiTextID, std::int32_t, UI_TEXT_ID_MEMBERS)
 #undef UI_TEXT_ID_MEMBERS
 

@@ -34,12 +34,14 @@
 #include "game/ui/ending/EndingUI.h"
 #include "game/ui/ending/ShareWindowUI.h"
 #include "game/ui/hint/HintWindowUI.h"
+#include "game/ui/item/ItemWindowUI.h"
 #include "game/ui/kit/UIManager.h"
 #include "game/ui/message/DialogWindowUI.h"
 #include "game/ui/message/MessageWindowUI.h"
 #include "game/ui/pause/PauseUIManager.h"
 #include "game/ui/riddle/InputNazoWindowUI.h"
 #include "game/ui/tutorial/TutorialManager.h"
+#include "game/ui/tutorial/TutorialPageTexts.h"
 
 namespace {
 
@@ -163,9 +165,24 @@ std::vector<Step> Then(std::vector<Step> first, const std::vector<Step>& more) {
 // The console opened on what is in reach and a line entered.
 std::vector<Step> Command(const std::string& letters) { return {Tap(Key::X), Type(letters), Tap(Key::Return)}; }
 
+// The wheels' tutorial turned by `key`, a press a page it shows, then `after`.
+std::vector<Key> DeadEndWheelsTutorial(Key key, std::vector<Key> after) {
+  const auto book =
+      App::scripts::Tutorial::LoadTutorialPages(std::string(TINKERLIGHT_BUILD_ASSETS_DIR) + "/ui/tutorials.json");
+  const auto pages = App::scripts::Tutorial::ShownPages(
+      book[static_cast<std::size_t>(App::scripts::Tutorial::TutorialManager::Tutorial::Tutorial03)]);
+  std::vector<Key> keys(pages.size(), key);
+  keys.insert(keys.end(), after.begin(), after.end());
+  return keys;
+}
+
 // The gardener's wife's riddle: her talk, its sheet with the sheets' tutorial, then the wheels.
-const std::vector<Step> kToTheWheels = {Warp("Npc07"), Tap(Key::Z), Tap(Key::Z), Tap(Key::Z),
-                                        Tap(Key::Z),   Tap(Key::Z), Tap(Key::Z), Tap(Key::Z)};
+std::vector<Step> DeadEndToTheWheels() {
+  std::vector<Step> steps = {Warp("Npc07"), Tap(Key::Z), Tap(Key::Z), Tap(Key::Z), Tap(Key::Z), Tap(Key::Z)};
+  for (const Key key : DeadEndWheelsTutorial(Key::Z, {})) steps.push_back(Tap(key));
+  return steps;
+}
+const std::vector<Step> kToTheWheels = DeadEndToTheWheels();
 
 // あいしてる on the wheels (each word's place on its wheel), confirmed, and the white flash.
 std::vector<Step> RightAnswer() {
@@ -225,7 +242,7 @@ const std::vector<Row>& WaitingStates() {
        kPastTheRock,
        {Warp("Npc07"), Tap(Key::Z), Tap(Key::Z), Tap(Key::Z), Tap(Key::Z), Tap(Key::Z)},
        Mode::Talk,
-       {Key::Z, Key::Z, Key::Escape}},
+       DeadEndWheelsTutorial(Key::Z, {Key::Escape})},
       {"the word wheels, answered wrong", kPastTheRock, kToTheWheels, Mode::NazoInput, {Key::Z, Key::Z}},
       {"the line after a wrong answer", kPastTheRock, Then(kToTheWheels, {Tap(Key::Z)}), Mode::NazoInput, {Key::Z}},
       {"the word wheels, left with B", kPastTheRock, kToTheWheels, Mode::NazoInput, {Key::X}},
@@ -234,7 +251,7 @@ const std::vector<Row>& WaitingStates() {
        {Flag::Rock00_DelRock, Flag::Door01_AddDoor},
        {Warp("Door01"), Tap(Key::Z), Tap(Key::Z)},
        Mode::NazoInput,
-       {Key::Return, Key::Return, Key::Escape}},
+       DeadEndWheelsTutorial(Key::Return, {Key::Escape})},
       {"the lines after a right answer",
        kPastTheRock,
        Then(kToTheWheels, kRightAnswer),
@@ -354,6 +371,13 @@ const std::vector<Row>& WaitingStates() {
        {},
        false,
        kEventFrames},
+      {"the item window", {Flag::Rock00_DelRock, Flag::Item01_AddTalk}, {Tap(Key::Q)}, Mode::Item, {Key::Escape}},
+      {"the item window, stepped and left with its own key",
+       {Flag::Rock00_DelRock, Flag::Item01_AddTalk, Flag::Item07_Mail},
+       {Tap(Key::Q), Tap(Key::Right)},
+       Mode::Item,
+       {Key::Q}},
+      {"the item window with nothing held", kPastTheRock, {Tap(Key::Q)}, Mode::Item, {Key::X}},
       {"the reply to a command typed from the pause",
        kPastTheRock,
        Then({Tap(Key::Escape)}, Command("XYZ")),
@@ -430,7 +454,7 @@ const std::vector<Mode> kPassingStates = {
 };
 
 // States no way leads into yet.
-const std::vector<Mode> kNotEnteredYet = {Mode::ConsoleNoWorkTalk, Mode::Item};
+const std::vector<Mode> kNotEnteredYet = {Mode::ConsoleNoWorkTalk};
 // Registered and never entered: the hints run over the current state (their rows wait over Walk).
 const std::vector<Mode> kNeverEntered = {Mode::Hint};
 
@@ -451,6 +475,7 @@ std::string WhatBlocksWalking(AuthoredScene& scene) {
       tutorials != nullptr && tutorials->IsPlaying())
     return "a tutorial shows";
   if (ui.CommandList()->IsOpen()) return "the command list is open";
+  if (ui.ItemWindow()->IsOpen()) return "the item window is open";
   if (ui.NazoUIManager()->IsOpen()) return "a riddle sheet is open";
   if (ui.InputNazoWindow()->IsOpen() || ui.InputNazoWindow2()->IsOpen()) return "the word wheels are open";
   if (ui.Dialog()->IsOpen()) return "a dialog is open";

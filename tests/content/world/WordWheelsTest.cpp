@@ -17,6 +17,7 @@
 #include "game/ui/pause/PauseUIManager.h"
 #include "game/ui/riddle/InputNazoWindowUI.h"
 #include "game/ui/tutorial/TutorialManager.h"
+#include "game/ui/tutorial/TutorialPageTexts.h"
 
 namespace {
 
@@ -28,6 +29,14 @@ using Mode = App::scripts::System::GameModeManager::State;
 using engine::Key;
 using tinkerlight::world_content::AuthoredScene;
 using tinkerlight::world_content::PlayerNamed;
+
+// The wheels' tutorial as the game shows it: its pages on windows the game has.
+int WordWheelsTutorialPages() {
+  const auto book =
+      App::scripts::Tutorial::LoadTutorialPages(std::string(TINKERLIGHT_BUILD_ASSETS_DIR) + "/ui/tutorials.json");
+  return static_cast<int>(
+      App::scripts::Tutorial::ShownPages(book[static_cast<std::size_t>(TutorialManager::Tutorial::Tutorial03)]).size());
+}
 
 constexpr int kFadeFrames = 33;
 
@@ -81,7 +90,7 @@ class WordWheelsTest : public ::testing::Test {
 TEST_F(WordWheelsTest, TheLettersTutorialExplainsTheWheelsOnceAGame) {
   ReadTheLetter();
   EXPECT_TRUE(TutorialPlays()) << "the tutorial over the letter";
-  TurnTutorialPages(2);
+  TurnTutorialPages(WordWheelsTutorialPages());
   ASSERT_EQ(StateName(), "NazoInput");
   EXPECT_TRUE(Explained()) << "remembered in the save";
   scene_.Tap(Key::X);
@@ -120,7 +129,7 @@ TEST_F(WordWheelsTest, BOrEscapeLeavesTheWheelsWithTheRiddleUnsolved) {
        }},
   };
   ReadTheLetter();
-  TurnTutorialPages(2);
+  TurnTutorialPages(WordWheelsTutorialPages());
   for (const LeaveCase& leave : cases) {
     SCOPED_TRACE(leave.what);
     if (State() != Mode::NazoInput) ReadTheLetter();
@@ -142,7 +151,7 @@ struct AnswerCase {
 
 TEST_F(WordWheelsTest, AWrongAnswerIsSaidInALineOverTheWheelsBeforeTheyClose) {
   ReadTheLetter();
-  TurnTutorialPages(2);
+  TurnTutorialPages(WordWheelsTutorialPages());
   for (const AnswerCase answer : {AnswerCase{"Z", Key::Z}, AnswerCase{"Return", Key::Return}}) {
     SCOPED_TRACE(answer.what);
     if (State() != Mode::NazoInput) ReadTheLetter();
@@ -174,7 +183,7 @@ TEST_F(CellLockTest, TheFirstWheelsMetAreExplainedOverThemAndTheLockSaysItOpens)
   EXPECT_TRUE(WheelsOpen());
   EXPECT_TRUE(Explained());
   // Z turns the tutorial's pages, it answers nothing.
-  TurnTutorialPages(2);
+  TurnTutorialPages(WordWheelsTutorialPages());
   EXPECT_EQ(StateName(), "NazoInput");
   EXPECT_EQ(MessageText(), "");
 

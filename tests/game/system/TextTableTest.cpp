@@ -63,9 +63,9 @@ TEST(TextIDTest, EndingResultsAreSmallConsecutiveNumbers) {
   EXPECT_EQ(static_cast<TextID>(static_cast<int>(TextID::Solo_End_00_00) + 1), TextID::Repair_End_00_00);
 }
 
-// A row names its text by the member's name alone, so no name may mean two
-// texts. The numbers go up through the list, each used once; a family of
-// windows may start its own block past a gap.
+// A row names its text by the member's name alone, so no name may mean two texts.
+// Each window family numbers its texts in a block of its own, so the numbers
+// rise through the list without two members sharing one.
 TEST(UiTextIDTest, HasNumberedMembersNamedUnlikeAnyTextID) {
   const auto table = EnumTable<UiTextID>();
   ASSERT_GT(table.size(), 80u);

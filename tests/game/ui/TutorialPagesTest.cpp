@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "UiScreen.h"
@@ -282,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
             Tutorial::Tutorial00, 1, "tutorials.json: Tutorial00 page 1: \"waitsFor\" must be MemoPad or ItemWindow"}),
     [](const auto& shown) { return shown.param.what; });
 
-// The memo pad and the item window are still to come: their pages are kept but not shown.
+// A page on a window still to come is kept but not shown; one on a window the game has shows.
 TEST(TutorialPagesFileTest, PagesWaitingForAWindowStillToComeAreLeftOut) {
   const TutorialBook book = App::scripts::Tutorial::ParseTutorialPages(
       WithTutorial00(R"([{"heading": "a", "lines": ["1"]}, {"heading": "memo", "lines": ["2"], "waitsFor": "MemoPad"},
@@ -291,14 +292,18 @@ TEST(TutorialPagesFileTest, PagesWaitingForAWindowStillToComeAreLeftOut) {
   const auto& authored = book[static_cast<std::size_t>(Tutorial::Tutorial00)];
   ASSERT_EQ(authored.size(), 4u);
   EXPECT_EQ(authored[1].waitsFor, App::scripts::UI::SideWindow::MemoPad);
-  ASSERT_FALSE(App::scripts::UI::IsBuilt(App::scripts::UI::SideWindow::MemoPad));
-  ASSERT_FALSE(App::scripts::UI::IsBuilt(App::scripts::UI::SideWindow::ItemWindow));
+  EXPECT_EQ(authored[2].waitsFor, App::scripts::UI::SideWindow::ItemWindow);
+  std::vector<std::string> expected{"a"};
+  if (App::scripts::UI::IsBuilt(App::scripts::UI::SideWindow::MemoPad)) expected.emplace_back("memo");
+  if (App::scripts::UI::IsBuilt(App::scripts::UI::SideWindow::ItemWindow)) expected.emplace_back("item");
+  expected.emplace_back("b");
   std::vector<std::string> shown;
   for (const auto& page : App::scripts::Tutorial::ShownPages(authored)) shown.push_back(page.heading);
-  EXPECT_EQ(shown, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(shown, expected);
 }
 
-// The dial riddle's tutorial shows what the wheels need, and nothing of the windows still to come.
+// The dial riddle's tutorial shows what the wheels need, and of the memo pad
+// and the item window exactly those the game has.
 TEST(TutorialPagesFileTest, TheDialRiddlesTutorialExplainsTheWheels) {
   const TutorialBook book =
       App::scripts::Tutorial::LoadTutorialPages(std::string(TINKERLIGHT_BUILD_ASSETS_DIR) + "/ui/tutorials.json");
@@ -310,7 +315,11 @@ TEST(TutorialPagesFileTest, TheDialRiddlesTutorialExplainsTheWheels) {
   for (const char* control : {"{Turn}", "{Pick}", "{Confirm}", "{Leave}"}) {
     EXPECT_NE(shown.find(control), std::string::npos) << control;
   }
-  for (const char* promise : {"{Item}", "メモ"}) EXPECT_EQ(shown.find(promise), std::string::npos) << promise;
+  const std::pair<const char*, App::scripts::UI::SideWindow> promises[] = {
+      {"{Item}", App::scripts::UI::SideWindow::ItemWindow}, {"メモ", App::scripts::UI::SideWindow::MemoPad}};
+  for (const auto& [promise, window] : promises) {
+    EXPECT_EQ(shown.find(promise) != std::string::npos, App::scripts::UI::IsBuilt(window)) << promise;
+  }
 }
 
 TEST(TutorialPagesFileTest, AMissingFileGivesEveryTutorialAPageSayingSo) {

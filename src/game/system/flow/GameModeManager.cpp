@@ -76,6 +76,7 @@ void GameModeManager::Awake() {
                        &GameModeManager::SetupStatePauseRepair,
                        &GameModeManager::SetupStateEnding,
                        &GameModeManager::SetupStateHint,
+                       &GameModeManager::SetupStateItem,
                        &GameModeManager::SetupStateToTitle,
                        &GameModeManager::SetupStateTutorial2});
 }
@@ -251,8 +252,7 @@ void GameModeManager::EnterWalk() {
   // The banner shows during free walking only.
   if (auto* ads = Ads::AdsManager::I()) ads->ShowBanner();
   if (auto* camera = CameraManager::I()) camera->FollowPlayer();
-  // The item button comes with the item window.
-  GameWindows::OpenPad(true, true, false);
+  GameWindows::OpenPad(true, true, true);
   GameWindows::ShowLeftMenu(true, false);
   GameWindows::ShowSearchButton(true);
 }
@@ -269,6 +269,10 @@ void GameModeManager::UpdateWalk() {
   }
   if (!IsFreshState() && InputManager::I()->IsPressPause()) {
     OnPauseButton();
+    return;
+  }
+  if (!IsFreshState() && InputManager::I()->IsPressItem()) {
+    OnItemButton();
     return;
   }
   const Gimmick::GimmickManager* gimmicks = Gimmick::GimmickManager::I();

@@ -26,7 +26,8 @@ namespace App::scripts::System {
 // The game scene's play loop. It restores the saved game as the scene starts,
 // lets the player walk and talk to the world's objects, reacts to talks that
 // move objects or set flags, opens the command console and judges what is
-// typed, runs riddle answers and repairs, opens the pause menu, and hands
+// typed, runs riddle answers and repairs, opens the pause menu and the item
+// window, and hands
 // over to the title or, once no bug is left or the bad end is raised, to the
 // ending director (EndingManager); touching an event zone while walking plays
 // its story event. The windows and
@@ -163,8 +164,12 @@ class GameModeManager : public engine::Component {
   // The pause menu and the side buttons (GameModePause.cpp).
   void SetupStatePause();
   void SetupStateHint();
+  void SetupStateItem();
   void SetupUI();
   void OnPauseButton();
+  // The pad's item button, the item key (Q) and the pad's Y, while walking.
+  void OnItemButton();
+  void EnterItem();
   void OnCommandButton();
   void OnHintButton();
   void EnterPause(State prev);

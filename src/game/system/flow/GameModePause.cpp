@@ -1,7 +1,9 @@
-// The pause menu, the pause console's way in, and the side buttons wired
-// once the saved game is loaded.
+// The pause menu, the pause console's way in, the item window, and the side
+// buttons wired once the saved game is loaded.
 #include "game/ads/AdsManager.h"
 #include "game/hint/HintModeManager.h"
+#include "game/system/Nazo.h"
+#include "game/system/SaveDataManager.h"
 #include "game/system/flow/FlowReports.h"
 #include "game/system/flow/GameModeManager.h"
 #include "game/system/flow/GameWindows.h"
@@ -9,6 +11,7 @@
 #include "game/ui/hint/HintWindowUI.h"
 #include "game/ui/hud/ControllerUI.h"
 #include "game/ui/hud/LeftMenuUI.h"
+#include "game/ui/item/ItemWindowUI.h"
 #include "game/ui/kit/UIManager.h"
 #include "game/ui/pause/PauseUIManager.h"
 #include "game/world/GimmickManager.h"
@@ -39,11 +42,19 @@ void GameModeManager::SetupUI() {
     menu->SetupCommandButton([this] { OnCommandButton(); });
   }
   GameWindows::ShowLeftMenu(true, false);
+  if (UI::ControllerUI* pad = ui->Controller()) pad->SetupItemButton([this] { OnItemButton(); });
 }
 
 void GameModeManager::OnPauseButton() {
   if (IsNoPush()) return;
   Change(State::Pause);
+}
+
+void GameModeManager::OnItemButton() {
+  if (CurrentState() != State::Walk) return;
+  FlowReports::Track(Category::Button, Action::Game_Item, Label::Open, DataType::PositionAndLeftBug);
+  FlowReports::Track(View::Item);
+  Change(State::Item);
 }
 
 void GameModeManager::OnCommandButton() {
@@ -111,6 +122,30 @@ void GameModeManager::UpdatePause() {
 void GameModeManager::SetupStateHint() {
   // The hints run over whatever state is current; this one is never entered.
   StateMachine_.Add(State::Hint, Machine::Empty, Machine::EmptyUpdate, Machine::Empty);
+}
+
+void GameModeManager::SetupStateItem() {
+  StateMachine_.Add(
+      State::Item, [this](State) { EnterItem(); }, Machine::EmptyUpdate,
+      [](State) { GameWindows::ShowMemoButton(false); });
+}
+
+// The sheets held are read from the save data, which also keeps those the
+// talks handed over without a repair ever raising their flag in the table.
+void GameModeManager::EnterItem() {
+  GameWindows::ClosePad();
+  ItemWindowUI::Arg arg;
+  const SaveDataManager* save = SaveDataManager::I();
+  for (int slot = 0; slot < UI::NazoUIManager::kSheetCount; ++slot) {
+    const auto flag = static_cast<Define::Flag>(static_cast<int>(Define::Flag::Item00_DelRock) + slot);
+    arg.HaveItemList.push_back(save != nullptr && save->IsFlag(flag));
+  }
+  GameWindows::OpenItemWindow(
+      [this] {
+        if (CurrentState() == State::Item) Change(State::Walk);
+      },
+      std::move(arg));
+  GameWindows::ShowMemoButton(true);
 }
 
 }  // namespace App::scripts::System

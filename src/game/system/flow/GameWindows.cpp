@@ -12,6 +12,7 @@
 #include "game/ui/hud/LeftMenuUI.h"
 #include "game/ui/hud/NearIconUI.h"
 #include "game/ui/hud/SearchButtonInGameUI.h"
+#include "game/ui/item/ItemWindowUI.h"
 #include "game/ui/kit/UI3DManager.h"
 #include "game/ui/kit/UIManager.h"
 #include "game/ui/message/DialogWindowUI.h"
@@ -170,6 +171,14 @@ UI::PauseUIManager* PauseMenu() { return Find(&UI::UIManager::PauseManager); }
 
 void PlaySE(SE se) {
   if (auto* sound = SoundManager::I()) sound->PlaySE(se);
+}
+
+void OpenItemWindow(std::function<void()> onEnd, ItemWindowUI::Arg arg) {
+  if (auto* items = Find(&UI::UIManager::ItemWindow)) {
+    items->Open(std::move(onEnd), std::move(arg));
+  } else if (onEnd) {
+    onEnd();
+  }
 }
 
 void FadeFromBlack(float time, std::function<void()> onEnd) {

@@ -3,6 +3,7 @@
 
 #include "engine/core/Math.h"
 #include "game/sound/SoundManager.h"
+#include "game/ui/item/ItemWindowUI.h"
 #include "game/ui/message/MessageWindowUI.h"
 #include "game/ui/tutorial/TutorialManager.h"
 
@@ -62,6 +63,8 @@ UI::ConsoleWindowUI* ConsoleWindow();
 void CloseConsoleWindow();
 
 UI::PauseUIManager* PauseMenu();
+// The item window with the sheets of `arg`; `onEnd` runs once it is closed (at once without the window).
+void OpenItemWindow(std::function<void()> onEnd, ItemWindowUI::Arg arg);
 
 void PlaySE(SE se);
 void FadeFromBlack(float time, std::function<void()> onEnd);

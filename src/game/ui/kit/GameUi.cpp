@@ -17,6 +17,7 @@
 #include "game/ui/hud/LeftMenuBuilder.h"
 #include "game/ui/hud/LeftMenuUI.h"
 #include "game/ui/hud/OnscreenPad.h"
+#include "game/ui/item/ItemWindowBuilder.h"
 #include "game/ui/kit/InputManager.h"
 #include "game/ui/kit/UIManager.h"
 #include "game/ui/kit/UiKit.h"
@@ -69,6 +70,7 @@ void BuildGameUi(engine::Scene& scene, const UiSkin& skin) {
   BuildMovieScreen(scene, MovieFileOf(skin));
   Hint::BuildHintManager(scene, skin);
   windows.SetHintWindow(BuildHintWindow(scene, skin));
+  windows.SetItemWindow(BuildItemWindow(scene, skin));
   // The game flow opens the counter and wires the left menu once the saved game is loaded.
 }
 

@@ -55,6 +55,8 @@ bool InputManager::IsPressBack() const {
 
 bool InputManager::IsPressPause() const { return engine::Input::Current().GetActionDown("Pause") && FlowOwnsKeys(); }
 
+bool InputManager::IsPressItem() const { return engine::Input::Current().GetActionDown("Item") && FlowOwnsKeys(); }
+
 bool InputManager::IsPressConfirm() const {
   return IsPressA() || (engine::Input::Current().GetKeyDown(engine::Key::Return) && FlowOwnsKeys());
 }

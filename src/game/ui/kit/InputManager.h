@@ -28,6 +28,8 @@ class InputManager : public Assets::Brindle::Utility::SingletonComponent<InputMa
   bool IsPressBack() const;
   // The pause key or the pad's Start.
   bool IsPressPause() const;
+  // The item key (Q) or the pad's Y.
+  bool IsPressItem() const;
   // A, or Return: what turns a page or confirms a window.
   bool IsPressConfirm() const;
   // The keyboard's, d-pad's or stick's axes plus the on-screen stick; the

@@ -11,7 +11,7 @@ namespace {
 // (Pause_Tutorial03 in content/texts/ja.txt) names the window too.
 constexpr std::array<bool, 2> kBuilt{
     false,  // MemoPad
-    false,  // ItemWindow
+    true,   // ItemWindow
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/ui/hud/LeftBugNumberUI.h"
 #include "game/ui/hud/LeftMenuUI.h"
 #include "game/ui/hud/SearchButtonInGameUI.h"
+#include "game/ui/item/ItemWindowUI.h"
 #include "game/ui/kit/UiKit.h"
 #include "game/ui/message/DialogWindowUI.h"
 #include "game/ui/message/MessageWindowUI.h"
@@ -54,5 +55,6 @@ void UIManager::SetLogo(CorvaneLogoUI& window) { Logo_ = UiKit::RefTo(window); }
 void UIManager::SetLoadingDialog(LoadingDialogUI& window) { LoadingDialog_ = UiKit::RefTo(window); }
 void UIManager::SetMovieRecovery(MovieRecoveryUI& window) { MovieRecovery_ = UiKit::RefTo(window); }
 void UIManager::SetHintWindow(HintWindowUI& window) { HintWindow_ = UiKit::RefTo(window); }
+void UIManager::SetItemWindow(::ItemWindowUI& window) { ItemWindow_ = UiKit::RefTo(window); }
 
 }  // namespace App::scripts::UI

@@ -2,6 +2,8 @@
 #include "engine/core/WeakRef.h"
 #include "game/utility/SingletonComponent.h"
 
+class ItemWindowUI;
+
 namespace App::scripts::UI {
 
 class CommandListUI;
@@ -62,6 +64,7 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   LoadingDialogUI* LoadingDialog() const { return LoadingDialog_.get(); }
   MovieRecoveryUI* MovieRecovery() const { return MovieRecovery_.get(); }
   HintWindowUI* HintWindow() const { return HintWindow_.get(); }
+  ::ItemWindowUI* ItemWindow() const { return ItemWindow_.get(); }
   // Window pixels per canvas unit: what the memo pad scales its strokes by.
   static float ScaleFactor();
 
@@ -87,6 +90,7 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   void SetLoadingDialog(LoadingDialogUI& window);
   void SetMovieRecovery(MovieRecoveryUI& window);
   void SetHintWindow(HintWindowUI& window);
+  void SetItemWindow(::ItemWindowUI& window);
 
  private:
   engine::WeakRef<ConsoleWindowUI> ConsoleWindow_;
@@ -111,6 +115,7 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   engine::WeakRef<LoadingDialogUI> LoadingDialog_;
   engine::WeakRef<MovieRecoveryUI> MovieRecovery_;
   engine::WeakRef<HintWindowUI> HintWindow_;
+  engine::WeakRef<::ItemWindowUI> ItemWindow_;
 };
 
 }  // namespace App::scripts::UI

@@ -43,7 +43,9 @@ inline constexpr int kOrderWorldUi = 100;  // the near icon's touch spot
 inline constexpr int kOrderHud = 200;      // the bug counter
 inline constexpr int kOrderWindows = 300;  // riddle windows
 inline constexpr int kOrderMessage = 400;  // the message window and riddle sheets
-inline constexpr int kOrderPause = 500;    // the pause menu's pages
+// The item window, under the pad and the left menu: its memo button stays in reach.
+inline constexpr int kOrderItem = 480;
+inline constexpr int kOrderPause = 500;  // the pause menu's pages
 // The on-screen pad and the left menu: a finger reaches A over a talk and B
 // (the console) over the pause menu.
 inline constexpr int kOrderPad = 520;
