@@ -9,6 +9,7 @@
 #include "game/effects/EffectArt.h"
 #include "game/effects/EffectPrefabs.h"
 #include "game/effects/EffectSheet.h"
+#include "game/hint/HintModeManager.h"
 #include "game/scene/EndingObjects.h"
 #include "game/scene/GameStateForAnalytics.h"
 #include "game/scene/GameWorldSource.h"
@@ -61,6 +62,7 @@ void BuildManagers(engine::Scene& scene, const GameWorld& world, Player::PlayerB
   managers.AddComponent<FlagManager>().SetBugCounter([] { return Gimmick::GimmickManager::I()->CountBug(); });
   managers.AddComponent<Player::PlayerManager>().SetPlayer(&player);
   managers.AddComponent<CommandManager>();
+  managers.AddComponent<HintModeManager>();
   auto& flow = managers.AddComponent<GameModeManager>();
   flow.SetStandingRoom([bounds = world.map.Bounds()](engine::Vec2 spot) { return IsStandingRoom(bounds, spot); });
   // Told while the player walks, never over a talk, the console or a menu.

@@ -141,6 +141,14 @@ namespace Define {
   X(Ads_TestCardEarned, 119)                                                                            \
   X(Ads_TestCardClose, 120)                                                                             \
   X(Ads_TestBanner, 121)                                                                                \
+  /* The hint window: a page not open yet, the caption of a hint ({0}: its number) and of the */        \
+  /* answer, the way back, the question before an ad, and the keys that work the window. */             \
+  X(Hint_Locked, 130)                                                                                   \
+  X(Hint_Caption, 131)                                                                                  \
+  X(Hint_Answer, 132)                                                                                   \
+  X(Hint_Close, 133)                                                                                    \
+  X(Hint_AdQuestion, 134)                                                                               \
+  X(Hint_KeysHelp, 135)                                                                                 \
   /* The item window: its title, its back button and what it says while no sheet is held. */            \
   X(Item_Title, 165)                                                                                    \
   X(Item_Back, 166)                                                                                     \

@@ -33,6 +33,7 @@
 #include "game/ui/console/ConsoleWindowUI.h"
 #include "game/ui/ending/EndingUI.h"
 #include "game/ui/ending/ShareWindowUI.h"
+#include "game/ui/hint/HintWindowUI.h"
 #include "game/ui/item/ItemWindowUI.h"
 #include "game/ui/kit/UIManager.h"
 #include "game/ui/message/DialogWindowUI.h"
@@ -198,6 +199,12 @@ const std::vector<Step> kRightAnswer = RightAnswer();
 
 const std::vector<Step> kPauseOnCharacters = {Tap(Key::Escape), Click("PauseCharaListButton")};
 
+// The hint button, the question answered はい, and the game's own movie in place of an ad that does not load.
+const std::vector<Step> kToTheHintQuestion = {Click("LeftMenuHintButton")};
+const std::vector<Step> kToThePromotionQuestion = {Click("LeftMenuHintButton"), Click("DialogLeftButton"),
+                                                   Wait(kMovieFrames)};
+const std::vector<Step> kToTheHintWindow = Then(kToThePromotionQuestion, {Click("DialogLeftButton"), Wait(2)});
+
 const std::vector<Row>& WaitingStates() {
   static const std::vector<Row> rows = {
       {"the walking tutorial", {}, {}, Mode::Tutorial, {Key::Return, Key::Return, Key::Return}},
@@ -209,6 +216,23 @@ const std::vector<Row>& WaitingStates() {
       {"walking", kPastTheRock, {}, Mode::Walk, {}},
       {"the notice that progress cannot be saved", kPastTheRock, {}, Mode::Walk, {Key::Return}, true},
       {"a talk", kPastTheRock, {Warp("Npc03"), Tap(Key::Z)}, Mode::Talk, {Key::Z, Key::Z}},
+      {"the question before a hint's video", kPastTheRock, kToTheHintQuestion, Mode::Walk, {Key::Escape}},
+      {"the question before a hint's video, answered by its highlight",
+       kPastTheRock,
+       kToTheHintQuestion,
+       Mode::Walk,
+       {Key::Return, Key::Return}},
+      {"the maker's board game offered after the movie, then the hint window",
+       kPastTheRock,
+       kToThePromotionQuestion,
+       Mode::Walk,
+       {Key::Escape, Key::Escape}},
+      {"the hint window", kPastTheRock, kToTheHintWindow, Mode::Walk, {Key::Escape}},
+      {"the hint window, paged and a hint uncovered",
+       kPastTheRock,
+       kToTheHintWindow,
+       Mode::Walk,
+       {Key::Right, Key::Num1, Key::X}},
       {"a riddle sheet after a talk",
        kPastTheRock,
        {Warp("Npc04"), Tap(Key::Z), Tap(Key::Z), Tap(Key::Z), Tap(Key::Z)},
@@ -430,7 +454,14 @@ const std::vector<Mode> kPassingStates = {
 };
 
 // States no way leads into yet.
-const std::vector<Mode> kNotEnteredYet = {Mode::ConsoleNoWorkTalk, Mode::Hint};
+const std::vector<Mode> kNotEnteredYet = {Mode::ConsoleNoWorkTalk};
+// Registered and never entered: the hints run over the current state (their rows wait over Walk).
+const std::vector<Mode> kNeverEntered = {Mode::Hint};
+
+bool DeadEndWindowUp(AuthoredScene& scene, const std::string& name) {
+  const engine::GameObject* object = scene.scene().FindObject(name);
+  return object != nullptr && object->activeInHierarchy();
+}
 
 // What keeps the player from walking: the flow's state, or a window still open over the walk.
 std::string WhatBlocksWalking(AuthoredScene& scene) {
@@ -454,6 +485,8 @@ std::string WhatBlocksWalking(AuthoredScene& scene) {
   if (const auto* ending = EndingUI::I(); ending != nullptr && ending->CurrentState() != EndingUI::State::None)
     return "the end screen is up";
   if (ui.ShareWindow()->IsOpen()) return "the share window is open";
+  if (ui.HintWindow()->IsOpen()) return "the hint window is open";
+  if (DeadEndWindowUp(scene, "HintFade")) return "the hints dim the game";
   return {};
 }
 
@@ -574,6 +607,7 @@ TEST(DeadEndTest, EveryWaitOfTheEndScreenLeadsBackIntoTheGameInAFewPresses) {
 TEST(DeadEndTest, EveryStateOfTheFlowHasARowOrPassesByItself) {
   std::vector<Mode> covered = kPassingStates;
   covered.insert(covered.end(), kNotEnteredYet.begin(), kNotEnteredYet.end());
+  covered.insert(covered.end(), kNeverEntered.begin(), kNeverEntered.end());
   for (const Row& row : WaitingStates()) covered.push_back(row.waits);
   for (const auto& state : Brindle::Utility::EnumTable<Mode>()) {
     EXPECT_NE(std::find(covered.begin(), covered.end(), state.value), covered.end()) << state.name << " has no row";

@@ -171,6 +171,7 @@ class GameModeManager : public engine::Component {
   void OnItemButton();
   void EnterItem();
   void OnCommandButton();
+  void OnHintButton();
   void EnterPause(State prev);
   void UpdatePause();
 

@@ -11,6 +11,8 @@
 #include "game/ui/ending/EndingUI.h"
 #include "game/ui/ending/EndingWindows.h"
 #include "game/ui/ending/ShareWindowUI.h"
+#include "game/ui/hint/HintManager.h"
+#include "game/ui/hint/HintWindowUI.h"
 #include "game/ui/hud/LeftBugNumberUI.h"
 #include "game/ui/hud/LeftMenuBuilder.h"
 #include "game/ui/hud/LeftMenuUI.h"
@@ -67,6 +69,8 @@ void BuildGameUi(engine::Scene& scene, const UiSkin& skin) {
   windows.SetMovieRecovery(BuildMovieRecovery(scene, skin));
   windows.SetItemWindow(BuildItemWindow(scene, skin));
   BuildMovieScreen(scene, MovieFileOf(skin));
+  Hint::BuildHintManager(scene, skin);
+  windows.SetHintWindow(BuildHintWindow(scene, skin));
   // The game flow opens the counter and wires the left menu once the saved game is loaded.
 }
 

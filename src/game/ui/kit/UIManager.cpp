@@ -9,6 +9,7 @@
 #include "game/ui/console/KeyboardWindowUI.h"
 #include "game/ui/ending/EndingConsoleWindowUI.h"
 #include "game/ui/ending/ShareWindowUI.h"
+#include "game/ui/hint/HintWindowUI.h"
 #include "game/ui/hud/ControllerUI.h"
 #include "game/ui/hud/LeftBugNumberUI.h"
 #include "game/ui/hud/LeftMenuUI.h"
@@ -53,6 +54,7 @@ void UIManager::SetInputNameWindow(InputNameWindowUI& window) { InputNameWindow_
 void UIManager::SetLogo(CorvaneLogoUI& window) { Logo_ = UiKit::RefTo(window); }
 void UIManager::SetLoadingDialog(LoadingDialogUI& window) { LoadingDialog_ = UiKit::RefTo(window); }
 void UIManager::SetMovieRecovery(MovieRecoveryUI& window) { MovieRecovery_ = UiKit::RefTo(window); }
+void UIManager::SetHintWindow(HintWindowUI& window) { HintWindow_ = UiKit::RefTo(window); }
 void UIManager::SetItemWindow(::ItemWindowUI& window) { ItemWindow_ = UiKit::RefTo(window); }
 
 }  // namespace App::scripts::UI

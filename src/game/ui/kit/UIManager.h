@@ -12,6 +12,7 @@ class ControllerUI;
 class CorvaneLogoUI;
 class DialogWindowUI;
 class EndingConsoleWindowUI;
+class HintWindowUI;
 class InputNameWindowUI;
 class InputNazoWindowUI;
 class KeyboardWindowUI;
@@ -62,6 +63,7 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   // The ads' windows: "loading" while a video is fetched, and the way out of an ad that never comes up.
   LoadingDialogUI* LoadingDialog() const { return LoadingDialog_.get(); }
   MovieRecoveryUI* MovieRecovery() const { return MovieRecovery_.get(); }
+  HintWindowUI* HintWindow() const { return HintWindow_.get(); }
   ::ItemWindowUI* ItemWindow() const { return ItemWindow_.get(); }
   // Window pixels per canvas unit: what the memo pad scales its strokes by.
   static float ScaleFactor();
@@ -87,6 +89,7 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   void SetLogo(CorvaneLogoUI& window);
   void SetLoadingDialog(LoadingDialogUI& window);
   void SetMovieRecovery(MovieRecoveryUI& window);
+  void SetHintWindow(HintWindowUI& window);
   void SetItemWindow(::ItemWindowUI& window);
 
  private:
@@ -111,6 +114,7 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   engine::WeakRef<CorvaneLogoUI> Logo_;
   engine::WeakRef<LoadingDialogUI> LoadingDialog_;
   engine::WeakRef<MovieRecoveryUI> MovieRecovery_;
+  engine::WeakRef<HintWindowUI> HintWindow_;
   engine::WeakRef<::ItemWindowUI> ItemWindow_;
 };
 

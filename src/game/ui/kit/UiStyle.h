@@ -51,6 +51,8 @@ inline constexpr int kOrderPause = 500;  // the pause menu's pages
 inline constexpr int kOrderPad = 520;
 // The console with its keyboard and command list: typed into over a talk or the pause menu.
 inline constexpr int kOrderConsole = 550;
+// The hint window and its dimming layer, over the console it may be opened beside.
+inline constexpr int kOrderHint = 580;
 inline constexpr int kOrderTutorial = 600;  // tutorials over everything in play
 // The endings: the closing scenes' illustration sits under the talk over it
 // (kOrderMessage); the end screen, its message, the result overlay that is
