@@ -237,6 +237,7 @@ int RunApp(int argc, const char* const* argv) {
   engine::ServiceScope<App::scripts::System::ReduceFlashingSetting> flashingScope(flashing);
   App::scripts::UI::MakerPage makerPage{settings.makerPage, {}};
   engine::ServiceScope<App::scripts::UI::MakerPage> makerScope(makerPage);
+  engine::ServiceScope<App::scripts::Ads::AdsSettings> adsScope(settings.ads);
 
   // The world's files are read on a thread of their own: while the window
   // opens when the run starts in the game, else once the title is on screen

@@ -90,6 +90,30 @@ class SettingsReader {
     return fallback;
   }
 
+  // Seconds of game time, from 0 to `max`.
+  float Seconds(std::string_view section, std::string_view key, float fallback, float max) const {
+    const auto text = ini_.Get(section, key);
+    if (!text) return fallback;
+    float value = 0.0f;
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+    if (error != std::errc{} || end != text->data() + text->size() || !(value >= 0.0f && value <= max)) {
+      Warn(section, key, *text, fmt::format("is not a number of seconds from 0 to {}", max),
+           fmt::format("{}", fallback));
+      return fallback;
+    }
+    return value;
+  }
+
+  // An id without blanks or control characters.
+  std::string Id(std::string_view section, std::string_view key, const std::string& fallback) const {
+    const auto text = ini_.Get(section, key);
+    if (!text) return fallback;
+    const auto unusable = [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == 0x7f; };
+    if (!text->empty() && std::none_of(text->begin(), text->end(), unusable)) return *text;
+    Warn(section, key, *text, "is not an id without blanks", fallback);
+    return fallback;
+  }
+
   std::string String(std::string_view section, std::string_view key) const { return ini_.GetString(section, key, ""); }
 
  private:
@@ -126,6 +150,23 @@ void SetIfAbsent(engine::IniFile& ini, std::string_view section, std::string_vie
   if (!ini.Get(section, key)) ini.Set(section, key, value);
 }
 
+// The simulated networks wait at most ten minutes: longer tells nothing more.
+constexpr float kMaxAdWait = 600.0f;
+
+void ReadAds(const SettingsReader& reader, App::scripts::Ads::AdsSettings& ads) {
+  using App::scripts::Ads::AdNetworkKindName;
+  const std::string network =
+      reader.OneOf("ads", "network", std::string(AdNetworkKindName(ads.network)),
+                   {"none", "fill", "fail_to_show", "closed_early", "never_loads", "never_opens"});
+  ads.network = App::scripts::Ads::AdNetworkKindNamed(network).value_or(ads.network);
+  ads.fillDelay = reader.Seconds("ads", "fill_delay", ads.fillDelay, kMaxAdWait);
+  ads.rewardDelay = reader.Seconds("ads", "reward_delay", ads.rewardDelay, kMaxAdWait);
+  ads.rewardedUnit = reader.Id("ads", "rewarded_unit", ads.rewardedUnit);
+  ads.testRewardedUnit = reader.Id("ads", "test_rewarded_unit", ads.testRewardedUnit);
+  ads.bannerUnit = reader.Id("ads", "banner_unit", ads.bannerUnit);
+  ads.promotionPage = reader.WebPage("ads", "promotion_page", ads.promotionPage);
+}
+
 }  // namespace
 
 PlayerSettings PlayerSettings::Load(const std::filesystem::path& file) {
@@ -142,6 +183,7 @@ PlayerSettings PlayerSettings::Load(const std::filesystem::path& file) {
       "input", "onscreen_pad", std::string(PadModeName(settings.onscreenPad)), {"auto", "always", "never"}));
   settings.reduceFlashing = reader.Bool("display", "reduce_flashing", settings.reduceFlashing);
   settings.makerPage = reader.WebPage("maker", "page", settings.makerPage);
+  ReadAds(reader, settings.ads);
   return settings;
 }
 
@@ -159,6 +201,13 @@ bool PlayerSettings::Save(const std::filesystem::path& file) const {
   SetIfAbsent(ini, "input", "onscreen_pad", PadModeName(onscreenPad));
   SetIfAbsent(ini, "display", "reduce_flashing", reduceFlashing ? "true" : "false");
   SetIfAbsent(ini, "maker", "page", makerPage);
+  SetIfAbsent(ini, "ads", "network", App::scripts::Ads::AdNetworkKindName(ads.network));
+  SetIfAbsent(ini, "ads", "fill_delay", fmt::format("{}", ads.fillDelay));
+  SetIfAbsent(ini, "ads", "reward_delay", fmt::format("{}", ads.rewardDelay));
+  SetIfAbsent(ini, "ads", "rewarded_unit", ads.rewardedUnit);
+  SetIfAbsent(ini, "ads", "test_rewarded_unit", ads.testRewardedUnit);
+  SetIfAbsent(ini, "ads", "banner_unit", ads.bannerUnit);
+  SetIfAbsent(ini, "ads", "promotion_page", ads.promotionPage);
   return ini.Save(file);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "AppOptions.h"
+#include "game/ads/AdsSettings.h"
 #include "game/ui/hud/OnscreenPadSetting.h"
 #include "game/ui/title/CorvaneButton.h"
 
@@ -27,6 +28,9 @@ struct PlayerSettings {
   bool reduceFlashing = false;
   // The maker's page the title's CORVANE button opens ([maker] page).
   std::string makerPage{App::scripts::UI::MakerPage::kDefaultAddress};
+  // [ads]: which network (none: no inventory), its waits, the unit ids and
+  // the page the promotion question after the game's own movie opens.
+  App::scripts::Ads::AdsSettings ads;
 
   // A missing file or key gives the default; a value that cannot be used is
   // logged (file, key, value, what is used instead) and the default or the

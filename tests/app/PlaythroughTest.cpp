@@ -162,6 +162,11 @@ INSTANTIATE_TEST_SUITE_P(
                       OneDevice{"Pointer", "first-start-by-pointer", {"click", "drag"}}),
     [](const ::testing::TestParamInfo<OneDevice>& param) { return std::string(param.param.name); });
 
+TEST_F(PlaythroughTest, AHintIsBoughtWithNoAdToBeHadThroughTheGamesOwnMovieAndThePromotionQuestion) {
+  ASSERT_TRUE(PlayAll({"first-start", "hint-by-video"}));
+  EXPECT_EQ(Report()["bug_count"], 14) << "the hints changed nothing in the world";
+}
+
 TEST_F(PlaythroughTest, AContinuedGameHasItsFlagsNameAndCommandsAndTheVillageIsRepaired) {
   ASSERT_TRUE(PlayAll({"first-start", "village"}));
   EXPECT_EQ(Report()["bug_count"], 10);

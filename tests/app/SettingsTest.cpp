@@ -75,6 +75,21 @@ TEST(PlayerSettingsTest, EachBadValueIsOneWarningNamingFileKeyValueAndWhatIsUsed
       {"[maker]\npage = corvane\n",
        "[maker] page = corvane is not an http:// or https:// address; using https://corvane.example/",
        [](const PlayerSettings& s) { return s.makerPage == "https://corvane.example/"; }},
+      {"[ads]\nnetwork = plenty\n",
+       "[ads] network = plenty is not none or fill or fail_to_show or closed_early or never_loads or never_opens; "
+       "using none",
+       [](const PlayerSettings& s) { return s.ads.network == App::scripts::Ads::AdNetworkKind::None; }},
+      {"[ads]\nfill_delay = -3\n", "[ads] fill_delay = -3 is not a number of seconds from 0 to 600; using 2",
+       [](const PlayerSettings& s) { return s.ads.fillDelay == 2.0f; }},
+      {"[ads]\nreward_delay = soon\n", "[ads] reward_delay = soon is not a number of seconds from 0 to 600; using 5",
+       [](const PlayerSettings& s) { return s.ads.rewardDelay == 5.0f; }},
+      {"[ads]\nbanner_unit = two words\n",
+       "[ads] banner_unit = two words is not an id without blanks; using tinkerlight-banner-release-0000",
+       [](const PlayerSettings& s) { return s.ads.bannerUnit == "tinkerlight-banner-release-0000"; }},
+      {"[ads]\npromotion_page = file:///etc/passwd\n",
+       "[ads] promotion_page = file:///etc/passwd is not an http:// or https:// address; using "
+       "https://corvane.example/boardgame/",
+       [](const PlayerSettings& s) { return s.ads.promotionPage == "https://corvane.example/boardgame/"; }},
   };
   for (const BadValueCase& c : cases) {
     testing_support::TempDir dir;
@@ -102,6 +117,27 @@ TEST(PlayerSettingsTest, GoodValuesAreReadWithoutAWord) {
   EXPECT_EQ(settings.analyticsEndpoint, "https://a.example/collect");
   EXPECT_EQ(settings.analyticsTrackingId, "UA-1-1");
   EXPECT_FALSE(settings.analyticsEnabled);
+}
+
+TEST(PlayerSettingsTest, TheAdsSectionPicksATestNetworkItsWaitsUnitIdsAndPromotionPage) {
+  testing_support::TempDir dir;
+  const auto file = dir.path() / "settings.ini";
+  std::ofstream(file) << "[ads]\nnetwork = closed_early\nfill_delay = 0.5\nreward_delay = 12\n"
+                         "rewarded_unit = r-1\ntest_rewarded_unit = t-1\nbanner_unit = b-1\n"
+                         "promotion_page = https://maker.example/game\n";
+  engine::LogCapture log;
+  const auto ads = tinkerlight::PlayerSettings::Load(file).ads;
+  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_EQ(ads.network, App::scripts::Ads::AdNetworkKind::ClosedEarly);
+  EXPECT_EQ(ads.fillDelay, 0.5f);
+  EXPECT_EQ(ads.rewardDelay, 12.0f);
+  EXPECT_EQ(ads.rewardedUnit, "r-1");
+  EXPECT_EQ(ads.testRewardedUnit, "t-1");
+  EXPECT_EQ(ads.bannerUnit, "b-1");
+  EXPECT_EQ(ads.promotionPage, "https://maker.example/game");
+
+  const auto defaults = tinkerlight::PlayerSettings::Load(dir.path() / "none.ini").ads;
+  EXPECT_EQ(defaults.network, App::scripts::Ads::AdNetworkKind::None) << "no inventory unless asked for";
 }
 
 TEST(PlayerSettingsTest, RememberingTheWindowKeepsWhatThePlayerWrote) {

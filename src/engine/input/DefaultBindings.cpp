@@ -13,6 +13,8 @@ void BindDefaultActions(Input& input) {
   input.BindAction("Pause", GamepadButton::Start);
   input.BindAction("Item", Key::Q);
   input.BindAction("Item", GamepadButton::Y);
+  input.BindAction("Hint", Key::H);
+  input.BindAction("Hint", GamepadButton::Back);
 }
 
 }  // namespace engine

@@ -5,9 +5,11 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "game/ads/AdsManager.h"
 #include "game/effects/EffectArt.h"
 #include "game/effects/EffectPrefabs.h"
 #include "game/effects/EffectSheet.h"
+#include "game/hint/HintModeManager.h"
 #include "game/scene/EndingObjects.h"
 #include "game/scene/GameStateForAnalytics.h"
 #include "game/scene/GameWorldSource.h"
@@ -60,6 +62,7 @@ void BuildManagers(engine::Scene& scene, const GameWorld& world, Player::PlayerB
   managers.AddComponent<FlagManager>().SetBugCounter([] { return Gimmick::GimmickManager::I()->CountBug(); });
   managers.AddComponent<Player::PlayerManager>().SetPlayer(&player);
   managers.AddComponent<CommandManager>();
+  managers.AddComponent<HintModeManager>();
   auto& flow = managers.AddComponent<GameModeManager>();
   flow.SetStandingRoom([bounds = world.map.Bounds()](engine::Vec2 spot) { return IsStandingRoom(bounds, spot); });
   // Told while the player walks, never over a talk, the console or a menu.
@@ -67,10 +70,11 @@ void BuildManagers(engine::Scene& scene, const GameWorld& world, Player::PlayerB
       [flow = UI::UiKit::RefTo(flow)] { return flow && flow->CurrentState() == GameModeManager::State::Walk; });
 }
 
-// The music (kept from the title when it came first), the screen fades, the
-// letterbox bars and the repair effect.
+// The music and the ads (both kept from the title when it came first), the
+// screen fades, the letterbox bars and the repair effect.
 void BuildScreenServices(engine::Scene& scene, const GameWorld& world, const AtlasSource& atlases) {
   scene.Instantiate(Brindle::SoundManager::Scripts::SoundManagerPrefab(world.soundDir), "SoundManager");
+  scene.CreateObject("AdsManager").AddComponent<Ads::AdsManager>();
   scene.Instantiate(Effect::BuildFadeManager, "FadeManager");
   scene.Instantiate(Effect::BuildMovieFadeManager, "MovieFadeManager");
   const auto effects = Effect::EffectSheet::FromAtlas(atlases(std::string(Effect::kEffectAtlas)));

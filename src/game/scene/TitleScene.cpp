@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/ads/AdsManager.h"
 #include "game/effects/EffectPrefabs.h"
 #include "game/scene/BuildAfterFirstFrame.h"
 #include "game/scene/GameStateForAnalytics.h"
@@ -128,6 +129,8 @@ void BuildTitleScene(engine::Scene& scene, const TitleAssets& assets) {
   BuildHiddenParts(scene, assets, player);
   UI::TitleWindowUI& title = BuildWindows(scene, UI::UiSkin(assets.atlases, assets.uiDir));
   scene.Instantiate(Brindle::SoundManager::Scripts::SoundManagerPrefab(assets.soundDir), "SoundManager");
+  // Made once for the app run, here when the title comes first.
+  scene.CreateObject("AdsManager").AddComponent<Ads::AdsManager>();
   scene.Instantiate(Effect::BuildFadeManager, "FadeManager");
   BuildAnalytics(scene);
 

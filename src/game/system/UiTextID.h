@@ -127,6 +127,28 @@ namespace Define {
   X(Prompt_MovieHold_Keys, 101)                                                                         \
   X(Prompt_MovieHold_Pad, 102)                                                                          \
   X(Prompt_MovieHold_Pointer, 103)                                                                      \
+  /* The ads: the loading indicator, the way out of an ad that never comes up, the promotion      */    \
+  /* question after the game's own movie, the refusal, and the desktop's test ad and banner.      */    \
+  X(Ads_Loading, 110)                                                                                   \
+  X(Ads_MovieRecoveryNote, 111)                                                                         \
+  X(Ads_MovieRecoveryButton, 112)                                                                       \
+  X(Ads_PromotionQuestion, 113)                                                                         \
+  X(Ads_Failed, 114)                                                                                    \
+  X(Ads_FailedButton, 115)                                                                              \
+  X(Ads_TestCardTitle, 116)                                                                             \
+  X(Ads_TestCardBody, 117)                                                                              \
+  X(Ads_TestCardWait, 118)                                                                              \
+  X(Ads_TestCardEarned, 119)                                                                            \
+  X(Ads_TestCardClose, 120)                                                                             \
+  X(Ads_TestBanner, 121)                                                                                \
+  /* The hint window: a page not open yet, the caption of a hint ({0}: its number) and of the */        \
+  /* answer, the way back, the question before an ad, and the keys that work the window. */             \
+  X(Hint_Locked, 130)                                                                                   \
+  X(Hint_Caption, 131)                                                                                  \
+  X(Hint_Answer, 132)                                                                                   \
+  X(Hint_Close, 133)                                                                                    \
+  X(Hint_AdQuestion, 134)                                                                               \
+  X(Hint_KeysHelp, 135)                                                                                 \
   /* The memo pad: its title and tools. */                                                              \
   X(Memo_Title, 150)                                                                                    \
   X(Memo_Pen, 151)                                                                                      \

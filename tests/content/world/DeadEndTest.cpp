@@ -21,7 +21,10 @@
 #include "AuthoredScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Service.h"
 #include "engine/prefs/StoreTrouble.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/AdsSettings.h"
 #include "game/system/Nazo.h"
 #include "game/system/PlayerName.h"
 #include "game/system/SaveDataManager.h"
@@ -30,6 +33,7 @@
 #include "game/ui/console/ConsoleWindowUI.h"
 #include "game/ui/ending/EndingUI.h"
 #include "game/ui/ending/ShareWindowUI.h"
+#include "game/ui/hint/HintWindowUI.h"
 #include "game/ui/item/ItemWindowUI.h"
 #include "game/ui/kit/UIManager.h"
 #include "game/ui/memo/MemoManager.h"
@@ -61,9 +65,13 @@ constexpr int kSettleFrames = 300;
 constexpr int kBadEndToMessage = 60 + 60 + 60 + 150 + 30;
 // A story event plays by itself, no press shortens it: BUGY's longest walks take some 15 s.
 constexpr int kEventFrames = 1200;
+// An ad's load gives up after 30 s; the game's own movie then plays its 32 s.
+constexpr int kAdLoadingFrames = 30 * 60 + 30;
+constexpr int kMovieFrames = 32 * 60 + 60;
+using App::scripts::Ads::AdNetworkKind;
 
 struct Step {
-  enum class Kind { Tap, Type, Warp, Click, Wait };
+  enum class Kind { Tap, Type, Warp, Click, Wait, AskForReward };
   Kind kind;
   Key key{};
   std::string text;
@@ -75,6 +83,8 @@ Step Type(std::string letters) { return {Step::Kind::Type, Key{}, std::move(lett
 Step Warp(std::string place) { return {Step::Kind::Warp, Key{}, std::move(place), 0}; }
 Step Click(std::string button) { return {Step::Kind::Click, Key{}, std::move(button), 0}; }
 Step Wait(int frames) { return {Step::Kind::Wait, Key{}, {}, frames}; }
+// What the hint button asks of the ads: a reward, with nothing to do after it.
+Step AskForReward() { return {Step::Kind::AskForReward, Key{}, {}, 0}; }
 
 void Play(AuthoredScene& scene, const Step& step) {
   switch (step.kind) {
@@ -93,6 +103,9 @@ void Play(AuthoredScene& scene, const Step& step) {
     case Step::Kind::Wait:
       scene.Frames(step.frames);
       break;
+    case Step::Kind::AskForReward:
+      App::scripts::Ads::AdsManager::I()->Show([] {}, [] {});
+      break;
   }
 }
 
@@ -106,6 +119,11 @@ struct Row {
   bool saveFails = false;
   // How long the flow may take by itself after the last press.
   int settleFrames = kSettleFrames;
+  // The ads network of the run (none: no inventory, the default).
+  App::scripts::Ads::AdNetworkKind ads = App::scripts::Ads::AdNetworkKind::None;
+  // What passes by itself between the leaving presses and the last of them
+  // (the game's own movie after the way out of an ad); plays after `leave`.
+  std::vector<Step> thenLeave = {};
 };
 
 // A save game kept in memory whose every write is refused, as a read-only folder refuses it.
@@ -182,6 +200,12 @@ const std::vector<Step> kRightAnswer = RightAnswer();
 
 const std::vector<Step> kPauseOnCharacters = {Tap(Key::Escape), Click("PauseCharaListButton")};
 
+// The hint button, the question answered はい, and the game's own movie in place of an ad that does not load.
+const std::vector<Step> kToTheHintQuestion = {Click("LeftMenuHintButton")};
+const std::vector<Step> kToThePromotionQuestion = {Click("LeftMenuHintButton"), Click("DialogLeftButton"),
+                                                   Wait(kMovieFrames)};
+const std::vector<Step> kToTheHintWindow = Then(kToThePromotionQuestion, {Click("DialogLeftButton"), Wait(2)});
+
 const std::vector<Row>& WaitingStates() {
   static const std::vector<Row> rows = {
       {"the walking tutorial", {}, {}, Mode::Tutorial, {Key::Return, Key::Return, Key::Return}},
@@ -193,6 +217,23 @@ const std::vector<Row>& WaitingStates() {
       {"walking", kPastTheRock, {}, Mode::Walk, {}},
       {"the notice that progress cannot be saved", kPastTheRock, {}, Mode::Walk, {Key::Return}, true},
       {"a talk", kPastTheRock, {Warp("Npc03"), Tap(Key::Z)}, Mode::Talk, {Key::Z, Key::Z}},
+      {"the question before a hint's video", kPastTheRock, kToTheHintQuestion, Mode::Walk, {Key::Escape}},
+      {"the question before a hint's video, answered by its highlight",
+       kPastTheRock,
+       kToTheHintQuestion,
+       Mode::Walk,
+       {Key::Return, Key::Return}},
+      {"the maker's board game offered after the movie, then the hint window",
+       kPastTheRock,
+       kToThePromotionQuestion,
+       Mode::Walk,
+       {Key::Escape, Key::Escape}},
+      {"the hint window", kPastTheRock, kToTheHintWindow, Mode::Walk, {Key::Escape}},
+      {"the hint window, paged and a hint uncovered",
+       kPastTheRock,
+       kToTheHintWindow,
+       Mode::Walk,
+       {Key::Right, Key::Num1, Key::X}},
       {"a riddle sheet after a talk",
        kPastTheRock,
        {Warp("Npc04"), Tap(Key::Z), Tap(Key::Z), Tap(Key::Z), Tap(Key::Z)},
@@ -358,6 +399,59 @@ const std::vector<Row>& WaitingStates() {
        {Tap(Key::X), Click("LeftMenuMemoButton"), Tap(Key::Tab)},
        Mode::Console,
        {Key::Escape, Key::Escape, Key::Escape}},
+      // The ads: each of their waits as the test network plays it.
+      {"the loading indicator of an ad that never loads",
+       kPastTheRock,
+       {AskForReward(), Wait(60)},
+       Mode::Walk,
+       {},
+       false,
+       kSettleFrames,
+       AdNetworkKind::NeverLoads,
+       {Wait(kAdLoadingFrames + kMovieFrames), Tap(Key::Escape)}},
+      {"the test ad, closed before its reward",
+       kPastTheRock,
+       {AskForReward(), Wait(180)},
+       Mode::Walk,
+       {Key::Escape, Key::Escape},
+       false,
+       kSettleFrames,
+       AdNetworkKind::Fill},
+      {"the test ad, watched to its reward",
+       kPastTheRock,
+       {AskForReward(), Wait(180 + 330)},
+       Mode::Walk,
+       {Key::Escape},
+       false,
+       kSettleFrames,
+       AdNetworkKind::Fill},
+      {"the failure after an ad that closed itself early",
+       kPastTheRock,
+       {AskForReward(), Wait(330)},
+       Mode::Walk,
+       {Key::Escape},
+       false,
+       kSettleFrames,
+       AdNetworkKind::ClosedEarly},
+      {"the way out of an ad that never comes up",
+       kPastTheRock,
+       {AskForReward(), Wait(180)},
+       Mode::Walk,
+       {Key::Return, Key::Return},
+       false,
+       kSettleFrames,
+       AdNetworkKind::NeverOpens,
+       {Wait(kMovieFrames), Tap(Key::Escape)}},
+      {"the game's own movie and the promotion question after it",
+       kPastTheRock,
+       {AskForReward(), Wait(30)},
+       Mode::Walk,
+       {},
+       false,
+       kSettleFrames,
+       AdNetworkKind::None,
+       {Wait(kMovieFrames), Tap(Key::Escape)}},
+      {"the promotion question", kPastTheRock, {AskForReward(), Wait(kMovieFrames)}, Mode::Walk, {Key::Escape}},
   };
   return rows;
 }
@@ -376,7 +470,14 @@ const std::vector<Mode> kPassingStates = {
 };
 
 // States no way leads into yet.
-const std::vector<Mode> kNotEnteredYet = {Mode::ConsoleNoWorkTalk, Mode::Hint};
+const std::vector<Mode> kNotEnteredYet = {Mode::ConsoleNoWorkTalk};
+// Registered and never entered: the hints run over the current state (their rows wait over Walk).
+const std::vector<Mode> kNeverEntered = {Mode::Hint};
+
+bool DeadEndWindowUp(AuthoredScene& scene, const std::string& name) {
+  const engine::GameObject* object = scene.scene().FindObject(name);
+  return object != nullptr && object->activeInHierarchy();
+}
 
 // What keeps the player from walking: the flow's state, or a window still open over the walk.
 std::string WhatBlocksWalking(AuthoredScene& scene) {
@@ -395,26 +496,37 @@ std::string WhatBlocksWalking(AuthoredScene& scene) {
   if (ui.InputNazoWindow()->IsOpen() || ui.InputNazoWindow2()->IsOpen()) return "the word wheels are open";
   if (ui.Dialog()->IsOpen()) return "a dialog is open";
   if (const auto* memo = MemoManager::I(); memo != nullptr && memo->IsOpen()) return "the memo pad is open";
+  if (const auto* ads = App::scripts::Ads::AdsManager::I();
+      ads != nullptr && ads->CurrentState() != App::scripts::Ads::AdsManager::State::None)
+    return "an ad or its fallback runs (" + ToString(ads->CurrentState()) + ")";
   if (const auto* ending = EndingUI::I(); ending != nullptr && ending->CurrentState() != EndingUI::State::None)
     return "the end screen is up";
   if (ui.ShareWindow()->IsOpen()) return "the share window is open";
+  if (ui.HintWindow()->IsOpen()) return "the hint window is open";
+  if (DeadEndWindowUp(scene, "HintFade")) return "the hints dim the game";
   return {};
 }
 
 // Plays the row from the end of the scene's fade in and fails it where it does not hold.
 void CheckRow(const Row& row) {
-  ASSERT_LE(row.leave.size(), static_cast<std::size_t>(kMaxPresses));
+  const auto taps = std::count_if(row.thenLeave.begin(), row.thenLeave.end(),
+                                  [](const Step& step) { return step.kind != Step::Kind::Wait; });
+  ASSERT_LE(row.leave.size() + static_cast<std::size_t>(taps), static_cast<std::size_t>(kMaxPresses));
+  App::scripts::Ads::AdsSettings ads;
+  ads.network = row.ads;
+  const engine::ServiceScope<App::scripts::Ads::AdsSettings> adsScope(ads);
   AuthoredScene scene(row.saved, StoreFor(row));
   scene.Frames(kFadeFrames);
   for (const Step& step : row.reach) Play(scene, step);
   ASSERT_EQ(ToString(scene.Flow().CurrentState()), ToString(row.waits)) << "the steps do not reach the state";
-  if (!row.leave.empty()) {
+  if (!row.leave.empty() || !row.thenLeave.empty()) {
     ASSERT_NE(WhatBlocksWalking(scene), "") << "the steps reach nothing that waits";
   }
   for (const Key key : row.leave) {
     scene.Tap(key);
     scene.Frames(kBetweenPresses);
   }
+  for (const Step& step : row.thenLeave) Play(scene, step);
   std::string blocked = WhatBlocksWalking(scene);
   for (int frame = 0; frame < row.settleFrames && !blocked.empty(); ++frame) {
     scene.Frames(1);
@@ -512,6 +624,7 @@ TEST(DeadEndTest, EveryWaitOfTheEndScreenLeadsBackIntoTheGameInAFewPresses) {
 TEST(DeadEndTest, EveryStateOfTheFlowHasARowOrPassesByItself) {
   std::vector<Mode> covered = kPassingStates;
   covered.insert(covered.end(), kNotEnteredYet.begin(), kNotEnteredYet.end());
+  covered.insert(covered.end(), kNeverEntered.begin(), kNeverEntered.end());
   for (const Row& row : WaitingStates()) covered.push_back(row.waits);
   for (const auto& state : Brindle::Utility::EnumTable<Mode>()) {
     EXPECT_NE(std::find(covered.begin(), covered.end(), state.value), covered.end()) << state.name << " has no row";

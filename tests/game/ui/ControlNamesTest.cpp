@@ -13,6 +13,7 @@
 #include "GameTexts.h"
 #include "TempDir.h"
 #include "game/system/TextTable.h"
+#include "game/ui/hint/HintPagesFile.h"
 #include "game/ui/kit/ButtonPrompt.h"
 #include "game/ui/riddle/RiddleSheetData.h"
 #include "game/ui/tutorial/TutorialPageTexts.h"
@@ -40,6 +41,24 @@ std::vector<Authored> SheetTexts() {
     const std::string where = "sheet " + std::to_string(index);
     texts.push_back({where + " title", sheet->title});
     for (const std::string& line : sheet->lines) texts.push_back({where, line});
+  }
+  return texts;
+}
+
+// The hint pages, with the player's name ("{0}") written in as the window writes it.
+std::vector<Authored> HintTexts() {
+  const auto file = App::scripts::Hint::ReadHintPages(testing_support::SourceDir() / "content/ui/hints.json");
+  EXPECT_EQ(file.error, "");
+  std::vector<Authored> texts;
+  for (const auto& page : file.pages) {
+    const std::string where = "hint page " + Brindle::Utility::ToString(page.HintType);
+    texts.push_back({where + " title", page.HintProblem});
+    for (std::string message : page.HintMessages) {
+      for (std::size_t at = message.find("{0}"); at != std::string::npos; at = message.find("{0}")) {
+        message.replace(at, 3, "KOVA");
+      }
+      texts.push_back({where, message});
+    }
   }
   return texts;
 }
@@ -76,8 +95,8 @@ std::vector<Authored> MessageTexts() {
 }
 
 // What the windows write themselves; the prompts' own words name the controls
-// and are left out. Only the tutorial pages' lines and the memo pad's help
-// on its pen are filled in.
+// and are left out. Only the tutorial pages' lines, the hint window's keys and
+// the memo pad's help on its pen are filled in.
 std::vector<Authored> WindowTexts() {
   const auto loaded = Define::TextTable::Load(testing_support::SourceDir() / "content/texts/ja.txt");
   EXPECT_TRUE(loaded.table.has_value()) << loaded.error;
@@ -85,15 +104,16 @@ std::vector<Authored> WindowTexts() {
   if (!loaded.table) return texts;
   for (const auto& entry : Brindle::Utility::EnumTable<Define::UiTextID>()) {
     if (entry.name.starts_with("Prompt_")) continue;
-    texts.push_back({std::string(entry.name), std::string(loaded.table->Text(entry.value)),
-                     entry.name.starts_with("TutorialPage_") || entry.name == "Memo_PenHelp"});
+    texts.push_back(
+        {std::string(entry.name), std::string(loaded.table->Text(entry.value)),
+         entry.name.starts_with("TutorialPage_") || entry.name == "Hint_KeysHelp" || entry.name == "Memo_PenHelp"});
   }
   return texts;
 }
 
 std::vector<Authored> EveryText() {
   std::vector<Authored> texts = SheetTexts();
-  for (auto more : {TutorialTexts(), MessageTexts(), WindowTexts()})
+  for (auto more : {HintTexts(), TutorialTexts(), MessageTexts(), WindowTexts()})
     texts.insert(texts.end(), more.begin(), more.end());
   return texts;
 }

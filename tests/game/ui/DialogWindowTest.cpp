@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -178,6 +179,58 @@ TEST_F(DialogWindowTest, EscapeXAndThePadsBAnswerWithTheSafeChoiceOrTheOnlyButto
   }
 }
 
+// A question that destroys nothing (visit a page, yes or no): the caller
+// names the safe side, which keys, the pad and the cancel keys answer, and a
+// click answers with the side clicked.
+TEST_F(DialogWindowTest, AChoiceStartsTheKeysOnTheSideTheCallerNamesAndCancelAnswersIt) {
+  const auto padTap = [this](engine::GamepadButton button) {
+    screen.input().InjectGamepadButton(button, true);
+    screen.Step();
+    screen.input().InjectGamepadButton(button, false);
+    screen.Step();
+  };
+  struct Answer {
+    const char* name;
+    std::function<void()> press;
+  };
+  const std::vector<Answer> answers{{"Return twice",
+                                     [this] {
+                                       screen.TapKey(engine::Key::Return);
+                                       screen.TapKey(engine::Key::Return);
+                                     }},
+                                    {"the pad's A twice",
+                                     [&] {
+                                       padTap(engine::GamepadButton::A);
+                                       padTap(engine::GamepadButton::A);
+                                     }},
+                                    {"Escape", [this] { screen.TapKey(engine::Key::Escape); }},
+                                    {"the pad's B", [&] { padTap(engine::GamepadButton::B); }}};
+  for (const auto safe : {DialogWindowUI::Side::Left, DialogWindowUI::Side::Right}) {
+    for (const auto& [name, press] : answers) {
+      SCOPED_TRACE(name);
+      ran.clear();
+      dialog->OpenChoice(
+          "?", "いいえ", [&] { ran.emplace_back("left"); }, "はい", [&] { ran.emplace_back("right"); }, safe);
+      screen.Step();
+      press();
+      // A first confirm may only show the highlight; whatever is pressed is the safe side.
+      ASSERT_FALSE(ran.empty());
+      EXPECT_THAT(ran, ::testing::Each(safe == DialogWindowUI::Side::Left ? "left" : "right"));
+      dialog->Close();
+      screen.Step();
+    }
+  }
+  for (const char* clicked : {"DialogLeftButton", "DialogRightButton"}) {
+    ran.clear();
+    dialog->OpenChoice(
+        "?", "いいえ", [&] { ran.emplace_back("DialogLeftButton"); }, "はい",
+        [&] { ran.emplace_back("DialogRightButton"); }, DialogWindowUI::Side::Left);
+    screen.Step();
+    screen.ClickObject(clicked);
+    EXPECT_EQ(ran, std::vector<std::string>{clicked}) << "a click takes the side clicked";
+  }
+}
+
 class DialogLookTest : public DialogWindowTest, public ::testing::WithParamInterface<int> {
  protected:
   DialogLookTest() : DialogWindowTest(GetParam()) {}
@@ -276,6 +329,23 @@ TEST_P(DialogLookTest, TheChoiceThatCannotBeTakenBackIsRedAndTheSafeOneIsPlain) 
   const engine::CapturedFrame turned = screen.Capture("dialog-destructive-left-" + std::to_string(GetParam()) + ".png");
   EXPECT_EQ(turned.At((safe.x0 + safe.x1) / 2, safe.y0 + static_cast<int>(art * 1.5f)), kRed);
   EXPECT_EQ(turned.At((risky.x0 + risky.x1) / 2, risky.y0 + static_cast<int>(art * 1.5f)), kPaper);
+}
+
+// After a question that could not be taken back, a choice that destroys
+// nothing shows both buttons plain.
+TEST_P(DialogLookTest, AChoiceThatDestroysNothingShowsBothButtonsPlain) {
+  dialog->Open(
+      "セーブデータが\n削除されますが\nよろしいですか？", "いいえ", [] {}, "はい", [] {}, DialogWindowUI::Side::Right);
+  dialog->OpenChoice(
+      "ページを ひらきますか？", "いいえ", [] {}, "はい", [] {}, DialogWindowUI::Side::Left);
+  const engine::CapturedFrame frame = screen.Capture("dialog-choice-" + std::to_string(GetParam()) + ".png");
+  const float art = 6.0f * static_cast<float>(GetParam()) / 1920.0f;
+  for (const char* button : {"DialogLeftButton", "DialogRightButton"}) {
+    const Box b = PixelsOf(button);
+    EXPECT_EQ(frame.At((b.x0 + b.x1) / 2, b.y0 + static_cast<int>(art * 1.5f)), kPaper) << button << " rim";
+    EXPECT_EQ(CountInside(frame, b, kRed), 0) << button;
+    EXPECT_GT(CountInside(frame, b, kInk), 50) << button << "'s label in ink";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, DialogLookTest, ::testing::Values(1280, 1920),

@@ -11,6 +11,8 @@
 #include "engine/input/GamepadButton.h"
 #include "engine/input/Key.h"
 #include "engine/render/InputOwner.h"
+#include "engine/render/UiImage.h"
+#include "engine/render/UiText.h"
 #include "engine/video/VideoPlayer.h"
 #include "game/effects/MovieManager.h"
 #include "game/ui/movie/MovieScreen.h"

@@ -17,7 +17,7 @@ namespace {
 
 using App::scripts::UI::EndingConsoleWindowUI;
 using StaffRoll = EndingConsoleWindowUI::StaffRoll;
-using StaffRollState = EndingConsoleWindowUI::State;
+using RollState = EndingConsoleWindowUI::State;
 
 constexpr int kFadeSteps = 60;  // one second of 1/60 s steps
 
@@ -51,7 +51,7 @@ class StaffRollTest : public ::testing::Test {
   // Steps until the roll leaves `state`; how many steps that took. A second
   // of 1/60 s steps sums to a hair under 1 s in floats, so a fade may take
   // one step more than sixty.
-  int StepsToLeave(StaffRollState state) {
+  int StepsToLeave(RollState state) {
     int steps = 0;
     while (roll.CurrentState() == state && steps < 10 * kFadeSteps) {
       screen.Step(1);
@@ -107,9 +107,9 @@ TEST_F(StaffRollTest, HiddenUntilOpenedThenFadesInOverASecondOneStepShort) {
   EXPECT_FLOAT_EQ(Alpha(), 0.0f);
   screen.Step(kFadeSteps / 2);
   EXPECT_NEAR(Alpha(), 29.0f / 60.0f, 1e-3f) << "the opacity trails the timer by one step";
-  EXPECT_EQ(roll.CurrentState(), StaffRollState::ToName);
-  EXPECT_NEAR(StepsToLeave(StaffRollState::ToName), kFadeSteps / 2, 1);
-  EXPECT_EQ(roll.CurrentState(), StaffRollState::Name);
+  EXPECT_EQ(roll.CurrentState(), RollState::ToName);
+  EXPECT_NEAR(StepsToLeave(RollState::ToName), kFadeSteps / 2, 1);
+  EXPECT_EQ(roll.CurrentState(), RollState::Name);
   const float reached = Alpha();
   EXPECT_LT(reached, 1.0f) << "one step short of fully shown";
   EXPECT_GT(reached, 58.0f / 60.0f);
@@ -122,16 +122,16 @@ TEST_F(StaffRollTest, ASectionAskedForWhileOneFadesInFollowsAFullFadeOut) {
   roll.Open(StaffRoll::GraphicAndDesign);
   screen.Step(20);
   roll.Open(StaffRoll::Debug);
-  EXPECT_EQ(roll.CurrentState(), StaffRollState::ToNone);
+  EXPECT_EQ(roll.CurrentState(), RollState::ToNone);
   screen.Step(1);
   EXPECT_FLOAT_EQ(Alpha(), 1.0f) << "the fade-out starts from full opacity";
   EXPECT_EQ(Shown().front(), "GraphicDesign") << "the old section fades out";
-  EXPECT_NEAR(StepsToLeave(StaffRollState::ToNone), kFadeSteps - 1, 1);
-  EXPECT_EQ(roll.CurrentState(), StaffRollState::ToName);
+  EXPECT_NEAR(StepsToLeave(RollState::ToNone), kFadeSteps - 1, 1);
+  EXPECT_EQ(roll.CurrentState(), RollState::ToName);
   EXPECT_EQ(Shown().front(), "Debug");
   EXPECT_EQ(Shown().size(), 7U);
-  EXPECT_NEAR(StepsToLeave(StaffRollState::ToName), kFadeSteps, 1);
-  EXPECT_EQ(roll.CurrentState(), StaffRollState::Name);
+  EXPECT_NEAR(StepsToLeave(RollState::ToName), kFadeSteps, 1);
+  EXPECT_EQ(roll.CurrentState(), RollState::Name);
 }
 
 TEST_F(StaffRollTest, OnlyTheLastOfTwoQuickRequestsIsShownAfterOneFadeOut) {
@@ -142,7 +142,7 @@ TEST_F(StaffRollTest, OnlyTheLastOfTwoQuickRequestsIsShownAfterOneFadeOut) {
   roll.Open(StaffRoll::JamEdition);
   screen.Step(1);
   EXPECT_FLOAT_EQ(Alpha(), 1.0f) << "the second request restarts the fade-out";
-  EXPECT_NEAR(StepsToLeave(StaffRollState::ToNone), kFadeSteps - 1, 1);
+  EXPECT_NEAR(StepsToLeave(RollState::ToNone), kFadeSteps - 1, 1);
   EXPECT_EQ(Shown().front(), "Tinkerlight Jam Edition");
   EXPECT_FALSE(LogoShown()) << "the puzzle section's logo was never asked for in the end";
 }
@@ -154,7 +154,7 @@ TEST_F(StaffRollTest, TheThanksAndThePuzzleSectionShowTheLogoUntilTheyFadeOut) {
     screen.Step(kFadeSteps + 1);
     EXPECT_EQ(Shown().size(), 1U);
     roll.Open(StaffRoll::None);
-    EXPECT_NEAR(StepsToLeave(StaffRollState::ToNone), kFadeSteps, 1);
+    EXPECT_NEAR(StepsToLeave(RollState::ToNone), kFadeSteps, 1);
     EXPECT_FALSE(LogoShown()) << "hidden after the fade-out";
     EXPECT_TRUE(WindowShown()) << "an empty console stays up";
     EXPECT_TRUE(Shown().empty());
@@ -168,8 +168,8 @@ TEST_F(StaffRollTest, CloseWithNothingWaitingHidesTheWindowAndEmptiesIt) {
   roll.Close();
   screen.Step(kFadeSteps - 2);
   EXPECT_TRUE(WindowShown()) << "still fading";
-  EXPECT_NEAR(StepsToLeave(StaffRollState::ToNone), 2, 1);
-  EXPECT_EQ(roll.CurrentState(), StaffRollState::None);
+  EXPECT_NEAR(StepsToLeave(RollState::ToNone), 2, 1);
+  EXPECT_EQ(roll.CurrentState(), RollState::None);
   EXPECT_FALSE(WindowShown());
   EXPECT_TRUE(Shown().empty());
   EXPECT_FALSE(LogoShown());
@@ -179,7 +179,7 @@ TEST_F(StaffRollTest, ForceCloseHidesAtOnceFromAnyState) {
   roll.Open(StaffRoll::Debug);
   screen.Step(10);
   roll.ForceClose();
-  EXPECT_EQ(roll.CurrentState(), StaffRollState::None);
+  EXPECT_EQ(roll.CurrentState(), RollState::None);
   EXPECT_FALSE(WindowShown());
   EXPECT_TRUE(Shown().empty());
 }

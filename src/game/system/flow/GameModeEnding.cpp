@@ -1,9 +1,12 @@
 // The game flow's hand-over to the ending: the world's controls go, and the
 // ending director takes the scene until the end screen reloads it.
 #include "game/ending/scenes/EndingManager.h"
+#include "game/hint/HintModeManager.h"
 #include "game/system/FlagManager.h"
 #include "game/system/flow/GameModeManager.h"
 #include "game/system/flow/GameWindows.h"
+#include "game/ui/hint/HintWindowUI.h"
+#include "game/ui/kit/UIManager.h"
 #include "game/ui/pause/PauseUIManager.h"
 #include "game/world/PlayerBehaviour.h"
 #include "game/world/PlayerManager.h"
@@ -26,6 +29,10 @@ void GameModeManager::EnterEnding(State prev) {
   UI::PauseUIManager* pause = GameWindows::PauseMenu();
   if (pause != nullptr) pause->SetButtonEnable(false);
   GameWindows::ShowLeftMenu(false, false);
+  if (const UI::UIManager* ui = UI::UIManager::I(); ui != nullptr && ui->HintWindow() != nullptr) {
+    ui->HintWindow()->SetHindFade(false);
+  }
+  if (HintModeManager* hints = HintModeManager::I()) hints->ForceClose();
   if (pause != nullptr && prev != State::PauseRepair) pause->Close();
   GameWindows::ClosePad();
   GameWindows::HideLeftMenu();

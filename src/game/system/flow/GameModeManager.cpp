@@ -5,6 +5,7 @@
 
 #include "engine/core/FrameClock.h"
 #include "engine/core/SceneManager.h"
+#include "game/ads/AdsManager.h"
 #include "game/event/EventManager.h"
 #include "game/system/CommandManager.h"
 #include "game/system/FlagManager.h"
@@ -248,6 +249,8 @@ void GameModeManager::EnterWalk() {
     return;
   }
   FlowReports::Track(View::GameMove);
+  // The banner shows during free walking only.
+  if (auto* ads = Ads::AdsManager::I()) ads->ShowBanner();
   if (auto* camera = CameraManager::I()) camera->FollowPlayer();
   GameWindows::OpenPad(true, true, true);
   GameWindows::ShowLeftMenu(true, false);
@@ -294,6 +297,7 @@ void GameModeManager::UpdateWalk() {
 }
 
 void GameModeManager::ExitWalk() {
+  if (auto* ads = Ads::AdsManager::I()) ads->HideBanner();
   GameWindows::ShowSearchButton(false);
   if (Player::PlayerBehaviour* player = ThePlayer()) player->Move({});
   GameWindows::ResetCrossKey();

@@ -172,6 +172,7 @@ class GameModeManager : public engine::Component {
   void EnterItem();
   void OnCommandButton();
   void OnMemoButton();
+  void OnHintButton();
   void EnterPause(State prev);
   void UpdatePause();
 

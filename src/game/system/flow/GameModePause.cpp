@@ -1,10 +1,14 @@
 // The pause menu, the pause console's way in, the item window, and the side
 // buttons wired once the saved game is loaded.
+#include "game/ads/AdsManager.h"
+#include "game/hint/HintModeManager.h"
 #include "game/system/Nazo.h"
 #include "game/system/SaveDataManager.h"
 #include "game/system/flow/FlowReports.h"
 #include "game/system/flow/GameModeManager.h"
 #include "game/system/flow/GameWindows.h"
+#include "game/ui/hint/HintManager.h"
+#include "game/ui/hint/HintWindowUI.h"
 #include "game/ui/hud/ControllerUI.h"
 #include "game/ui/hud/LeftMenuUI.h"
 #include "game/ui/item/ItemWindowUI.h"
@@ -30,12 +34,16 @@ void GameModeManager::SetupUI() {
   const UI::UIManager* ui = UI::UIManager::I();
   if (ui == nullptr) return;
   if (UI::ControllerUI* pad = ui->Controller()) pad->SetupPauseButton([this] { OnPauseButton(); });
-  // The hint button is wired with its window; until then it stays hidden.
-  GameWindows::ShowLeftMenu(true, false);
   if (UI::LeftMenuUI* menu = ui->LeftMenu()) {
+    // A game whose hint pages could not be read shows no hint button.
+    const Hint::HintManager* hints = Hint::HintManager::I();
+    if (hints != nullptr && !hints->HintUserDataList().empty() && HintModeManager::I() != nullptr) {
+      menu->SetupHintButton([this] { OnHintButton(); });
+    }
     menu->SetupCommandButton([this] { OnCommandButton(); });
     menu->SetupMemoButton([this] { OnMemoButton(); });
   }
+  GameWindows::ShowLeftMenu(true, false);
   if (UI::ControllerUI* pad = ui->Controller()) pad->SetupItemButton([this] { OnItemButton(); });
 }
 
@@ -66,6 +74,29 @@ void GameModeManager::OnMemoButton() {
   if (IsNoPush() || IsRepair_) return;
   FlowReports::Track(Category::Button, Action::Game_Memo, Label::Open, DataType::PositionAndLeftBug);
   if (MemoManager* memo = MemoManager::I()) memo->Open();
+}
+
+// The hints run over the current state, which goes on beneath the window.
+void GameModeManager::OnHintButton() {
+  if (IsNoPush() || IsRepair_) return;
+  GameWindows::ResetCrossKey();
+  const View viewBefore = FlowReports::CurrentView();
+  FlowReports::Track(View::ToHint);
+  FlowReports::Track(Category::Button, Action::Game_Hint, Label::Open, DataType::PositionAndLeftBug);
+  UI::HintWindowUI* window = UI::UIManager::I()->HintWindow();
+  if (window != nullptr) window->SetHindFade(true);
+  const State stateBefore = CurrentState();
+  Ads::AdsManager* ads = Ads::AdsManager::I();
+  if (ads != nullptr) ads->HideBanner();
+  HintModeManager::I()->Open(Hint::HintManager::I()->HintUserDataList(), [stateBefore, viewBefore] {
+    if (Ads::AdsManager* banner = Ads::AdsManager::I(); banner != nullptr && stateBefore == State::Walk) {
+      banner->ShowBanner();
+    }
+    FlowReports::Track(viewBefore);
+    if (UI::UIManager* windows = UI::UIManager::I()) {
+      if (UI::HintWindowUI* fade = windows->HintWindow()) fade->SetHindFade(false);
+    }
+  });
 }
 
 void GameModeManager::SetupStatePause() {

@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/render/Button.h"
+#include "engine/render/InputOwner.h"
 #include "game/ui/kit/ButtonUI.h"
 #include "game/ui/kit/UiKit.h"
 #include "game/ui/kit/WhiteMask.h"
@@ -25,6 +29,14 @@ void LeftMenuUI::Setup(ButtonUI& hint, ButtonUI& command, ButtonUI& memo, WhiteM
   CommandButton_ = UiKit::RefTo(command);
   MemoButton_ = UiKit::RefTo(memo);
   CommandWhiteMask_ = UiKit::RefTo(commandWhiteMask);
+}
+
+// The keyboard's and the gamepad's way to the hint button: its key presses it
+// while it is shown and the keys reach the screen's fixed controls.
+void LeftMenuUI::Update() {
+  if (!HintButton_ || !HintButton_->gameObject().activeInHierarchy() || !HintButton_->Interact()) return;
+  if (!engine::InputOwner::KeysBelongTo(&gameObject())) return;
+  if (engine::Input::Current().GetActionDown("Hint")) HintButton_->button().Click();
 }
 
 void LeftMenuUI::SetupHintButton(std::function<void()> action) {

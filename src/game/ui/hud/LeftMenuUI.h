@@ -10,9 +10,11 @@ class ButtonUI;
 class WhiteMask;
 
 // The buttons down the left of the screen while playing: hints, the command
-// list (with its blinking highlight) and the memo pad.
+// list (with its blinking highlight) and the memo pad. The hint button also
+// answers its key (the "Hint" action: H, the gamepad's Back).
 class LeftMenuUI : public engine::Component {
  public:
+  void Update() override;
   void Setup(ButtonUI& hint, ButtonUI& command, ButtonUI& memo, WhiteMask& commandWhiteMask);
 
   void SetupHintButton(std::function<void()> action);

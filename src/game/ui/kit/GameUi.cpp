@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "game/ui/ads/LoadingDialogUI.h"
+#include "game/ui/ads/MovieRecoveryUI.h"
 #include "game/ui/console/CommandListUI.h"
 #include "game/ui/console/ConsoleWindowUI.h"
 #include "game/ui/console/KeyboardWindowUI.h"
@@ -9,6 +11,8 @@
 #include "game/ui/ending/EndingUI.h"
 #include "game/ui/ending/EndingWindows.h"
 #include "game/ui/ending/ShareWindowUI.h"
+#include "game/ui/hint/HintManager.h"
+#include "game/ui/hint/HintWindowUI.h"
 #include "game/ui/hud/LeftBugNumberUI.h"
 #include "game/ui/hud/LeftMenuBuilder.h"
 #include "game/ui/hud/LeftMenuUI.h"
@@ -62,9 +66,13 @@ void BuildGameUi(engine::Scene& scene, const UiSkin& skin) {
   ShareWindowUI& share = BuildShareWindow(scene, skin);
   windows.SetShareWindow(share);
   BuildResultSharing(scene, skin, share);
+  windows.SetLoadingDialog(BuildLoadingDialog(scene, skin));
+  windows.SetMovieRecovery(BuildMovieRecovery(scene, skin));
   windows.SetItemWindow(BuildItemWindow(scene, skin));
   BuildMemoPad(scene, skin);
   BuildMovieScreen(scene, MovieFileOf(skin));
+  Hint::BuildHintManager(scene, skin);
+  windows.SetHintWindow(BuildHintWindow(scene, skin));
   // The game flow opens the counter and wires the left menu once the saved game is loaded.
 }
 

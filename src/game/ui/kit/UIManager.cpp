@@ -2,11 +2,14 @@
 
 #include "engine/render/UiCanvas.h"
 #include "game/system/Nazo.h"
+#include "game/ui/ads/LoadingDialogUI.h"
+#include "game/ui/ads/MovieRecoveryUI.h"
 #include "game/ui/console/CommandListUI.h"
 #include "game/ui/console/ConsoleWindowUI.h"
 #include "game/ui/console/KeyboardWindowUI.h"
 #include "game/ui/ending/EndingConsoleWindowUI.h"
 #include "game/ui/ending/ShareWindowUI.h"
+#include "game/ui/hint/HintWindowUI.h"
 #include "game/ui/hud/ControllerUI.h"
 #include "game/ui/hud/LeftBugNumberUI.h"
 #include "game/ui/hud/LeftMenuUI.h"
@@ -49,6 +52,9 @@ void UIManager::SetEndingConsole(EndingConsoleWindowUI& window) { EndingConsole_
 void UIManager::SetTitleWindow(TitleWindowUI& window) { TitleWindow_ = UiKit::RefTo(window); }
 void UIManager::SetInputNameWindow(InputNameWindowUI& window) { InputNameWindow_ = UiKit::RefTo(window); }
 void UIManager::SetLogo(CorvaneLogoUI& window) { Logo_ = UiKit::RefTo(window); }
+void UIManager::SetLoadingDialog(LoadingDialogUI& window) { LoadingDialog_ = UiKit::RefTo(window); }
+void UIManager::SetMovieRecovery(MovieRecoveryUI& window) { MovieRecovery_ = UiKit::RefTo(window); }
+void UIManager::SetHintWindow(HintWindowUI& window) { HintWindow_ = UiKit::RefTo(window); }
 void UIManager::SetItemWindow(::ItemWindowUI& window) { ItemWindow_ = UiKit::RefTo(window); }
 
 }  // namespace App::scripts::UI

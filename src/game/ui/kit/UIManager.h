@@ -12,12 +12,15 @@ class ControllerUI;
 class CorvaneLogoUI;
 class DialogWindowUI;
 class EndingConsoleWindowUI;
+class HintWindowUI;
 class InputNameWindowUI;
 class InputNazoWindowUI;
 class KeyboardWindowUI;
 class LeftBugNumberUI;
 class LeftMenuUI;
+class LoadingDialogUI;
 class MessageWindowUI;
+class MovieRecoveryUI;
 class NazoUIManager;
 class PauseUIManager;
 class SearchButtonInGameUI;
@@ -57,6 +60,10 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   TitleWindowUI* TitleWindow() const { return TitleWindow_.get(); }
   InputNameWindowUI* InputNameWindow() const { return InputNameWindow_.get(); }
   CorvaneLogoUI* Logo() const { return Logo_.get(); }
+  // The ads' windows: "loading" while a video is fetched, and the way out of an ad that never comes up.
+  LoadingDialogUI* LoadingDialog() const { return LoadingDialog_.get(); }
+  MovieRecoveryUI* MovieRecovery() const { return MovieRecovery_.get(); }
+  HintWindowUI* HintWindow() const { return HintWindow_.get(); }
   ::ItemWindowUI* ItemWindow() const { return ItemWindow_.get(); }
   // Window pixels per canvas unit: what the memo pad scales its strokes by.
   static float ScaleFactor();
@@ -80,6 +87,9 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   void SetTitleWindow(TitleWindowUI& window);
   void SetInputNameWindow(InputNameWindowUI& window);
   void SetLogo(CorvaneLogoUI& window);
+  void SetLoadingDialog(LoadingDialogUI& window);
+  void SetMovieRecovery(MovieRecoveryUI& window);
+  void SetHintWindow(HintWindowUI& window);
   void SetItemWindow(::ItemWindowUI& window);
 
  private:
@@ -102,6 +112,9 @@ class UIManager : public Assets::Brindle::Utility::SingletonComponent<UIManager>
   engine::WeakRef<TitleWindowUI> TitleWindow_;
   engine::WeakRef<InputNameWindowUI> InputNameWindow_;
   engine::WeakRef<CorvaneLogoUI> Logo_;
+  engine::WeakRef<LoadingDialogUI> LoadingDialog_;
+  engine::WeakRef<MovieRecoveryUI> MovieRecovery_;
+  engine::WeakRef<HintWindowUI> HintWindow_;
   engine::WeakRef<::ItemWindowUI> ItemWindow_;
 };
 

@@ -51,7 +51,9 @@ inline constexpr int kOrderPause = 500;  // the pause menu's pages
 inline constexpr int kOrderPad = 520;
 // The console with its keyboard and command list: typed into over a talk or the pause menu.
 inline constexpr int kOrderConsole = 550;
-inline constexpr int kOrderMemo = 580;      // the memo pad, over the console and the riddles it helps with
+// The hint window and its dimming layer, over the console it may be opened beside.
+inline constexpr int kOrderHint = 580;
+inline constexpr int kOrderMemo = 590;      // the memo pad, over the console and the riddles it helps with
 inline constexpr int kOrderTutorial = 600;  // tutorials over everything in play
 // The endings: the closing scenes' illustration sits under the talk over it
 // (kOrderMessage); the end screen, its message, the result overlay that is
@@ -62,6 +64,12 @@ inline constexpr int kOrderEndingMessage = 660;
 inline constexpr int kOrderResult = 670;
 inline constexpr int kOrderShare = 700;
 inline constexpr int kOrderDialog = 800;  // dialogs over everything
+// The ads: the banner strip above the counter, the loading indicator and the
+// way out of an ad that never comes up under the dialogs, and a test ad
+// over everything but the fades, as a phone's ad covers the app.
+inline constexpr int kOrderBanner = 210;
+inline constexpr int kOrderAds = 780;
+inline constexpr int kOrderAdCard = 900;
 
 }  // namespace UiStyle
 }  // namespace App::scripts::UI

@@ -74,13 +74,26 @@ void DialogWindowUI::Update() {
 
 void DialogWindowUI::Open(std::string text, std::string left, std::function<void()> onLeft, std::string right,
                           std::function<void()> onRight, Side destructive) {
+  const Side safe = destructive == Side::Left ? Side::Right : Side::Left;
+  ShowTwo(std::move(text), std::move(left), std::move(onLeft), std::move(right), std::move(onRight), safe);
+  LeftLook_->SetOn(destructive == Side::Left);
+  RightLook_->SetOn(destructive == Side::Right);
+}
+
+void DialogWindowUI::OpenChoice(std::string text, std::string left, std::function<void()> onLeft, std::string right,
+                                std::function<void()> onRight, Side safe) {
+  ShowTwo(std::move(text), std::move(left), std::move(onLeft), std::move(right), std::move(onRight), safe);
+  LeftLook_->SetOn(false);
+  RightLook_->SetOn(false);
+}
+
+void DialogWindowUI::ShowTwo(std::string text, std::string left, std::function<void()> onLeft, std::string right,
+                             std::function<void()> onRight, Side safe) {
   Show(std::move(text));
   CenterButton_->Close();
   SetupButton(*RightButton_, *RightButtonText_, std::move(right), std::move(onRight));
   SetupButton(*LeftButton_, *LeftButtonText_, std::move(left), std::move(onLeft));
-  LeftLook_->SetOn(destructive == Side::Left);
-  RightLook_->SetOn(destructive == Side::Right);
-  AnswerWith(destructive == Side::Left ? *RightButton_ : *LeftButton_);
+  AnswerWith(safe == Side::Left ? *LeftButton_ : *RightButton_);
 }
 
 void DialogWindowUI::Open(std::string text, std::string center, std::function<void()> onCenter) {

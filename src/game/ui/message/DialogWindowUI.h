@@ -47,12 +47,16 @@ class DialogWindowUI : public engine::Component {
 
   void Open(std::string text, std::string left, std::function<void()> onLeft, std::string right,
             std::function<void()> onRight, Side destructive);
+  void OpenChoice(std::string text, std::string left, std::function<void()> onLeft, std::string right,
+                  std::function<void()> onRight, Side safe);
   void Open(std::string text, std::string center, std::function<void()> onCenter);
   void Close();
   bool IsOpen() const;
 
  private:
   void Show(std::string text);
+  void ShowTwo(std::string text, std::string left, std::function<void()> onLeft, std::string right,
+               std::function<void()> onRight, Side safe);
   void AnswerWith(ButtonUI& safe);
 
   engine::WeakRef<engine::UiText> Message_;
