@@ -10,6 +10,8 @@
 namespace engine {
 namespace {
 
+constexpr int kOpenSize = 12;
+
 bool IsJapanese(TTF_Font* face) {
   const char* family = TTF_FontFaceFamilyName(face);  // owned by the face
   const std::string_view name = family != nullptr ? family : "";
@@ -17,22 +19,21 @@ bool IsJapanese(TTF_Font* face) {
 }
 
 // Noto's collection order is JP, KR, SC, TC, HK, then the Mono faces; read
-// the names rather than trusting the order. Opening a face of the collection
-// costs about a millisecond, so the face found is handed back open (at a
-// size the caller changes) rather than opened again.
+// the names rather than trusting the order. The face found is handed back
+// open, to be set to each size asked for.
 struct FoundFace {
   int index = -1;
   TTF_Font* font = nullptr;
 };
 
 FoundFace FindJapaneseFace(const std::string& path) {
-  TTF_Font* first = TTF_OpenFontIndex(path.c_str(), 12, 0);
+  TTF_Font* first = TTF_OpenFontIndex(path.c_str(), kOpenSize, 0);
   if (first == nullptr) return {};
   if (IsJapanese(first)) return {0, first};
   const long faces = TTF_FontFaces(first);
   TTF_CloseFont(first);
   for (long index = 1; index < faces; ++index) {
-    TTF_Font* face = TTF_OpenFontIndex(path.c_str(), 12, index);
+    TTF_Font* face = TTF_OpenFontIndex(path.c_str(), kOpenSize, index);
     if (face == nullptr) continue;
     if (IsJapanese(face)) return {static_cast<int>(index), face};
     TTF_CloseFont(face);
@@ -47,8 +48,9 @@ FontSet::FontSet(FontFiles files) : files_(std::move(files)), started_(TTF_Init(
 }
 
 FontSet::~FontSet() {
-  for (const auto& [key, font] : fonts_) TTF_CloseFont(font);
-  for (const auto& [style, font] : spare_) TTF_CloseFont(font);
+  for (const auto& [style, face] : faces_) {
+    if (face.font != nullptr) TTF_CloseFont(face.font);
+  }
   if (started_) TTF_Quit();
 }
 
@@ -64,9 +66,11 @@ int FontSet::FaceIndex(FontStyle style) {
     faceIndex_.emplace(style, -1);
     return -1;
   }
-  const FoundFace found = started_ ? FindJapaneseFace(PathOf(style)) : FoundFace{};
+  FoundFace found = started_ ? FindJapaneseFace(PathOf(style)) : FoundFace{};
   const int index = found.index;
-  if (found.font != nullptr) spare_.emplace(style, found.font);
+  // No Japanese face in the file: its first face draws what it can.
+  if (found.font == nullptr && index >= 0) found.font = TTF_OpenFontIndex(PathOf(style).c_str(), kOpenSize, index);
+  faces_.emplace(style, Face{found.font, kOpenSize});
   if (index < 0) {
     Log::Errorf("[Render] font '{}' cannot be opened: {}; its texts are not drawn", PathOf(style), TTF_GetError());
   }
@@ -75,18 +79,18 @@ int FontSet::FaceIndex(FontStyle style) {
 }
 
 TTF_Font* FontSet::Get(FontStyle style, int pixelSize) {
-  const auto key = std::make_pair(style, pixelSize);
-  if (const auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  const int face = FaceIndex(style);
-  TTF_Font* font = nullptr;
-  if (const auto spare = spare_.find(style); spare != spare_.end() && TTF_SetFontSize(spare->second, pixelSize) == 0) {
-    font = spare->second;
-    spare_.erase(spare);
-  } else if (face >= 0) {
-    font = TTF_OpenFontIndex(PathOf(style).c_str(), pixelSize, face);
+  if (FaceIndex(style) < 0) return nullptr;
+  const auto it = faces_.find(style);
+  if (it == faces_.end() || it->second.font == nullptr) return nullptr;
+  Face& face = it->second;
+  if (face.pixelSize != pixelSize) {
+    if (TTF_SetFontSize(face.font, pixelSize) != 0) {
+      Log::Errorf("[Render] font '{}' cannot be set to {} px: {}", PathOf(style), pixelSize, TTF_GetError());
+      return nullptr;
+    }
+    face.pixelSize = pixelSize;
   }
-  if (font != nullptr) fonts_.emplace(key, font);
-  return font;
+  return face.font;
 }
 
 }  // namespace engine

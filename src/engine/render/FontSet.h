@@ -1,7 +1,6 @@
 #pragma once
 #include <map>
 #include <string>
-#include <utility>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -17,7 +16,11 @@ struct FontFiles {
   std::string bold = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
 };
 
-// Open fonts by style and pixel size. Initialises SDL_ttf for as long as it lives.
+// The open fonts, one face per style set to the pixel size asked for last.
+// A face opened per size held some 250 KB of FreeType's own each, and the
+// windows ask for dozens of sizes; changing a face's size costs microseconds,
+// and the glyphs drawn at each size are kept by the glyph caches anyway.
+// Initialises SDL_ttf for as long as it lives.
 class FontSet {
  public:
   explicit FontSet(FontFiles files = {});
@@ -25,7 +28,8 @@ class FontSet {
   FontSet(const FontSet&) = delete;
   FontSet& operator=(const FontSet&) = delete;
 
-  // Null when the file cannot be opened (reported once per style).
+  // The style's face at `pixelSize`, valid until the next call; null when the
+  // file cannot be opened (reported once per style).
   TTF_Font* Get(FontStyle style, int pixelSize);
   // The collection index of the Japanese face, or -1 when the file is unusable.
   int FaceIndex(FontStyle style);
@@ -36,9 +40,12 @@ class FontSet {
   FontFiles files_;
   bool started_;
   std::map<FontStyle, int> faceIndex_;
-  std::map<std::pair<FontStyle, int>, TTF_Font*> fonts_;
-  // The face opened to find the Japanese one, kept for the first size asked for.
-  std::map<FontStyle, TTF_Font*> spare_;
+  struct Face {
+    TTF_Font* font = nullptr;
+    int pixelSize = 0;
+  };
+  // The face opened to find the Japanese one is the one kept.
+  std::map<FontStyle, Face> faces_;
 };
 
 }  // namespace engine
