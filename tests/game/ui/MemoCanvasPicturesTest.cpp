@@ -114,6 +114,6 @@ INSTANTIATE_TEST_SUITE_P(
         MemoCanvasPictureCase{"VariedStrokesSmall", 264, 144, MemoCanvasVariedPage(), 17141201909298309699ULL},
         MemoCanvasPictureCase{"VariedStrokesWidePen", 1920, 1047, MemoCanvasVariedPage(), 2907142426374668016ULL},
         MemoCanvasPictureCase{"SweepsWidePen", 1000, 545, MemoCanvasFullPage(1584), 9021706388875224918ULL}),
-    [](const ::testing::TestParamInfo<MemoCanvasPictureCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<MemoCanvasPictureCase>& page) { return page.param.name; });
 
 }  // namespace
