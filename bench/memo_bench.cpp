@@ -63,6 +63,21 @@ void BM_MemoReplayFullPage(benchmark::State& state) {
 }
 BENCHMARK(BM_MemoReplayFullPage)->Arg(60)->Arg(400)->Arg(1584)->Unit(benchmark::kMicrosecond);
 
+// The worst page on a wider window's page, whose pen is wider: 528 pixels
+// (a 2560x1440 window, a pen of 2) and 792 (3840x2160, a pen of 3).
+void BM_MemoReplayWidePage(benchmark::State& state) {
+  const auto width = static_cast<int>(state.range(0));
+  const float pixelsPerUnit = static_cast<float>(width) / static_cast<float>(kAreaWidth);
+  MemoCanvas canvas(width, static_cast<int>(static_cast<float>(kAreaHeight) * pixelsPerUnit), pixelsPerUnit);
+  const MemoTaskList page = FullPage(kAreaWidth);
+  for (auto _ : state) {
+    canvas.Clear();
+    for (const MemoTask& task : page.TaskList_) canvas.Apply(task, kRed);
+    benchmark::DoNotOptimize(canvas.picture()->revision());
+  }
+}
+BENCHMARK(BM_MemoReplayWidePage)->Arg(528)->Arg(792)->Unit(benchmark::kMicrosecond);
+
 // Baseline: the clear every repaint starts with.
 void BM_MemoClearPicture(benchmark::State& state) {
   MemoCanvas canvas = MakeCanvas();

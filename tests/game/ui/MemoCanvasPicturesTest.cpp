@@ -113,7 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A smaller window, and a picture wide enough for a pen of several pixels.
         MemoCanvasPictureCase{"VariedStrokesSmall", 264, 144, MemoCanvasVariedPage(), 17141201909298309699ULL},
         MemoCanvasPictureCase{"VariedStrokesWidePen", 1920, 1047, MemoCanvasVariedPage(), 2907142426374668016ULL},
-        MemoCanvasPictureCase{"SweepsWidePen", 1000, 545, MemoCanvasFullPage(1584), 9021706388875224918ULL}),
+        MemoCanvasPictureCase{"SweepsWidePen", 1000, 545, MemoCanvasFullPage(1584), 9021706388875224918ULL},
+        // The worst page at a 2560x1440 window (a pen of 2) and a 3840x2160 one (a pen of 3).
+        MemoCanvasPictureCase{"SweepsPenOfTwo", 528, 288, MemoCanvasFullPage(1584), 16627493274318140777ULL},
+        MemoCanvasPictureCase{"SweepsPenOfThree", 792, 432, MemoCanvasFullPage(1584), 16597987022560234100ULL}),
     [](const ::testing::TestParamInfo<MemoCanvasPictureCase>& page) { return page.param.name; });
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 namespace App::scripts::UI {
 namespace {
@@ -92,6 +93,10 @@ struct MemoCanvas::Pen {
 
   // Blocks 0..n of a segment, block i at `start` + i * `per`.
   void Segment(engine::Vec2 start, engine::Vec2 per, int n) const {
+    if (side >= 2) {
+      WideSegment(start, per, n);
+      return;
+    }
     if (!onePixel) {
       for (int i = 0; i <= n; ++i) {
         const auto along = static_cast<float>(i);
@@ -113,6 +118,75 @@ struct MemoCanvas::Pen {
       }
       for (int k = 0; k < count; ++k) bottomRow[offsets[static_cast<std::size_t>(k)]] = colour;
     }
+  }
+
+  // A wide pen's segment as the union of its blocks, one run of pixels a row.
+  // Along the segment both corners of a block only ever move one way, the
+  // major one by one pixel a step and the minor one by at most one (rounding
+  // a half to even makes that two now and then, clamping only less), so with
+  // blocks two or more pixels wide the blocks that reach a row are
+  // consecutive ones and cover one unbroken stretch of it. The blocks that
+  // share a bottom row are found by a search, not one by one: a flat sweep
+  // across the page is then a few searches and a few long rows.
+  void WideSegment(engine::Vec2 start, engine::Vec2 per, int n) const {
+    const auto leftAt = [&](int i) {
+      const auto along = static_cast<float>(i);
+      return static_cast<int>(Left(start.x + along * per.x));
+    };
+    const auto bottomAt = [&](int i) {
+      const auto along = static_cast<float>(i);
+      return static_cast<int>(Bottom(start.y + along * per.y));
+    };
+    const int firstBottom = bottomAt(0);
+    const int lastBottom = bottomAt(n);
+    const int lowRow = std::min(firstBottom, lastBottom);
+    const int highRow = std::min(std::max(firstBottom, lastBottom) + side, height);
+    if (lowRow >= highRow) return;
+    const auto rows = static_cast<std::size_t>(highRow - lowRow);
+    std::vector<int> runStart(rows, width);
+    std::vector<int> runEnd(rows, 0);
+    for (int i = 0; i <= n;) {
+      const int bottom = bottomAt(i);
+      const int last = LastOfBottom(bottomAt, bottom, i, n);
+      const int leftA = leftAt(i);
+      const int leftB = leftAt(last);
+      const int from = std::min(leftA, leftB);
+      const int to = std::min(std::max(leftA, leftB) + side, width);
+      if (from < to) {
+        for (int row = bottom; row < std::min(bottom + side, height); ++row) {
+          const auto k = static_cast<std::size_t>(row - lowRow);
+          runStart[k] = std::min(runStart[k], from);
+          runEnd[k] = std::max(runEnd[k], to);
+        }
+      }
+      i = last + 1;
+    }
+    for (std::size_t k = 0; k < rows; ++k) {
+      const int row = lowRow + static_cast<int>(k);
+      if (runStart[k] < runEnd[k]) std::fill(At(runStart[k], row), At(runEnd[k], row), argb);
+    }
+  }
+
+  // The last of blocks `i`..`n` whose bottom row is still `bottom` (block `i`'s):
+  // bottoms only move one way, so a search that doubles its stride finds it.
+  template <typename BottomAt>
+  static int LastOfBottom(const BottomAt& bottomAt, int bottom, int i, int n) {
+    int same = i;
+    int stride = 1;
+    while (same + stride <= n && bottomAt(same + stride) == bottom) {
+      same += stride;
+      stride *= 2;
+    }
+    int other = std::min(same + stride, n + 1);
+    while (other - same > 1) {
+      const int middle = same + (other - same) / 2;
+      if (bottomAt(middle) == bottom) {
+        same = middle;
+      } else {
+        other = middle;
+      }
+    }
+    return same;
   }
 };
 
