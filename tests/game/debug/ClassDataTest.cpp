@@ -128,7 +128,7 @@ TEST_F(InspectedLampTest, AnIntSliderWritesTheWholeNumberPart) {
       {"Bright", 6.9f, "6"}, {"Bright", 0.4f, "0"}, {"Bright", 10.0f, "10"}, {"Speed", 1.25f, "1.25"}};
   for (const Case& c : cases) {
     EXPECT_TRUE(FieldNamed(c.field).WriteSlider(c.position)) << c.field;
-    EXPECT_EQ(TextOf(FieldNamed(c.field).Get()), c.shownAfter) << c.field << " at " << c.position;
+    EXPECT_EQ(TextOf(FieldNamed(c.field).Get()), c.shownAfter) << c.field << " at " << std::to_string(c.position);
   }
   EXPECT_FALSE(FieldNamed("Offset").WriteSlider(1.0f));
   EXPECT_FALSE(FieldNamed("Label").WriteSlider(1.0f)) << "a slider writes numbers only";
