@@ -47,7 +47,9 @@ constexpr std::array<std::string_view, kKeyCount - kLetters.size()> kNamedKeys =
                                                                                   "Up",
                                                                                   "Down",
                                                                                   "Left",
-                                                                                  "Right"};
+                                                                                  "Right",
+                                                                                  "Period",
+                                                                                  "Minus"};
 
 }  // namespace
 

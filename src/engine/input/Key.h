@@ -70,6 +70,8 @@ enum class Key {
   Down,
   Left,
   Right,
+  Period,
+  Minus,
   Count
 };
 

@@ -41,6 +41,12 @@ std::optional<Key> NamedKeyFromSdl(SDL_Keycode code) {
       return Key::Left;
     case SDLK_RIGHT:
       return Key::Right;
+    case SDLK_PERIOD:
+    case SDLK_KP_PERIOD:
+      return Key::Period;
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS:
+      return Key::Minus;
     default:
       return std::nullopt;
   }

@@ -28,6 +28,11 @@ class Button : public Component {
   void setTargetGraphic(UiGraphic* graphic);
   UiGraphic* targetGraphic() const;
 
+  // A control that takes Left and Right itself (a slider, a text field being
+  // edited): while it has the highlight those keys do not move it away.
+  bool keepsSideMoves() const { return keepsSideMoves_; }
+  void setKeepsSideMoves(bool keeps) { keepsSideMoves_ = keeps; }
+
   // Runs the handlers if the button accepts clicks now (also for scripts and tests).
   bool Click();
   bool acceptsClicks() const;
@@ -45,6 +50,7 @@ class Button : public Component {
   bool targetSet_ = false;
   bool interactable_ = true;
   bool pressed_ = false;
+  bool keepsSideMoves_ = false;
 };
 
 }  // namespace engine

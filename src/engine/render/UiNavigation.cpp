@@ -76,7 +76,8 @@ void UiNavigation::Process(const NavigationInput& input) {
   }
   shown_ = worked;
   if (!worked) return;
-  if (input.move != Vec2{}) MoveFocus(candidates, input.move);
+  const bool sideMove = input.move.y == 0.0f;
+  if (input.move != Vec2{} && !(sideMove && focused_->keepsSideMoves())) MoveFocus(candidates, input.move);
   if (input.submit) focused_->Click();
 }
 
